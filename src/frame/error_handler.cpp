@@ -1,0 +1,99 @@
+// The error handler: every failure of the designer ends here, shows its message over the
+// screen, waits for a key and goes on where the failure's code and DiskStep say.
+#include "frame/error_handler.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "files/disk_dialogues.h"
+#include "frame/main_menu.h"
+
+namespace twl {
+
+namespace {
+
+using Lines = std::initializer_list<std::pair<int, const char*>>;
+
+void ShowLines(Machine& m, Lines lines) {
+  for (const auto& [row, text] : lines) {
+    m.SetCursor(row, 26);
+    m.PrintText(text);
+    m.EndLine();
+  }
+}
+
+// The display cannot show 640 x 350 in 16 colours: say so in text and end the program.
+Next WrongAdapter(Machine& m) {
+  m.ClearScreen();
+  m.SetCursor(8, 26);
+  ShowLines(m, {{8, "Wrong Graphics Adapter Installed"},
+                {9, "Requires 16 Color 640 X 350 EGA Card"},
+                {11, "You won't be able to run this EGA"},
+                {12, "Version of TWL Program on your computer."},
+                {13, "Try running the TWL Program on another"},
+                {14, "computer before returning it."},
+                {16, "Press Any Key to Return to  DOS >"}});
+  m.WaitForKey();
+  m.SetDisplayMode(DisplayMode::kText);
+  m.SetTextColor(7, 0);
+  m.EndProgram();
+}
+
+}  // namespace
+
+Next HandleError(Program& program, int code) {
+  Machine& m = program.machine;
+  program.ErrorCode = static_cast<float>(code);
+  // The dialogues open at most one design file; it is closed before anything goes on, and an
+  // output file left incomplete is dropped so the old file of that name stays.
+  if (m.FileIsOpen()) m.AbandonFile();
+
+  switch (code) {
+    case 5:
+      return WrongAdapter(m);
+    case 6:
+      ShowLines(m, {{20, "Calculation Overflow Error - Try Again"},
+                    {21, "Reduce Value for Number of Rotations"},
+                    {22, "Press Any Key to Return to Menu"}});
+      m.WaitForKey();
+      return {ShowMainMenu};
+    case 53:
+      if (program.DiskStep == 20) {
+        ShowLines(m, {{21, "No TWL Data File in Directory"}, {22, "Press Any Key to Return to Menu"}});
+        m.WaitForKey();
+        return {ShowMainMenu};
+      }
+      ShowLines(m, {{21, "Disk File Not Found - Enter Again"}, {22, "Press Any Key to Continue"}});
+      m.WaitForKey();
+      return {program.DiskStep == 0 ? DeleteDialogue : GetDialogue};
+    case 64:
+      ShowLines(m, {{21, "Invalid Disk File Name - Enter Again"}, {22, "Press Any Key to Continue"}});
+      m.WaitForKey();
+      m.SetCursor(21, 26);
+      m.PrintText(std::string(37, ' '));
+      m.SetCursor(22, 26);
+      m.PrintText(std::string(26, ' '));
+      if (program.DiskStep == 0) return {DeleteDialogue};
+      if (program.DiskStep == 25) return {SaveDialogue};
+      return {GetDialogue};
+    case 76:
+      ShowLines(m, {{21, "Invalid Disk Path - Check Drives"}, {22, "Press Any Key to Return to Menu"}});
+      m.WaitForKey();
+      return {ShowMainMenu};
+    default:
+      m.SetCursor(20, 26);
+      m.PrintText("Data Entry Error - Try Again");
+      m.EndLine();
+      m.SetCursor(21, 26);
+      m.PrintText("Error Code =");
+      m.PrintNumber(program.ErrorCode);
+      m.EndLine();
+      m.SetCursor(22, 26);
+      m.PrintText("Press Any Key to Return to Menu");
+      m.EndLine();
+      m.WaitForKey();
+      return {ShowMainMenu};
+  }
+}
+
+}  // namespace twl

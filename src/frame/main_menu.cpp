@@ -1,0 +1,87 @@
+// The main menu: twelve letters, each the door to one function.
+#include "frame/main_menu.h"
+
+#include "design/chained_drawing.h"
+#include "design/data_table.h"
+#include "design/parameter_entry.h"
+#include "design/triangle_drawing.h"
+#include "files/demo_designs.h"
+#include "files/disk_dialogues.h"
+#include "frame/exit_screen.h"
+#include "help/help_menu.h"
+#include "help/options_menu.h"
+#include "palette/palette_menu.h"
+
+namespace twl {
+
+namespace {
+
+constexpr struct {
+  int row;
+  const char* text;
+} kMenuLines[] = {
+    {4, " *  Threadwhirl Main Menu  *"},
+    {5, "        EGA Ver 1.3  1-25-92"},
+    {7, " (T) = Triangle Rotate Function"},
+    {8, " (O) = One Line Segment Rotate"},
+    {9, " (W) = Two Line Segment Rotate"},
+    {10, " (L) = Last Design Re-Display"},
+    {11, " (P) = Palette Select Menu"},
+    {12, " (G) = Get Data Files From Disk"},
+    {13, " (S) = Save Data - of Last Pattern"},
+    {14, " (D) = Delete Data Files From Disk"},
+    {15, " (X) = Time Delays and Options Menu"},
+    {16, " (H) = Help Menu - Input Data Mode"},
+    {17, " (R) = Run Demo TWL Designs Menu"},
+    {18, " (Q) = Quit - Return to DOS"},
+    {20, "   Press Your Caps Lock Key to ON"},
+    {21, "   Select - Press Letter Code ?"},
+};
+
+constexpr struct {
+  char key;
+  Next (*run)(Program&);
+} kMenuKeys[] = {
+    {'T', EnterTriangleParameters}, {'O', EnterOneLineParameters},
+    {'W', EnterTwoLineParameters},  {'L', RedisplayLastDesign},
+    {'P', ShowPaletteMenu},         {'G', GetDialogue},
+    {'S', ShowDataTable},           {'D', DeleteDialogue},
+    {'X', ShowOptionsMenu},         {'H', ShowHelpMenu},
+    {'R', ShowDemoMenu},            {'Q', ShowExitScreen},
+};
+
+}  // namespace
+
+Next ShowMainMenu(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    for (const auto& line : kMenuLines) {
+      m.SetCursor(line.row, 22);
+      m.PrintText(line.text);
+      m.EndLine();
+    }
+    // Only the upper-case letters select a function, hence the Caps Lock request.
+    const std::string key = m.ReadKeys(1);
+    for (const auto& entry : kMenuKeys) {
+      if (key == std::string(1, entry.key)) return {entry.run};
+    }
+    m.Beep();
+  }
+}
+
+Next RedisplayLastDesign(Program& program) {
+  switch (program.DesignType) {
+    case kTriangleDesign: return {DrawTriangleDesign};
+    case kTwoLineDesign: return {DrawTwoLineDesign};
+    case kOneLineDesign: return {DrawOneLineDesign};
+    default: {
+      Machine& m = program.machine;
+      m.SetCursor(15, 34);
+      m.PrintText("ERROR ERROR...");
+      m.EndProgram();
+    }
+  }
+}
+
+}  // namespace twl

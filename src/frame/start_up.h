@@ -1,0 +1,15 @@
+// Start-up of the designer: the first values of every global, the graphics mode, the pin
+// circle and the palette table, then the main menu.
+#pragma once
+
+#include "frame/program.h"
+
+namespace twl {
+
+// The designer's program entry.
+void StartUp(Machine& machine);
+
+// Fills PinTable with the 628 pins of the circle.
+void ComputePinTable(Program& program);
+
+}  // namespace twl

@@ -1,0 +1,10 @@
+// The time delays and options menu.
+#pragma once
+
+#include "frame/program.h"
+
+namespace twl {
+
+Next ShowOptionsMenu(Program& program);
+
+}  // namespace twl

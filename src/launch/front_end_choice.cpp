@@ -1,0 +1,89 @@
+// Picking and starting the front end, and running a program to its end on it.
+#include "launch/front_end_choice.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/failure.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/sdl/sdl_front_end.h"
+
+namespace twl {
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
+  HeadlessOptions options;
+  const std::string keys_path = Environment("TWL_KEYS");
+  if (!keys_path.empty()) {
+    std::ifstream file(keys_path, std::ios::binary);
+    if (!file) {
+      error = "cannot read the key script " + keys_path;
+      return nullptr;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string parse_error;
+    if (!ParseKeyScript(text.str(), options.script, parse_error)) {
+      error = "key script " + keys_path + ": " + parse_error;
+      return nullptr;
+    }
+  }
+  options.snapshot_folder = Environment("TWL_SNAPSHOTS");
+  options.snapshot_prefix = Environment("TWL_SNAPSHOT_PREFIX");
+  options.child_keys_path = Environment("TWL_CHILD_KEYS");
+  return std::make_unique<HeadlessFrontEnd>(std::move(options));
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& error) {
+  const std::string display = Environment("TWL_DISPLAY");
+  if (display == "headless") return MakeHeadless(error);
+  if (!display.empty() && display != "window") {
+    error = "unknown TWL_DISPLAY \"" + display + "\" (use headless or window)";
+    return nullptr;
+  }
+  return MakeSdlFrontEnd(name == "doclst" ? "DOCLST" : "TWL", error);
+}
+
+int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
+  // A printer pipe whose reader has gone, or a file past its size limit, is a failure the
+  // program reports, never a signal that kills it.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::string error;
+  std::unique_ptr<FrontEnd> front_end = ChooseFrontEnd(name, error);
+  if (!front_end) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+    return 1;
+  }
+  int status = 0;
+  {
+    Machine machine(*front_end);
+    // TWL_ADAPTER names the display adapter the machine pretends to have (EGA unless told).
+    const std::string adapter = Environment("TWL_ADAPTER");
+    machine.set_graphics_available(adapter.empty() || adapter == "EGA" || adapter == "VGA");
+    try {
+      program(machine);
+    } catch (const ProgramEnd& end) {
+      status = end.status;
+    } catch (const Failure& failure) {
+      // The programs handle their own failures; one that escapes still ends the run politely.
+      std::fprintf(stderr, "%s: unhandled failure, code %d\n", name.c_str(), failure.code);
+      status = 1;
+    }
+    front_end->Finish(status);
+  }
+  return status;
+}
+
+}  // namespace twl

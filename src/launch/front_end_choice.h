@@ -1,0 +1,21 @@
+// Chooses the front end a program runs on: TWL_DISPLAY=headless gives the headless display
+// (keys from TWL_KEYS, snapshots into TWL_SNAPSHOTS), anything else the SDL window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/front_end.h"
+#include "platform/machine.h"
+
+namespace twl {
+
+// The front end for program `name` ("twl", "doclst"); nullptr and a one-line reason in
+// `error` when none can be had.
+std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& error);
+
+// Runs `program` on a new machine over a chosen front end and returns the exit status: the
+// program's own, 3 when a headless key script ran out, 1 with a message when no front end.
+int RunOnMachine(const std::string& name, void (*program)(Machine&));
+
+}  // namespace twl

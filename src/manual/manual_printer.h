@@ -1,0 +1,11 @@
+// DOCLST, the manual printer: ten pages of 66 lines, with progress marks and a recovery page.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace twl {
+
+// The manual printer's program entry.
+void PrintManual(Machine& machine);
+
+}  // namespace twl

@@ -1,0 +1,100 @@
+// Starting a child program through the command interpreter, with the programs' own folder
+// first on PATH so that the DOCLST installed beside TWL is the one that runs.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/machine.h"
+
+extern char** environ;
+
+namespace twl {
+
+namespace {
+
+std::string OwnFolder() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.parent_path().string();
+}
+
+// The parent's environment with the child's additions and PATH led by the programs' folder.
+std::vector<std::string> ChildEnvironmentStrings(const ChildEnvironment& extra) {
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::size_t equals = text.find('=');
+    if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  for (const auto& [name, value] : extra) variables[name] = value;
+  const std::string folder = OwnFolder();
+  if (!folder.empty()) {
+    const auto path = variables.find("PATH");
+    variables["PATH"] = path == variables.end() || path->second.empty()
+                            ? folder + ":/usr/bin:/bin"
+                            : folder + ":" + path->second;
+  }
+  std::vector<std::string> strings;
+  for (const auto& [name, value] : variables) strings.push_back(name + "=" + value);
+  return strings;
+}
+
+int SpawnErrorCode(int error_number) {
+  switch (error_number) {
+    case ENOENT: return 53;
+    case ENOTDIR: return 76;
+    case ENOMEM: case EAGAIN: case E2BIG: return 7;
+    default: return 53;
+  }
+}
+
+}  // namespace
+
+void Machine::RunChildProgram(std::string_view command) {
+  const char* shell = std::getenv("SHELL");
+  if (shell == nullptr || *shell == '\0') throw Failure{5};
+
+  std::vector<std::string> environment = ChildEnvironmentStrings(front_end_.ChildEnv());
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string shell_path = shell;
+  std::string dash_c = "-c";
+  std::string command_line(command);
+  char* argv[] = {shell_path.data(), dash_c.data(), command_line.data(), nullptr};
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+  front_end_.SetVisible(false);
+  pid_t pid = -1;
+  const int spawned =
+      ::posix_spawn(&pid, shell_path.c_str(), nullptr, &attributes, argv, envp.data());
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) {
+    front_end_.SetVisible(true);
+    throw Failure{SpawnErrorCode(spawned)};
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  front_end_.SetVisible(true);
+}
+
+}  // namespace twl

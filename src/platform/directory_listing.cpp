@@ -1,0 +1,72 @@
+// The directory list: matching entries in 18-column fields, four to a row, then the free bytes.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/dos_names.h"
+#include "platform/failure.h"
+#include "platform/machine.h"
+
+namespace twl {
+
+namespace {
+
+std::string PadRight(std::string text, std::size_t width) {
+  text.resize(std::max(text.size(), width), ' ');
+  return text;
+}
+
+// The 18-column field of one entry: name in 8, "." and extension in 4, "<DIR> " or 6 blanks.
+std::string EntryField(const std::string& name, bool directory) {
+  const std::string upper = DosUpper(name);
+  const std::size_t dot = upper.find('.');
+  const std::string base = upper.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : upper.substr(dot + 1);
+  std::string field = PadRight(base, 8);
+  field += dot == std::string::npos ? "    " : "." + PadRight(extension, 3);
+  field += directory ? "<DIR> " : "      ";
+  return field;
+}
+
+}  // namespace
+
+void Machine::ListDirectory(std::string_view pattern) {
+  // The pattern may name a directory before its wildcard part ("SUB\*.T^W").
+  const std::string text(pattern);
+  const std::size_t slash = text.find_last_of("/\\");
+  const std::string directory_name = slash == std::string::npos ? "" : text.substr(0, slash);
+  const std::string wildcard = slash == std::string::npos ? text : text.substr(slash + 1);
+  const std::string directory = directory_name.empty() ? "." : ResolveDosPath(directory_name);
+
+  EndLine();
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) throw Failure{errno == ENOENT || errno == ENOTDIR ? 76 : FileErrorCode(errno)};
+  int shown = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (!IsDosFileName(name) || !MatchesDosPattern(name, wildcard)) continue;
+    struct stat info {};
+    const std::string path = directory + "/" + name;
+    if (::stat(path.c_str(), &info) != 0) continue;
+    if (screen_.cursor_column() + 17 >= kTextColumns) EndLine();
+    PrintText(EntryField(name, S_ISDIR(info.st_mode)));
+    ++shown;
+  }
+  ::closedir(dir);
+  if (shown == 0) throw Failure{53};
+
+  EndLine();
+  struct statvfs space {};
+  unsigned long long free_bytes = 0;
+  if (::statvfs(directory.c_str(), &space) == 0) {
+    free_bytes = static_cast<unsigned long long>(space.f_bavail) * space.f_frsize;
+  }
+  PrintText(" " + std::to_string(free_bytes) + " Bytes free");
+  EndLine();
+}
+
+}  // namespace twl

@@ -1,0 +1,45 @@
+// The one sequential file channel: a design file written or read, one at a time.
+// Output goes to a temporary file beside the target and is renamed over it only when complete,
+// so a failed save never destroys the file that stood under that name.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace twl {
+
+class FileChannel {
+ public:
+  FileChannel() = default;
+  FileChannel(const FileChannel&) = delete;
+  FileChannel& operator=(const FileChannel&) = delete;
+  ~FileChannel();
+
+  // Code 55 when a file is already open; 64/76 for the name; 53/75/61/57 from the system.
+  void OpenForOutput(std::string_view name);
+  void OpenForInput(std::string_view name);
+  // Completes the file: an output file replaces its target now (61 when the disk is full).
+  void Close();
+  // Closes without completing: a pending output file is removed, the target left alone.
+  void Abandon();
+  bool is_open() const { return mode_ != Mode::kClosed; }
+
+  void Write(std::string_view text);
+  // The next character, or -1 at the end of the file.
+  int ReadChar();
+  int PeekChar();
+
+  // Removes a file: 53 when missing, 64/76 for the name, 75 when refused.
+  void Delete(std::string_view name);
+
+ private:
+  enum class Mode { kClosed, kOutput, kInput };
+
+  Mode mode_ = Mode::kClosed;
+  std::FILE* input_ = nullptr;
+  std::string pending_;      // what has been written so far
+  std::string target_path_;  // where the output file goes when it is complete
+};
+
+}  // namespace twl

@@ -1,0 +1,46 @@
+// The narrow seam between the machine and what shows it: a real window or a headless memory
+// display with virtual time. Front ends show frames, deliver keys, tell time, sleep and beep.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/key.h"
+
+namespace twl {
+
+class Screen;
+
+// Extra environment entries a child program is started with (name, value).
+using ChildEnvironment = std::vector<std::pair<std::string, std::string>>;
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // The screen whose frames this front end shows; called once before anything else.
+  virtual void Attach(const Screen& screen) = 0;
+  // Shows the screen. Unless `waiting` is set, a front end may skip the frame when it presented
+  // less than one display refresh ago; `waiting` is set whenever the program is about to wait.
+  virtual void Present(bool waiting) = 0;
+  // A key that has already arrived, or nothing. Never waits and never moves the clock.
+  virtual std::optional<Key> PollKey() = 0;
+  // Waits until a key arrives and returns it. May end the run (throws ProgramEnd).
+  virtual Key WaitKey() = 0;
+  // Seconds since the machine started, on this front end's clock.
+  virtual double NowSeconds() = 0;
+  // Sleeps (the window stays responsive; keys typed meanwhile are queued). May end the run.
+  virtual void Sleep(double seconds) = 0;
+  // One short tone on the speaker.
+  virtual void Beep() = 0;
+  // Hides the display while a child program owns it, and shows it again afterwards.
+  virtual void SetVisible(bool visible) = 0;
+  // Environment entries for a child program so that it runs on a front end of the same kind.
+  virtual ChildEnvironment ChildEnv() = 0;
+  // The program ends with `status`; the last frame is final (headless writes its end snapshot).
+  virtual void Finish(int status) = 0;
+};
+
+}  // namespace twl

@@ -1,0 +1,81 @@
+// The headless front end's virtual clock, key delivery and snapshots.
+#include "platform/headless/headless_front_end.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/failure.h"
+#include "platform/headless/snapshot.h"
+
+namespace twl {
+
+HeadlessFrontEnd::HeadlessFrontEnd(HeadlessOptions options) : options_(std::move(options)) {}
+
+bool HeadlessFrontEnd::KeysLeft() const {
+  return std::any_of(options_.script.begin() + static_cast<std::ptrdiff_t>(next_),
+                     options_.script.end(),
+                     [](const ScriptStep& step) { return step.kind == ScriptStep::Kind::kKey; });
+}
+
+void HeadlessFrontEnd::Snap(const std::string& name) {
+  if (options_.snapshot_folder.empty() || screen_ == nullptr) return;
+  if (!WriteSnapshot(*screen_, options_.snapshot_folder, options_.snapshot_prefix + name, beeps_,
+                     now_seconds_)) {
+    std::fprintf(stderr, "cannot write snapshot %s in %s\n", name.c_str(),
+                 options_.snapshot_folder.c_str());
+  }
+}
+
+void HeadlessFrontEnd::TakeDueSnapshots() {
+  while (next_ < options_.script.size()) {
+    const ScriptStep& step = options_.script[next_];
+    if (step.kind != ScriptStep::Kind::kSnapshot || DueTime(step) > now_seconds_) return;
+    Snap(step.name);
+    ++next_;
+  }
+}
+
+Key HeadlessFrontEnd::TakeKey() {
+  Key key = options_.script[next_].key;
+  ++next_;
+  last_taken_seconds_ = now_seconds_;
+  return key;
+}
+
+std::optional<Key> HeadlessFrontEnd::PollKey() {
+  TakeDueSnapshots();
+  if (next_ < options_.script.size()) {
+    const ScriptStep& step = options_.script[next_];
+    if (step.kind == ScriptStep::Kind::kKey && DueTime(step) <= now_seconds_) return TakeKey();
+  }
+  return std::nullopt;
+}
+
+Key HeadlessFrontEnd::WaitKey() {
+  for (;;) {
+    TakeDueSnapshots();
+    if (next_ >= options_.script.size()) throw ProgramEnd{3};
+    const ScriptStep& step = options_.script[next_];
+    now_seconds_ = std::max(now_seconds_, DueTime(step));
+    if (step.kind == ScriptStep::Kind::kKey) return TakeKey();
+  }
+}
+
+void HeadlessFrontEnd::Sleep(double seconds) {
+  if (seconds > 0) now_seconds_ += seconds;
+  if (!KeysLeft() && now_seconds_ >= last_taken_seconds_ + kIdleLimitSeconds) {
+    TakeDueSnapshots();
+    throw ProgramEnd{3};
+  }
+}
+
+ChildEnvironment HeadlessFrontEnd::ChildEnv() {
+  return {{"TWL_DISPLAY", "headless"},
+          {"TWL_KEYS", options_.child_keys_path},
+          {"TWL_SNAPSHOTS", options_.snapshot_folder},
+          {"TWL_SNAPSHOT_PREFIX", options_.snapshot_prefix + "child-"}};
+}
+
+void HeadlessFrontEnd::Finish(int) { Snap("end"); }
+
+}  // namespace twl

@@ -1,0 +1,59 @@
+// The headless front end: the screen lives in memory, time is virtual and keys come from a key
+// script. Waiting moves the clock at once; asking for a key without waiting never does.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/headless/key_script.h"
+
+namespace twl {
+
+struct HeadlessOptions {
+  std::vector<ScriptStep> script;
+  std::string snapshot_folder;  // empty: no snapshots
+  std::string snapshot_prefix;  // "child-" for a child program
+  std::string child_keys_path;  // the script a child program reads (TWL_CHILD_KEYS)
+};
+
+class HeadlessFrontEnd : public FrontEnd {
+ public:
+  explicit HeadlessFrontEnd(HeadlessOptions options);
+
+  void Attach(const Screen& screen) override { screen_ = &screen; }
+  void Present(bool) override {}
+  std::optional<Key> PollKey() override;
+  Key WaitKey() override;
+  double NowSeconds() override { return now_seconds_; }
+  void Sleep(double seconds) override;
+  void Beep() override { ++beeps_; }
+  void SetVisible(bool) override {}
+  ChildEnvironment ChildEnv() override;
+  void Finish(int status) override;
+
+  int beeps() const { return beeps_; }
+
+  // A run that has run out of keys ends this long after the last key (a spinning design
+  // waits for nothing).
+  static constexpr double kIdleLimitSeconds = 600;
+
+ private:
+  bool KeysLeft() const;
+  double DueTime(const ScriptStep& step) const { return last_taken_seconds_ + step.delay_seconds; }
+  // Writes the snapshots that are due now, in script order.
+  void TakeDueSnapshots();
+  Key TakeKey();
+  void Snap(const std::string& name);
+
+  HeadlessOptions options_;
+  const Screen* screen_ = nullptr;
+  std::size_t next_ = 0;  // the next step of the script
+  double now_seconds_ = 0;
+  double last_taken_seconds_ = 0;
+  int beeps_ = 0;
+};
+
+}  // namespace twl

@@ -1,0 +1,147 @@
+// The machine's display, keyboard and time operations over the screen and the front end.
+#include "platform/machine.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/numbers.h"
+
+namespace twl {
+
+namespace {
+constexpr double kTicksPerSecond = 18.20648193359375;
+constexpr std::size_t kMaxLineLength = 255;
+}  // namespace
+
+Machine::Machine(FrontEnd& front_end) : front_end_(front_end) { front_end_.Attach(screen_); }
+
+void Machine::SetDisplayMode(DisplayMode mode) {
+  if (mode == DisplayMode::kGraphics && !graphics_available_) throw Failure{5};
+  screen_.SetMode(mode);
+}
+void Machine::ClearScreen() { screen_.Clear(); }
+void Machine::SetCursor(int row, int column) { screen_.SetCursor(row, column); }
+void Machine::PrintText(std::string_view text) { screen_.Print(text); }
+void Machine::EndLine() { screen_.NewLine(); }
+void Machine::SetTextColor(int foreground, int background) {
+  screen_.SetTextColor(foreground, background);
+}
+void Machine::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
+  screen_.DrawLine(x1, y1, x2, y2, attribute);
+}
+void Machine::SetPaletteEntry(int attribute, int color) {
+  screen_.SetPaletteEntry(attribute, color);
+}
+unsigned char Machine::ReadScreenChar(int row, int column) const {
+  return screen_.ReadChar(row, column);
+}
+
+namespace {
+void PrintField(Screen& screen, const std::string& field) {
+  if (screen.cursor_column() + static_cast<int>(field.size()) - 1 > kTextColumns) {
+    screen.NewLine();
+  }
+  screen.Print(field);
+}
+}  // namespace
+
+void Machine::PrintNumber(float value) { PrintField(screen_, FormatNumber(value)); }
+void Machine::PrintNumber(int value) { PrintField(screen_, FormatInteger(value)); }
+
+Key Machine::PollKey() {
+  front_end_.Present(false);
+  return front_end_.PollKey().value_or(Key());
+}
+
+std::string Machine::ReadKeys(int count) {
+  std::string keys;
+  for (int i = 0; i < count; ++i) {
+    front_end_.Present(true);
+    keys += front_end_.WaitKey();
+  }
+  return keys;
+}
+
+void Machine::WaitForKey() {
+  front_end_.Present(true);
+  front_end_.WaitKey();
+}
+
+std::string Machine::InputLine(std::string_view prompt) {
+  screen_.Print(prompt);
+  screen_.Print("? ");
+  std::string line = ReadLine();
+  screen_.NewLine();
+  return line;
+}
+
+std::string Machine::InputField() { return ReadLine(); }
+
+std::string Machine::ReadLine() {
+  // Each echoed character's cell, so that Backspace and Escape can blank it again; rows move
+  // up with the screen when the echo scrolls it.
+  struct Cell {
+    int row;
+    int column;
+    std::uint64_t scrolls;
+  };
+  std::string line;
+  std::vector<Cell> cells;
+  const auto erase_last = [&] {
+    const Cell cell = cells.back();
+    cells.pop_back();
+    line.pop_back();
+    const int row = cell.row - static_cast<int>(screen_.scroll_count() - cell.scrolls);
+    if (row >= 1) {
+      screen_.SetCursor(row, cell.column);
+      screen_.Print(" ");
+      screen_.SetCursor(row, cell.column);
+    }
+  };
+  for (;;) {
+    front_end_.Present(true);
+    const Key key = front_end_.WaitKey();
+    if (key.empty()) continue;
+    if (key.size() == 2 && key[0] == '\0') {
+      if (static_cast<unsigned char>(key[1]) == scan::kLeft && !line.empty()) erase_last();
+      continue;  // other keys without a character do nothing in a typed line
+    }
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (c == kEnter) return line;
+    if (c == kBackspace) {
+      if (!line.empty()) erase_last();
+      continue;
+    }
+    if (c == kEscape) {
+      while (!line.empty()) erase_last();
+      continue;
+    }
+    if (c < 32 || line.size() >= kMaxLineLength) continue;
+    if (screen_.cursor_column() > kTextColumns) screen_.NewLine();
+    cells.push_back({screen_.cursor_row(), screen_.cursor_column(), screen_.scroll_count()});
+    line += static_cast<char>(c);
+    screen_.Print(std::string_view(&line.back(), 1));
+  }
+}
+
+void Machine::Wait(double seconds) {
+  const double ticks = std::nearbyint(seconds * kTicksPerSecond);
+  if (ticks <= 0) return;
+  front_end_.Present(true);
+  front_end_.Sleep(ticks / kTicksPerSecond);
+}
+
+void Machine::Pause(int delay_units) {
+  front_end_.Present(false);
+  if (delay_units > 0) front_end_.Sleep(delay_units / 1000.0);
+}
+
+void Machine::Beep() { front_end_.Beep(); }
+
+void Machine::EndProgram() {
+  if (screen_.mode() != DisplayMode::kText) screen_.SetMode(DisplayMode::kText);
+  throw ProgramEnd{0};
+}
+
+}  // namespace twl

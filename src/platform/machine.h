@@ -1,0 +1,103 @@
+// The machine both programs run on: screen, keyboard, clock, files, printer and child program,
+// emulated over a front end. Every operation that fails throws its numbered Failure.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_channel.h"
+#include "platform/front_end.h"
+#include "platform/key.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+namespace twl {
+
+class Machine {
+ public:
+  explicit Machine(FrontEnd& front_end);
+
+  // Display.
+  void SetDisplayMode(DisplayMode mode);
+  void ClearScreen();
+  void SetCursor(int row, int column);
+  void PrintText(std::string_view text);
+  // A real in its printed form (" 2.5 "); a new row first when the field would not fit.
+  void PrintNumber(float value);
+  // A whole number in its printed form (" 12 ", "-3 ").
+  void PrintNumber(int value);
+  void EndLine();
+  void SetTextColor(int foreground, int background);
+  void DrawLine(int x1, int y1, int x2, int y2, int attribute);
+  void SetPaletteEntry(int attribute, int color);
+  unsigned char ReadScreenChar(int row, int column) const;
+
+  // Keyboard.
+  // A key that is waiting, or "" when none; two characters (code 0 and the scan code) for keys
+  // without a character. Never waits.
+  Key PollKey();
+  // Waits until `count` keys have been typed and returns them; nothing is echoed.
+  std::string ReadKeys(int count);
+  // Waits for any key and drops it (the "Press Any Key" waits).
+  void WaitForKey();
+  // Prints `prompt` and "? ", reads an edited line with echo until Enter, then moves to the next
+  // row. Returns the line as typed; ParseTypedNumber / ParseTypedText take it as the caller needs.
+  std::string InputLine(std::string_view prompt);
+  // The entry-box form: no prompt, no "? ", the cursor stays on the row after Enter.
+  std::string InputField();
+
+  // Time and sound.
+  // Waits `seconds`, in whole timer ticks of 1/18.2065 s, ignoring the keyboard.
+  void Wait(double seconds);
+  // The colour rotation's pause: `delay_units` of 1 ms each.
+  void Pause(int delay_units);
+  void Beep();
+
+  // Files (one sequential channel; names follow DOS rules; see file_channel.h).
+  void OpenForOutput(std::string_view name) { files_.OpenForOutput(name); }
+  void OpenForInput(std::string_view name) { files_.OpenForInput(name); }
+  void CloseFile() { files_.Close(); }
+  // Closes the channel after a failure: an output file not yet complete is dropped, so whatever
+  // stood under its name before stays as it was.
+  void AbandonFile() { files_.Abandon(); }
+  bool FileIsOpen() const { return files_.is_open(); }
+  void WriteFileText(std::string_view text) { files_.Write(text); }
+  // The next character of the input file, or -1 at its end.
+  int ReadFileChar() { return files_.ReadChar(); }
+  int PeekFileChar() { return files_.PeekChar(); }
+  void DeleteFile(std::string_view name) { files_.Delete(name); }
+  // Prints the matching entries and the free-bytes line; code 53 when nothing matches.
+  void ListDirectory(std::string_view pattern);
+
+  // Printer.
+  void PrinterText(std::string_view text) { printer_.Text(text); }
+  void PrinterEndLine() { printer_.EndLine(); }
+  void PrinterTab(int column) { printer_.Tab(column); }
+  // Sends what is pending and closes the printer; the next line opens it afresh.
+  void ClosePrinter() { printer_.Close(); }
+
+  // Processes.
+  // Ends the program: the display returns to the mode in force at start (text).
+  [[noreturn]] void EndProgram();
+  // Runs `command` through the command interpreter named by SHELL and waits for it.
+  void RunChildProgram(std::string_view command);
+
+  // An adapter without the 640 x 350 16-colour mode: entering graphics mode then fails (5).
+  void set_graphics_available(bool available) { graphics_available_ = available; }
+
+  const Screen& screen() const { return screen_; }
+  FrontEnd& front_end() { return front_end_; }
+
+ private:
+  std::string ReadLine();
+
+  FrontEnd& front_end_;
+  Screen screen_;
+  FileChannel files_;
+  Printer printer_;
+  bool graphics_available_ = true;
+};
+
+}  // namespace twl

@@ -1,0 +1,163 @@
+// The emulated screen: text drawn from the font, lines, scrolling, palette and cell read-back.
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/ega_colors.h"
+#include "platform/failure.h"
+
+namespace twl {
+
+Screen::Screen() { SetMode(DisplayMode::kText); }
+
+void Screen::SetMode(DisplayMode mode) {
+  mode_ = mode;
+  palette_ = kDefaultPalette;
+  foreground_ = 7;
+  background_ = 0;
+  cell_background_.fill(0);
+  pixels_.fill(0);
+  row_ = 1;
+  column_ = 1;
+  ++generation_;
+}
+
+void Screen::Clear() {
+  const auto paper = static_cast<std::uint8_t>(mode_ == DisplayMode::kText ? background_ : 0);
+  pixels_.fill(paper);
+  cell_background_.fill(paper);
+  row_ = 1;
+  column_ = 1;
+  ++generation_;
+}
+
+void Screen::SetCursor(int row, int column) {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) throw Failure{5};
+  row_ = row;
+  column_ = column;
+}
+
+void Screen::Print(std::string_view text) {
+  for (char c : text) PutGlyph(static_cast<unsigned char>(c));
+}
+
+void Screen::NewLine() {
+  column_ = 1;
+  if (row_ == kTextRows) {
+    ScrollUp();
+  } else {
+    ++row_;
+  }
+}
+
+void Screen::SetTextColor(int foreground, int background) {
+  if (mode_ == DisplayMode::kGraphics) {
+    if (foreground < 0 || foreground > 15 || background < 0 || background > 63) throw Failure{5};
+    foreground_ = foreground;
+    palette_[0] = static_cast<std::uint8_t>(background);
+    ++generation_;
+  } else {
+    if (foreground < 0 || foreground > 31 || background < 0 || background > 15) throw Failure{5};
+    foreground_ = foreground;
+    background_ = background;
+  }
+}
+
+void Screen::SetPaletteEntry(int attribute, int color) {
+  if (attribute < 0 || attribute > 15 || color < 0 || color > 63) throw Failure{5};
+  palette_[static_cast<std::size_t>(attribute)] = static_cast<std::uint8_t>(color);
+  ++generation_;
+}
+
+void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
+  const auto ink = static_cast<std::uint8_t>(attribute & 15);
+  // Lines wholly off the screen on one side draw nothing; the rest is clipped pixel by pixel
+  // only where it leaves the screen, so the common case runs without a bounds test per pixel.
+  if (std::max(x1, x2) < 0 || std::min(x1, x2) >= kScreenWidth || std::max(y1, y2) < 0 ||
+      std::min(y1, y2) >= kScreenHeight) {
+    return;
+  }
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  const bool inside = std::min(x1, x2) >= 0 && std::max(x1, x2) < kScreenWidth &&
+                      std::min(y1, y2) >= 0 && std::max(y1, y2) < kScreenHeight;
+  int error = dx + dy;
+  int x = x1;
+  int y = y1;
+  std::uint8_t* pixels = pixels_.data();
+  for (;;) {
+    if (inside || (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)) {
+      pixels[y * kScreenWidth + x] = ink;
+    }
+    if (x == x2 && y == y2) break;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += step_x;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += step_y;
+    }
+  }
+  ++generation_;
+}
+
+unsigned char Screen::ReadChar(int row, int column) const {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) throw Failure{5};
+  const int paper = CellBackground(row, column);
+  Glyph cell{};
+  const int top = (row - 1) * kGlyphHeight;
+  const int left = (column - 1) * kGlyphWidth;
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    std::uint8_t bits = 0;
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      if (pixels_[(top + y) * kScreenWidth + left + x] != paper) {
+        bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
+      }
+    }
+    cell[static_cast<std::size_t>(y)] = bits;
+  }
+  return MatchGlyph(cell);
+}
+
+int Screen::CellBackground(int row, int column) const {
+  if (mode_ == DisplayMode::kGraphics) return 0;
+  return cell_background_[static_cast<std::size_t>((row - 1) * kTextColumns + column - 1)];
+}
+
+void Screen::PutGlyph(unsigned char code) {
+  if (column_ > kTextColumns) NewLine();
+  const Glyph& glyph = FontGlyph(code);
+  const bool text_mode = mode_ == DisplayMode::kText;
+  const auto ink = static_cast<std::uint8_t>(foreground_ & 15);
+  const auto paper = static_cast<std::uint8_t>(text_mode ? background_ : 0);
+  const int top = (row_ - 1) * kGlyphHeight;
+  const int left = (column_ - 1) * kGlyphWidth;
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + y) * kScreenWidth + left)];
+    const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
+    for (int x = 0; x < kGlyphWidth; ++x) line[x] = (bits & (0x80 >> x)) ? ink : paper;
+  }
+  cell_background_[static_cast<std::size_t>((row_ - 1) * kTextColumns + column_ - 1)] = paper;
+  ++column_;
+  ++generation_;
+}
+
+void Screen::ScrollUp() {
+  const std::size_t row_bytes = static_cast<std::size_t>(kScreenWidth) * kGlyphHeight;
+  std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(row_bytes), pixels_.end(),
+            pixels_.begin());
+  const auto paper = static_cast<std::uint8_t>(mode_ == DisplayMode::kText ? background_ : 0);
+  std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(row_bytes), pixels_.end(), paper);
+  std::copy(cell_background_.begin() + kTextColumns, cell_background_.end(),
+            cell_background_.begin());
+  std::fill(cell_background_.end() - kTextColumns, cell_background_.end(), paper);
+  ++scroll_count_;
+  ++generation_;
+}
+
+}  // namespace twl

@@ -1,0 +1,146 @@
+// The shared test fixtures.
+#include "test_support.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace twl::testing {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "twl-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code error;
+  // Permissions a test took away must not keep the folder from going.
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, error);
+  std::filesystem::remove_all(path_, error);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& data) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << data;
+}
+
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string ProgramPath(const std::string& name) { return std::string(TWL_BINARY_DIR) + "/" + name; }
+
+std::string Run::Text(const std::string& name) const { return ReadFile(folder + "/" + name + ".txt"); }
+
+std::string Run::Row(const std::string& name, int row) const {
+  std::istringstream lines(Text(name));
+  std::string line;
+  for (int i = 1; i <= row && std::getline(lines, line); ++i) {
+  }
+  return line;
+}
+
+std::string Run::At(const std::string& name, int row, int column, int length) const {
+  const std::string line = Row(name, row);
+  if (static_cast<int>(line.size()) < column) return "";
+  return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+}
+
+std::string Run::Json(const std::string& name) const { return ReadFile(folder + "/" + name + ".json"); }
+
+long Run::JsonNumber(const std::string& name, const std::string& field) const {
+  const std::string json = Json(name);
+  const std::size_t at = json.find("\"" + field + "\": ");
+  if (at == std::string::npos) return -1;
+  return std::strtol(json.c_str() + at + field.size() + 4, nullptr, 10);
+}
+
+std::vector<int> Run::Palette(const std::string& name) const {
+  const std::string json = Json(name);
+  std::vector<int> palette;
+  std::size_t at = json.find('[', json.find("\"palette\""));
+  const char* p = json.c_str() + at + 1;
+  for (int i = 0; i < 16; ++i) {
+    char* end = nullptr;
+    palette.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+    p = end + 1;
+  }
+  return palette;
+}
+
+std::vector<std::uint8_t> Run::Attributes(const std::string& name) const {
+  const std::string pgm = ReadFile(folder + "/" + name + ".pgm");
+  const std::string header = "P5\n640 350\n15\n";
+  if (pgm.size() != header.size() + 640 * 350) return {};
+  return std::vector<std::uint8_t>(pgm.begin() + static_cast<long>(header.size()), pgm.end());
+}
+
+bool Run::Has(const std::string& name) const { return FileExists(folder + "/" + name + ".txt"); }
+
+Run RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
+                const std::map<std::string, std::string>& env) {
+  Run run;
+  run.folder = cwd.path() + "/.snapshots";
+  std::filesystem::create_directories(run.folder);
+  const std::string keys_path = cwd.path() + "/.keys";
+  WriteFile(keys_path, keys);
+
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::size_t equals = text.find('=');
+    if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  variables["TWL_DISPLAY"] = "headless";
+  variables["TWL_KEYS"] = keys_path;
+  variables["TWL_SNAPSHOTS"] = run.folder;
+  variables["TWL_PRINTER"] = cwd.path() + "/.printer";
+  variables.erase("TWL_SNAPSHOT_PREFIX");
+  variables.erase("TWL_CHILD_KEYS");
+  variables.erase("TWL_ADAPTER");
+  for (const auto& [key, value] : env) variables[key] = value;
+  std::vector<std::string> strings;
+  for (const auto& [key, value] : variables) strings.push_back(key + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& s : strings) envp.push_back(s.data());
+  envp.push_back(nullptr);
+
+  const std::string program = ProgramPath(name);
+  const std::string stderr_path = cwd.path() + "/.stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.path().c_str());
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string program_copy = program;
+  char* argv[] = {program_copy.data(), nullptr};
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    throw std::runtime_error("cannot start " + program);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.stderr_text = ReadFile(stderr_path);
+  return run;
+}
+
+}  // namespace twl::testing

@@ -1,0 +1,59 @@
+// Shared fixtures of the tests: a temporary folder, and runs of the real programs on the
+// headless display with a key script, with their snapshots read back.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace twl::testing {
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& data);
+bool FileExists(const std::string& path);
+
+// What a headless run left behind: its exit status and its snapshots.
+struct Run {
+  int status = -1;
+  std::string folder;  // where the snapshots are
+  std::string stderr_text;
+
+  // name.txt: 25 rows of 80 characters (UTF-8).
+  std::string Text(const std::string& name = "end") const;
+  // Row `row` (1..25) of a snapshot's text, without its line end.
+  std::string Row(const std::string& name, int row) const;
+  // The text of `row` from `column` (1-based), `length` characters (ASCII screens).
+  std::string At(const std::string& name, int row, int column, int length) const;
+  // name.json as text, and one of its whole-number fields.
+  std::string Json(const std::string& name = "end") const;
+  long JsonNumber(const std::string& name, const std::string& field) const;
+  std::vector<int> Palette(const std::string& name = "end") const;
+  // name.pgm: the 640 x 350 attributes.
+  std::vector<std::uint8_t> Attributes(const std::string& name = "end") const;
+  bool Has(const std::string& name) const;
+};
+
+// Runs program `name` ("twl" or "doclst") headless in `cwd` with the key script `keys`.
+// `env` adds or overrides environment variables; snapshots go to a folder of their own.
+Run RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
+                const std::map<std::string, std::string>& env = {});
+
+// The path of a built program ("twl", "doclst", "twl-export").
+std::string ProgramPath(const std::string& name);
+
+}  // namespace twl::testing
