@@ -1,0 +1,325 @@
+// The window front end's own work, on SDL's dummy video driver with events pushed as a user's:
+// keys as the PC gave them, the screen-print key and its numbered pictures, closing the window,
+// and the colours a frame is shown in.
+#include "platform/sdl/sdl_front_end.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ega_colors.h"
+#include "platform/failure.h"
+#include "platform/screen.h"
+#include "platform/sdl/frame_colors.h"
+#include "platform/sdl/screen_print.h"
+#include "test_support.h"
+
+namespace twl::testing {
+namespace {
+
+// Sets an environment variable for the test and puts the old value back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    had_ = std::getenv(name) != nullptr;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// Works in `dir` for the test (screen prints go to the current directory).
+class ScopedCwd {
+ public:
+  explicit ScopedCwd(const std::string& dir) {
+    char* old = getcwd(nullptr, 0);
+    old_ = old;
+    std::free(old);
+    EXPECT_EQ(chdir(dir.c_str()), 0);
+  }
+  ~ScopedCwd() { EXPECT_EQ(chdir(old_.c_str()), 0); }
+
+ private:
+  std::string old_;
+};
+
+class SdlFrontEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    front_end_ = MakeSdlFrontEnd("TWL", error);
+    ASSERT_NE(front_end_, nullptr) << error;
+    front_end_->Attach(screen_);
+  }
+
+  void PushKeyDown(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+
+  void PushText(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    ASSERT_LT(utf8.size(), sizeof event.text.text);
+    utf8.copy(event.text.text, utf8.size());
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+
+  // Every key that has arrived, in order.
+  std::vector<Key> TakeKeys() {
+    std::vector<Key> keys;
+    while (std::optional<Key> key = front_end_->PollKey()) keys.push_back(*key);
+    return keys;
+  }
+
+  ScopedEnv video_{"SDL_VIDEODRIVER", "dummy"};
+  ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
+  Screen screen_;
+  std::unique_ptr<FrontEnd> front_end_;
+};
+
+TEST_F(SdlFrontEndTest, KeysWithoutTextArriveAsThePcGaveThem) {
+  const struct {
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    Uint16 mod;
+    Key expected;
+  } cases[] = {
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, CharKey(13)},
+      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE, CharKey(13)},
+      {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, CharKey(8)},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, CharKey(27)},
+      {SDL_SCANCODE_TAB, SDLK_TAB, KMOD_NONE, CharKey(9)},
+      {SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT, ScanKey(15)},
+      {SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, CharKey(1)},
+      {SDL_SCANCODE_C, SDLK_c, KMOD_RCTRL | KMOD_CAPS, CharKey(3)},
+      {SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL, CharKey(26)},
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, ScanKey(59)},
+      {SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, ScanKey(68)},
+      {SDL_SCANCODE_F1, SDLK_F1, KMOD_LSHIFT, ScanKey(84)},
+      {SDL_SCANCODE_F2, SDLK_F2, KMOD_LCTRL, ScanKey(95)},
+      {SDL_SCANCODE_F3, SDLK_F3, KMOD_LALT, ScanKey(106)},
+      {SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, ScanKey(134)},
+      {SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT, ScanKey(135)},
+      {SDL_SCANCODE_HOME, SDLK_HOME, KMOD_NONE, ScanKey(71)},
+      {SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, ScanKey(72)},
+      {SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, KMOD_NONE, ScanKey(73)},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE, ScanKey(75)},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, ScanKey(77)},
+      {SDL_SCANCODE_END, SDLK_END, KMOD_NONE, ScanKey(79)},
+      {SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_NONE, ScanKey(80)},
+      {SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, KMOD_NONE, ScanKey(81)},
+      {SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_NONE, ScanKey(82)},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, ScanKey(83)},
+      // The keypad is the cursor block while Num Lock is off.
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, ScanKey(72)},
+      {SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NONE, ScanKey(83)},
+  };
+  for (const auto& c : cases) {
+    PushKeyDown(c.scancode, c.sym, c.mod);
+    EXPECT_EQ(TakeKeys(), std::vector<Key>{c.expected}) << SDL_GetScancodeName(c.scancode);
+  }
+}
+
+TEST_F(SdlFrontEndTest, KeysThatTypeTextGiveOnlyTheirCharacter) {
+  // The key press of a character key gives nothing; its text gives the character.
+  const struct {
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    Uint16 mod;
+  } presses[] = {
+      {SDL_SCANCODE_T, SDLK_t, KMOD_NONE},
+      {SDL_SCANCODE_T, SDLK_t, KMOD_CAPS},
+      {SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE},
+  };
+  for (const auto& p : presses) {
+    PushKeyDown(p.scancode, p.sym, p.mod);
+    EXPECT_TRUE(TakeKeys().empty()) << SDL_GetScancodeName(p.scancode);
+  }
+  const struct {
+    std::string text;
+    std::vector<Key> expected;
+  } texts[] = {
+      {"t", {CharKey('t')}},
+      {"T", {CharKey('T')}},
+      {"8", {CharKey('8')}},
+      {"ab", {CharKey('a'), CharKey('b')}},
+      {"\xC3\xA9", {CharKey(130)}},      // é
+      {"\xC3\x9F", {CharKey(225)}},      // ß
+      {"\xC2\xA7", {CharKey(21)}},       // §
+      {"\xE2\x96\x91", {CharKey(176)}},  // ░
+      {"\xE2\x82\xAC", {}},              // € is not in code page 437
+      {"x\xE2\x82\xAC"
+       "y",
+       {CharKey('x'), CharKey('y')}},
+  };
+  for (const auto& t : texts) {
+    PushText(t.text);
+    EXPECT_EQ(TakeKeys(), t.expected) << t.text;
+  }
+}
+
+TEST_F(SdlFrontEndTest, TheWindowsOwnKeysAreNotPassedOn) {
+  TempDir dir;
+  ScopedCwd cwd(dir.path());
+  PushKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+  PushKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);  // and back from fullscreen
+  PushKeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE);
+  PushKeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE);
+  PushKeyDown(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE);
+  EXPECT_TRUE(TakeKeys().empty());
+  EXPECT_TRUE(FileExists(dir.File("SCREEN01.PNG")));
+}
+
+TEST_F(SdlFrontEndTest, KeysTypedDuringAPauseAreQueued) {
+  PushText("q");
+  PushKeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE);
+  front_end_->Sleep(0.01);
+  EXPECT_EQ(front_end_->WaitKey(), CharKey('q'));
+  EXPECT_EQ(front_end_->WaitKey(), CharKey(27));
+}
+
+TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheProgramFromEveryWait) {
+  const struct {
+    const char* name;
+    void (*call)(FrontEnd&);
+  } waits[] = {
+      {"PollKey", [](FrontEnd& f) { f.PollKey(); }},
+      {"WaitKey", [](FrontEnd& f) { f.WaitKey(); }},
+      {"Sleep", [](FrontEnd& f) { f.Sleep(0.005); }},
+  };
+  for (const auto& wait : waits) {
+    for (const bool by_window_event : {false, true}) {
+      SDL_Event event{};
+      if (by_window_event) {
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_CLOSE;
+      } else {
+        event.type = SDL_QUIT;
+      }
+      std::string error;
+      front_end_.reset();
+      front_end_ = MakeSdlFrontEnd("TWL", error);
+      ASSERT_NE(front_end_, nullptr) << error;
+      front_end_->Attach(screen_);
+      PushText("k");  // a key typed before the close does not save the program
+      ASSERT_EQ(SDL_PushEvent(&event), 1);
+      try {
+        wait.call(*front_end_);
+        ADD_FAILURE() << wait.name << " returned after the window closed";
+      } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0) << wait.name;
+      }
+    }
+  }
+}
+
+// Reads a PNG back as 8-bit RGB.
+std::vector<std::uint8_t> ReadPng(const std::string& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) return {};
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return rgb;
+}
+
+std::uint32_t RgbAt(const std::vector<std::uint8_t>& rgb, int x, int y) {
+  const std::size_t i = (static_cast<std::size_t>(y) * kScreenWidth + x) * 3;
+  return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+}
+
+TEST_F(SdlFrontEndTest, ScreenPrintSavesWhatTheScreenShowsUnderTheFirstFreeNumber) {
+  TempDir dir;
+  ScopedCwd cwd(dir.path());
+  // Number 1 is taken whatever its case; 3 is taken too.
+  WriteFile(dir.File("screen01.png"), "old");
+  WriteFile(dir.File("SCREEN03.PNG"), "old");
+  screen_.SetMode(DisplayMode::kGraphics);
+  screen_.DrawLine(0, 10, 639, 10, 14);
+  screen_.SetPaletteEntry(3, 4);
+  screen_.DrawLine(100, 0, 100, 349, 3);
+  screen_.SetPaletteEntry(0, 1);  // the background is drawn through the palette as well
+
+  PushKeyDown(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE);
+  EXPECT_FALSE(front_end_->PollKey().has_value());
+  PushKeyDown(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE);
+  EXPECT_FALSE(front_end_->PollKey().has_value());
+
+  EXPECT_EQ(ReadFile(dir.File("screen01.png")), "old");
+  EXPECT_EQ(ReadFile(dir.File("SCREEN03.PNG")), "old");
+  for (const char* name : {"SCREEN02.PNG", "SCREEN04.PNG"}) {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> rgb = ReadPng(dir.File(name), width, height);
+    ASSERT_FALSE(rgb.empty()) << name;
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 350);
+    EXPECT_EQ(RgbAt(rgb, 5, 10), 0xFFFF55u) << name;     // attribute 14, colour 62
+    EXPECT_EQ(RgbAt(rgb, 100, 200), 0xAA0000u) << name;  // attribute 3, colour 4
+    EXPECT_EQ(RgbAt(rgb, 5, 200), 0x0000AAu) << name;    // attribute 0, colour 1
+  }
+  EXPECT_EQ(NextScreenPrintName(), "SCREEN05.PNG");
+}
+
+TEST(ScreenPrintTest, GivesUpWhenAllNinetyNineNamesAreTaken) {
+  TempDir dir;
+  ScopedCwd cwd(dir.path());
+  EXPECT_EQ(ScreenPrintName(7), "SCREEN07.PNG");
+  for (int number = 1; number <= kLastScreenPrintNumber; ++number) {
+    WriteFile(dir.File(ScreenPrintName(number)), "");
+  }
+  EXPECT_EQ(NextScreenPrintName(), "");
+  Screen screen;
+  EXPECT_EQ(SaveScreenPrint(screen), "");
+}
+
+TEST(FrameColorsTest, EveryAttributeIsShownInItsPaletteColour) {
+  Screen screen;
+  screen.SetMode(DisplayMode::kGraphics);
+  const int colors[16] = {0, 9, 18, 27, 36, 45, 54, 63, 7, 56, 20, 1, 2, 3, 4, 5};
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    screen.SetPaletteEntry(attribute, colors[attribute]);
+    screen.DrawLine(attribute * 40, 0, attribute * 40 + 39, 0, attribute);
+  }
+  // Rows of the frame may be padded: the pitch is the texture's, not the width.
+  constexpr int kPitchPixels = kScreenWidth + 8;
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kPitchPixels) * kScreenHeight, 0);
+  ConvertFrame(screen, frame.data(), kPitchPixels * 4);
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    EXPECT_EQ(frame[static_cast<std::size_t>(attribute * 40 + 20)],
+              0xFF000000u | EgaToRgb(colors[attribute]))
+        << "attribute " << attribute;
+  }
+  EXPECT_EQ(frame[static_cast<std::size_t>(kPitchPixels) * 349 + 639], 0xFF000000u);
+  EXPECT_EQ(frame[static_cast<std::size_t>(kScreenWidth)], 0u);  // the padding is left alone
+}
+
+}  // namespace
+}  // namespace twl::testing
