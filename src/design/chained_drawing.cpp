@@ -1,0 +1,19 @@
+// The one-line and two-line drawings: each chord, or pair of chords, starts where the one before
+// it ended.
+#include "design/chained_drawing.h"
+
+#include "design/design_drawing.h"
+
+namespace twl {
+
+Next DrawOneLineDesign(Program& program) {
+  TakeDesignRecord(program);
+  return DrawDesignPasses(program, WindingMode::kOneLine);
+}
+
+Next DrawTwoLineDesign(Program& program) {
+  TakeDesignRecord(program);
+  return DrawDesignPasses(program, WindingMode::kTwoLine);
+}
+
+}  // namespace twl

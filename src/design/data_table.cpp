@@ -1,0 +1,73 @@
+// The data table: the numbers of the current design, and the question whether to save them.
+#include "design/data_table.h"
+
+#include "files/disk_dialogues.h"
+#include "frame/main_menu.h"
+#include "platform/numbers.h"
+
+namespace twl {
+
+namespace {
+
+const char* DesignTypeName(int design_type) {
+  switch (design_type) {
+    case kTriangleDesign:
+      return "Triangle Rotate Function";
+    case kOneLineDesign:
+      return "One Line Rotate Function";
+    case kTwoLineDesign:
+      return "Two Line Rotate Function";
+    default:
+      return nullptr;
+  }
+}
+
+// A label of 34 characters at column 22, so that every value begins in column 56.
+template <typename Value>
+void ShowValue(Machine& m, int row, const char* label, Value value) {
+  m.SetCursor(row, 22);
+  m.PrintText(label);
+  m.PrintNumber(value);
+}
+
+}  // namespace
+
+Next ShowDataTable(Program& program) {
+  Machine& m = program.machine;
+  m.ClearScreen();
+  const char* type_name = DesignTypeName(program.DesignType);
+  if (type_name == nullptr) {
+    m.SetCursor(15, 35);
+    m.PrintText("ERROR ERROR...");
+    m.EndProgram();
+  }
+  m.SetCursor(6, 19);
+  m.PrintText(" *  Variables of ");
+  m.PrintText(program.DataFileName);
+  m.PrintText("  TWL Data File  *");
+  m.EndLine();
+  m.SetCursor(7, 19);
+  m.PrintText("           ");
+  m.PrintText(type_name);
+  ShowValue(m, 9, " Line No.1 Length --------------- ", int{program.LineLength1});
+  ShowValue(m, 10, " Line No.2 Length --------------- ", int{program.LineLength2});
+  ShowValue(m, 11, " Total No. Rotations ------------ ", program.Rotations);
+  ShowValue(m, 12, " Rotational Index --------------- ", int{program.RotationIndex});
+  ShowValue(m, 13, " Number of Colors --------------- ", int{program.ColorCount});
+  for (;;) {
+    m.SetCursor(15, 60);
+    m.PrintText("     ");
+    m.SetCursor(15, 19);
+    const std::string answer =
+        ParseTypedText(m.InputLine(" Save Data For Pattern to Disk (Y/N - RET) "));
+    if (answer.size() > 1) {
+      m.Beep();
+      continue;
+    }
+    // The save dialogue begins with the table still on the screen.
+    if (answer == "Y") return {SaveDialogue};
+    if (answer == "N") return {ShowMainMenu};
+  }
+}
+
+}  // namespace twl

@@ -1,0 +1,23 @@
+// What every drawing does with the current design: the DesignRecord snapshot, and the passes of
+// its chord walk drawn on the screen with a progress count and one key poll per pass.
+#pragma once
+
+#include "design/chord_walk.h"
+#include "frame/program.h"
+
+namespace twl {
+
+// DesignRecord entries 1..22 := DesignType, LineLength1, LineLength2, Rotations, RotationIndex,
+// ColorCount and all 16 ColorList positions, as reals.
+void TakeDesignRecord(Program& program);
+
+// The current design's numbers, for the walk in `mode`.
+WindingDesign CurrentWinding(const Program& program, WindingMode mode);
+
+// Clears the screen and draws the current design in `mode` pass by pass. After each pass it
+// shows "DRAWLP" and the pass number at row 3, column 5 and polls one key: "M" or "Q" stops the
+// drawing and goes to the data table. When every pass is drawn (or there is none) it goes on to
+// the view delay.
+Next DrawDesignPasses(Program& program, WindingMode mode);
+
+}  // namespace twl

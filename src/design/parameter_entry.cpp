@@ -1,0 +1,155 @@
+// The entry of a new design's numbers, one function per design type: the chord lengths, the
+// number of rotations and, for triangles, the rotational index, each checked against its range
+// and asked again after a beep and an error line.
+#include "design/parameter_entry.h"
+
+#include "design/color_selection.h"
+#include "design/typed_answers.h"
+
+namespace twl {
+
+namespace {
+
+struct EntryMode {
+  std::int16_t design_type = 0;
+  bool resets_line_length2 = false;
+  bool resets_rotation_index = false;
+  const char* length_rows[5] = {};  // rows 4..8
+  const char* length1_prompt = "";
+  bool asks_length2 = false;
+  bool asks_rotation_index = false;
+  Next (*select_colors)(Program&) = nullptr;
+};
+
+const EntryMode kTriangleEntry = {
+    kTriangleDesign,
+    false,
+    false,
+    {"- INPUT TWO CORD LINE LENGTHS", "  FOR FIRST LINE SEGMENT THEN FOR",
+     "  SECOND LINE OF THE TRIANGLE", "  SUGGEST 100 (INT) TYPICAL VALUE FOR NOW...",
+     "  RANGE IS FROM 1 TO 628 (INT)"},
+    "  LENGTH LINE NO.1 = ",
+    true,
+    true,
+    SelectTriangleColors,
+};
+
+const EntryMode kOneLineEntry = {
+    kOneLineDesign,
+    true,
+    true,
+    {"- INPUT SINGLE CORD LINE LENGTH", "  EVERY LINE THEREAFTER IS STARTED",
+     "  AT THE END OF THE LINE JUST DRAWN", "  SUGGEST 157 (INT) TYPICAL VALUE FOR NOW...",
+     "  RANGE IS FROM 1 TO 628 (INT)"},
+    "  LENGTH LINE SEGMENT = ",
+    false,
+    false,
+    SelectOneLineColors,
+};
+
+const EntryMode kTwoLineEntry = {
+    kTwoLineDesign,
+    false,
+    true,
+    {"- INPUT TWO CORD LINE LENGTHS", "  FOR FIRST LINE SEGMENT THEN FOR",
+     "  SECOND LINE SEGEMENT TO BE DRAWN", "  SUGGEST 210 (INT) TYPICAL VALUE FOR NOW...",
+     "  RANGE IS FROM 1 TO 628 (INT)"},
+    "  LENGTH LINE NO.1 = ",
+    true,
+    false,
+    SelectTwoLineColors,
+};
+
+bool IsPin(int length) {
+  return length >= 1 && length <= 628;
+}
+
+void PrintLine(Machine& m, int row, const char* text) {
+  m.SetCursor(row, 10);
+  m.PrintText(text);
+  m.EndLine();
+}
+
+// The length screen; false after a length outside 1..628 (the second length is not asked
+// then). Each answer is stored before it is checked.
+bool EnterLengths(Program& program, const EntryMode& mode) {
+  Machine& m = program.machine;
+  for (int row = 4; row <= 8; ++row) PrintLine(m, row, mode.length_rows[row - 4]);
+  m.SetCursor(9, 10);
+  program.LineLength1 = InputWholeNumber(m, mode.length1_prompt);
+  if (!IsPin(program.LineLength1)) return false;
+  if (!mode.asks_length2) return true;
+  PrintLine(m, 12, "- SECOND LINE LENGTH STARTS AT END OF");
+  PrintLine(m, 13, "  FIRST LINE SEGMENT...");
+  m.SetCursor(14, 10);
+  program.LineLength2 = InputWholeNumber(m, "  LENGTH LINE NO.2 = ");
+  return IsPin(program.LineLength2);
+}
+
+void EnterRotations(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    PrintLine(m, 4, "- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS");
+    PrintLine(m, 5, "  THIS IS THE NUMBER OF 360 DEGREE ROTATIONS");
+    PrintLine(m, 6, "  OR FRACTION THEREOF IF VALUE LESS THAN 1.0 USED");
+    PrintLine(m, 7, "  RANGE IS FROM .001 TO 500 (SP VAR)");
+    m.SetCursor(8, 10);
+    program.Rotations = InputReal(m, "  PATTERN ROTATIONS = ");
+    // Single-precision bounds, so 500 and .001 themselves are accepted.
+    if (!(program.Rotations > 500.0f || program.Rotations < 0.001f)) return;
+    m.Beep();
+    m.SetCursor(16, 10);
+    InputAndDropNumber(m, "  PATTERN ROTATION INPUT ERROR - TRY AGAIN (RET) ");
+  }
+}
+
+void EnterRotationIndex(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    PrintLine(m, 4, "- INPUT VALUE FOR ROTATIONAL INDEX");
+    PrintLine(m, 5, "  THIS IS THE NUMBER RIGHT OR LEFT OF THE ");
+    PrintLine(m, 6, "  FIRST TRIANGLE START POINT  + IS CW, - IS CCW (LATER)");
+    PrintLine(m, 7, "  RANGE IS FROM 1 TO 628 (INT)");
+    m.SetCursor(8, 10);
+    program.RotationIndex = InputWholeNumber(m, "  ROTATION INDEX = ");
+    if (IsPin(program.RotationIndex)) return;
+    m.Beep();
+    m.SetCursor(16, 10);
+    InputAndDropNumber(m, "  ROTATIONAL INDEX INPUT ERROR - TRY AGAIN (RET) ");
+  }
+}
+
+Next EnterParameters(Program& program, const EntryMode& mode) {
+  Machine& m = program.machine;
+  // A wrong length starts the whole function again, resets and both lengths included.
+  for (;;) {
+    m.ClearScreen();
+    program.DataFileName = "NEWTWL.T^W";
+    program.DesignType = mode.design_type;
+    if (mode.resets_rotation_index) program.RotationIndex = 0;
+    if (mode.resets_line_length2) program.LineLength2 = 0;
+    if (EnterLengths(program, mode)) break;
+    m.Beep();
+    m.SetCursor(16, 10);
+    InputAndDropNumber(m, "  CORD LINE LENGTH INPUT ERROR - TRY AGAIN (RET) ");
+  }
+  EnterRotations(program);
+  if (mode.asks_rotation_index) EnterRotationIndex(program);
+  return {mode.select_colors};
+}
+
+}  // namespace
+
+Next EnterTriangleParameters(Program& program) {
+  return EnterParameters(program, kTriangleEntry);
+}
+Next EnterOneLineParameters(Program& program) {
+  return EnterParameters(program, kOneLineEntry);
+}
+Next EnterTwoLineParameters(Program& program) {
+  return EnterParameters(program, kTwoLineEntry);
+}
+
+}  // namespace twl

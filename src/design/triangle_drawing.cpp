@@ -1,0 +1,18 @@
+// The triangle drawing: each colour winds a triangle, and each triangle starts RotationIndex
+// pins on from the one before.
+#include "design/triangle_drawing.h"
+
+#include "design/design_drawing.h"
+#include "files/demo_designs.h"
+
+namespace twl {
+
+Next DrawTriangleDesign(Program& program) {
+  // No design yet (as right after start-up): demonstration 1 sets one and comes back here.
+  if (program.LineLength1 < 1) return RunDemoDesign(program, 1);
+  program.DesignType = kTriangleDesign;
+  TakeDesignRecord(program);
+  return DrawDesignPasses(program, WindingMode::kTriangle);
+}
+
+}  // namespace twl

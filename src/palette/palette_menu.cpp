@@ -1,0 +1,83 @@
+// The palette menu: three palettes to choose from with a letter, shown as colour blocks in the
+// chosen palette and confirmed with a typed answer.
+#include "palette/palette_menu.h"
+
+#include "frame/main_menu.h"
+#include "palette/palettes.h"
+#include "platform/numbers.h"
+
+namespace twl {
+
+namespace {
+
+constexpr char kFullBlock[] = "\xDB";  // code page 437 character 219
+
+constexpr struct {
+  int row;
+  const char* text;
+} kMenuLines[] = {
+    {7, "  * Palette Selection Menu *"},     {9, " (A) = Standard IBM Palette"},
+    {10, " (B) = Rainbow Colors Palette"},   {11, " (C) = New Psychedelic Palette"},
+    {12, " (D) = Tints and Shades No.1"},    {13, " (Q) = Quit - Return to Main Menu"},
+    {15, "   Select - Press Letter Code ?"},
+};
+
+void PrintAt(Machine& m, int row, int column, const char* text) {
+  m.SetCursor(row, column);
+  m.PrintText(text);
+}
+
+// The digits of the attributes and a block of each visible attribute, under the menu.
+void ShowPaletteBlocks(Program& program) {
+  Machine& m = program.machine;
+  m.SetTextColor(PromptAttribute(program), 0);
+  PrintAt(m, 17, 17, "                              1  1  1  1  1  1");
+  m.EndLine();
+  PrintAt(m, 18, 17, "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
+  m.EndLine();
+  // Attribute 0 gets no block: it would be black on black.
+  for (int attribute = 1; attribute <= 15; ++attribute) {
+    m.SetTextColor(attribute, 0);
+    PrintAt(m, 19, 16 + 3 * attribute, kFullBlock);
+    PrintAt(m, 19, 17 + 3 * attribute, kFullBlock);
+  }
+  m.SetTextColor(PromptAttribute(program), 0);
+}
+
+}  // namespace
+
+Next ShowPaletteMenu(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    for (const auto& line : kMenuLines) PrintAt(m, line.row, 25, line.text);
+    const std::string key = m.ReadKeys(1);
+    int number = 0;
+    if (key == "A")
+      number = 1;
+    else if (key == "B")
+      number = 2;
+    else if (key == "C")
+      number = 3;
+    else if (key == "Q" || key == "M")
+      return {ShowMainMenu};
+    if (number == 0) {
+      // "D" names no palette: it gets the answer of an unlisted key.
+      m.Beep();
+      continue;
+    }
+    ApplyPalette(program, number);
+    program.PaletteNumber = static_cast<std::int16_t>(number);
+    ShowPaletteBlocks(program);
+    for (;;) {
+      PrintAt(m, 21, 55, "     ");
+      PrintAt(m, 21, 17, "Is Palette Selection O.K (Y/N - RET) ");
+      const std::string answer = ParseTypedText(m.InputLine(""));
+      if (answer.size() > 1) m.Beep();
+      if (answer == "Y") return {ShowMainMenu};
+      if (answer == "N") break;  // the menu again, the new palette still in force
+    }
+  }
+}
+
+}  // namespace twl
