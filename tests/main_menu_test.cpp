@@ -3,12 +3,12 @@
 
 #include "test_support.h"
 
-namespace twl::testing {
+namespace twl::testkit {
 namespace {
 
 TEST(MainMenuTest, ShowsItsRowsAtColumn22InYellow) {
   TempDir dir;
-  const Run run = RunHeadless("twl", "{SNAP menu}", dir);
+  const HeadlessRun run = RunHeadless("twl", "{SNAP menu}", dir);
   EXPECT_EQ(run.status, 3) << run.stderr_text;
   const struct {
     int row;
@@ -48,7 +48,7 @@ TEST(MainMenuTest, ShowsItsRowsAtColumn22InYellow) {
 TEST(MainMenuTest, KeysThatSelectNothingBeepAndRedrawTheMenu) {
   TempDir dir;
   // Lower-case letters, digits, Enter and a function key select nothing.
-  const Run run = RunHeadless("twl", "t{SNAP one}q5\n{F1}{SNAP five}", dir);
+  const HeadlessRun run = RunHeadless("twl", "t{SNAP one}q5\n{F1}{SNAP five}", dir);
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.JsonNumber("one", "beeps"), 1);
   EXPECT_EQ(run.JsonNumber("five", "beeps"), 5);
@@ -57,4 +57,4 @@ TEST(MainMenuTest, KeysThatSelectNothingBeepAndRedrawTheMenu) {
 }
 
 }  // namespace
-}  // namespace twl::testing
+}  // namespace twl::testkit

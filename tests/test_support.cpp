@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace twl::testing {
+namespace twl::testkit {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "twl-test-XXXXXX").string();
@@ -46,9 +46,9 @@ bool FileExists(const std::string& path) { return std::filesystem::exists(path);
 
 std::string ProgramPath(const std::string& name) { return std::string(TWL_BINARY_DIR) + "/" + name; }
 
-std::string Run::Text(const std::string& name) const { return ReadFile(folder + "/" + name + ".txt"); }
+std::string HeadlessRun::Text(const std::string& name) const { return ReadFile(folder + "/" + name + ".txt"); }
 
-std::string Run::Row(const std::string& name, int row) const {
+std::string HeadlessRun::Row(const std::string& name, int row) const {
   std::istringstream lines(Text(name));
   std::string line;
   for (int i = 1; i <= row && std::getline(lines, line); ++i) {
@@ -56,22 +56,22 @@ std::string Run::Row(const std::string& name, int row) const {
   return line;
 }
 
-std::string Run::At(const std::string& name, int row, int column, int length) const {
+std::string HeadlessRun::At(const std::string& name, int row, int column, int length) const {
   const std::string line = Row(name, row);
   if (static_cast<int>(line.size()) < column) return "";
   return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-std::string Run::Json(const std::string& name) const { return ReadFile(folder + "/" + name + ".json"); }
+std::string HeadlessRun::Json(const std::string& name) const { return ReadFile(folder + "/" + name + ".json"); }
 
-long Run::JsonNumber(const std::string& name, const std::string& field) const {
+long HeadlessRun::JsonNumber(const std::string& name, const std::string& field) const {
   const std::string json = Json(name);
   const std::size_t at = json.find("\"" + field + "\": ");
   if (at == std::string::npos) return -1;
   return std::strtol(json.c_str() + at + field.size() + 4, nullptr, 10);
 }
 
-std::vector<int> Run::Palette(const std::string& name) const {
+std::vector<int> HeadlessRun::Palette(const std::string& name) const {
   const std::string json = Json(name);
   std::vector<int> palette;
   std::size_t at = json.find('[', json.find("\"palette\""));
@@ -84,18 +84,18 @@ std::vector<int> Run::Palette(const std::string& name) const {
   return palette;
 }
 
-std::vector<std::uint8_t> Run::Attributes(const std::string& name) const {
+std::vector<std::uint8_t> HeadlessRun::Attributes(const std::string& name) const {
   const std::string pgm = ReadFile(folder + "/" + name + ".pgm");
   const std::string header = "P5\n640 350\n15\n";
   if (pgm.size() != header.size() + 640 * 350) return {};
   return std::vector<std::uint8_t>(pgm.begin() + static_cast<long>(header.size()), pgm.end());
 }
 
-bool Run::Has(const std::string& name) const { return FileExists(folder + "/" + name + ".txt"); }
+bool HeadlessRun::Has(const std::string& name) const { return FileExists(folder + "/" + name + ".txt"); }
 
-Run RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
+HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
                 const std::map<std::string, std::string>& env) {
-  Run run;
+  HeadlessRun run;
   run.folder = cwd.path() + "/.snapshots";
   std::filesystem::create_directories(run.folder);
   const std::string keys_path = cwd.path() + "/.keys";
@@ -143,4 +143,4 @@ Run RunHeadless(const std::string& name, const std::string& keys, const TempDir&
   return run;
 }
 
-}  // namespace twl::testing
+}  // namespace twl::testkit

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace twl::testing {
+namespace twl::testkit {
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempDir {
@@ -28,7 +28,7 @@ void WriteFile(const std::string& path, const std::string& data);
 bool FileExists(const std::string& path);
 
 // What a headless run left behind: its exit status and its snapshots.
-struct Run {
+struct HeadlessRun {
   int status = -1;
   std::string folder;  // where the snapshots are
   std::string stderr_text;
@@ -50,10 +50,10 @@ struct Run {
 
 // Runs program `name` ("twl" or "doclst") headless in `cwd` with the key script `keys`.
 // `env` adds or overrides environment variables; snapshots go to a folder of their own.
-Run RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
+HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
                 const std::map<std::string, std::string>& env = {});
 
 // The path of a built program ("twl", "doclst", "twl-export").
 std::string ProgramPath(const std::string& name);
 
-}  // namespace twl::testing
+}  // namespace twl::testkit

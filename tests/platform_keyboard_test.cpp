@@ -1,0 +1,129 @@
+// The key script, virtual time and the line editor of the headless machine.
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/key_script.h"
+#include "platform/machine.h"
+
+namespace twl {
+namespace {
+
+std::vector<ScriptStep> Parse(const std::string& text) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  EXPECT_TRUE(ParseKeyScript(text, steps, error)) << error;
+  return steps;
+}
+
+TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
+  const auto steps = Parse("a\r\n{{{F1}{WAIT 2.5}{SNAP x}{UP}\n{CHR 219}█");
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].key, "a");
+  EXPECT_EQ(steps[1].key, "\r");
+  EXPECT_EQ(steps[2].key, "{");
+  EXPECT_EQ(steps[3].key, std::string("\0;", 2));
+  EXPECT_EQ(steps[4].kind, ScriptStep::Kind::kSnapshot);
+  EXPECT_EQ(steps[4].name, "x");
+  EXPECT_EQ(steps[4].delay_seconds, 2.5);
+  EXPECT_EQ(steps[5].key, std::string("\0H", 2));
+  EXPECT_EQ(steps[5].delay_seconds, 2.5);
+  EXPECT_EQ(steps[6].key, "\r");
+  EXPECT_EQ(steps[7].key, std::string(1, static_cast<char>(219)));
+  // The UTF-8 block character is the same key as code 219.
+  EXPECT_EQ(Parse("█")[0].key, std::string(1, static_cast<char>(219)));
+}
+
+TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
+  for (const char* text : {"{NOPE}", "{WAIT}", "{WAIT x}", "{SNAP ../x}", "{SNAP}", "abc{",
+                           "{CHR 300}"}) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript(text, steps, error)) << text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+struct Headless {
+  explicit Headless(const std::string& script) : front_end(Options(script)), machine(front_end) {
+    machine.SetDisplayMode(DisplayMode::kGraphics);
+  }
+  static HeadlessOptions Options(const std::string& script) {
+    HeadlessOptions options;
+    std::string error;
+    ParseKeyScript(script, options.script, error);
+    return options;
+  }
+  HeadlessFrontEnd front_end;
+  Machine machine;
+};
+
+TEST(VirtualTimeTest, PollsSeeOnlyKeysThatHaveArrivedAndWaitsMoveTheClock) {
+  Headless h("a{WAIT 2}b");
+  EXPECT_EQ(h.machine.PollKey(), "a");  // the first key arrives at time 0
+  EXPECT_EQ(h.machine.PollKey(), "");   // "b" is due two seconds after "a" was taken
+  h.machine.Wait(1);
+  EXPECT_EQ(h.machine.PollKey(), "");
+  h.machine.Wait(1);
+  EXPECT_EQ(h.machine.PollKey(), "b");
+  // Wait sleeps whole ticks: one second is 18 ticks.
+  EXPECT_NEAR(h.front_end.NowSeconds(), 2 * 18 / 18.20648193359375, 1e-9);
+  EXPECT_THROW(h.machine.ReadKeys(1), ProgramEnd);  // the script has run out
+}
+
+TEST(VirtualTimeTest, WaitingForAKeyMovesTheClockToItsArrival) {
+  Headless h("{WAIT 5}x");
+  EXPECT_EQ(h.machine.ReadKeys(1), "x");
+  EXPECT_DOUBLE_EQ(h.front_end.NowSeconds(), 5);
+}
+
+TEST(VirtualTimeTest, ARunWithoutKeysEndsTenMinutesAfterTheLastKey) {
+  Headless h("q");
+  EXPECT_EQ(h.machine.PollKey(), "q");
+  try {
+    for (int i = 0; i < 1000000; ++i) h.machine.Pause(50);
+    FAIL() << "the run did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 3);
+    EXPECT_NEAR(h.front_end.NowSeconds(), 600, 0.1);
+  }
+}
+
+TEST(LineEditorTest, EditsAndEchoesTheTypedLine) {
+  const struct {
+    const char* keys;
+    const char* line;
+  } cases[] = {
+      {"157\n", "157"},
+      {"12{BS}3\n", "13"},
+      {"12{LEFT}{LEFT}{LEFT}9\n", "9"},
+      {"abc{ESC}xy\n", "xy"},
+      {"a{F1}{UP}{DEL}b{TAB}\n", "ab"},  // keys without a character and controls do nothing
+      {"\n", ""},
+  };
+  for (const auto& c : cases) {
+    Headless h(c.keys);
+    h.machine.SetCursor(9, 10);
+    EXPECT_EQ(h.machine.InputLine("  LENGTH = "), c.line) << c.keys;
+    EXPECT_EQ(h.machine.screen().cursor_row(), 10);
+    // The echo stands after the prompt and "? ".
+    const std::string shown = std::string("  LENGTH = ? ") + c.line;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(h.machine.ReadScreenChar(9, 10 + static_cast<int>(i)),
+                static_cast<unsigned char>(shown[i]));
+    }
+    EXPECT_EQ(h.machine.ReadScreenChar(9, 10 + static_cast<int>(shown.size())), ' ') << c.keys;
+  }
+}
+
+TEST(LineEditorTest, TakesAtMost255CharactersAndWrapsTheEcho) {
+  Headless h(std::string(3000, '7') + "\n");
+  h.machine.SetCursor(1, 1);
+  const std::string line = h.machine.InputField();
+  EXPECT_EQ(line, std::string(255, '7'));
+  EXPECT_EQ(h.machine.ReadScreenChar(4, 15), '7');  // 255 characters reach row 4, column 15
+  EXPECT_EQ(h.machine.ReadScreenChar(4, 16), ' ');
+  EXPECT_EQ(h.machine.screen().cursor_row(), 4);  // the box form stays on its row
+}
+
+}  // namespace
+}  // namespace twl
