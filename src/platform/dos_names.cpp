@@ -115,6 +115,8 @@ std::string ResolveDosPath(std::string_view name) {
 int FileErrorCode(int error_number) {
   switch (error_number) {
     case ENOENT: return 53;
+    // A name this file system cannot hold, though DOS could: a bad file name.
+    case ENAMETOOLONG: case EILSEQ: case EINVAL: return 64;
     case ENOTDIR: return 76;
     case EACCES: case EPERM: case EROFS: case EISDIR: return 75;
     case ENOSPC: case EDQUOT: case EFBIG: return 61;

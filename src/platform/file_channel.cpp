@@ -34,13 +34,19 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-FileChannel::~FileChannel() { Abandon(); }
+FileChannel::~FileChannel() {
+  Abandon();
+}
 
 void FileChannel::OpenForOutput(std::string_view name) {
   if (is_open()) throw Failure{55};
   const std::string path = ResolveDosPath(name);
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) throw Failure{75};
+  if (::stat(path.c_str(), &info) == 0) {
+    // A directory, or a file marked read-only, is not written over: DOS refused both.
+    if (!S_ISREG(info.st_mode)) throw Failure{75};
+    if (::access(path.c_str(), W_OK) != 0) throw Failure{FileErrorCode(errno)};
+  }
   // The directory must let us create the file now, as DOS would have said at the open.
   if (::access(DirectoryOf(path).c_str(), W_OK) != 0) throw Failure{FileErrorCode(errno)};
   target_path_ = path;
@@ -51,11 +57,21 @@ void FileChannel::OpenForOutput(std::string_view name) {
 void FileChannel::OpenForInput(std::string_view name) {
   if (is_open()) throw Failure{55};
   const std::string path = ResolveDosPath(name);
+  // Opened without waiting, so that a pipe or device standing under the name cannot hold the
+  // program; only an ordinary file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw Failure{FileErrorCode(errno)};
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) throw Failure{FileErrorCode(errno)};
-  if (S_ISDIR(info.st_mode)) throw Failure{53};
-  input_ = std::fopen(path.c_str(), "rb");
-  if (input_ == nullptr) throw Failure{FileErrorCode(errno)};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw Failure{53};
+  }
+  input_ = ::fdopen(fd, "rb");
+  if (input_ == nullptr) {
+    const int error_number = errno;
+    ::close(fd);
+    throw Failure{FileErrorCode(error_number)};
+  }
   mode_ = Mode::kInput;
 }
 
@@ -88,12 +104,23 @@ void FileChannel::Close() {
   const std::string data = pending_;
   Abandon();  // the channel is closed whatever happens below
 
-  std::string temporary = DirectoryOf(target) + "/.twl-save-XXXXXX";
+  // The new file is complete and on the disk before it takes the old one's place; until then
+  // it carries a name no listing shows.
+  const std::string directory = DirectoryOf(target);
+  std::string temporary = directory + "/.twl-save-XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) throw Failure{FileErrorCode(errno)};
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
+  // A replaced file keeps its permissions; a new one gets the usual ones.
+  mode_t permissions = 0;
+  struct stat old_info {};
+  if (::stat(target.c_str(), &old_info) == 0) {
+    permissions = old_info.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    permissions = 0666 & ~mask;
+  }
+  bool ok = ::fchmod(fd, permissions) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
   int error_number = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -106,6 +133,13 @@ void FileChannel::Close() {
   if (!ok) {
     ::unlink(temporary.c_str());
     throw Failure{FileErrorCode(error_number)};
+  }
+  // The rename itself reaches the disk with the directory (best effort: some file systems
+  // cannot sync a directory, and the file is already in place).
+  const int directory_fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory_fd >= 0) {
+    ::fsync(directory_fd);
+    ::close(directory_fd);
   }
 }
 

@@ -1,0 +1,27 @@
+// The design file: a design's 22 numbers as text, one number a line, and the way a read record
+// becomes the current design.
+#pragma once
+
+#include <string_view>
+
+#include "frame/program.h"
+
+namespace twl {
+
+// Writes `record`, entries 1..22, each in its printed form and a line end (CR LF), as the file
+// `name`; a file of that name is replaced only once the new one is complete.
+void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record);
+// The save dialogue's form: the current DesignRecord.
+void WriteDesignFile(Program& program, std::string_view name);
+
+// Reads 22 numbers from the file `name` into entries 1..22 of `record`. Numbers may be
+// separated by blanks, tabs, single commas and line ends; a file that ends before the 22nd
+// number is code 62 and a number too large for a real is an overflow, code 6 (the file then
+// stays open; the error handler closes it).
+void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record);
+
+// Makes DesignRecord the current design, entry by entry in order; a value that does not fit a
+// whole number is an overflow (6), the entries before it already assigned.
+void LoadDesign(Program& program);
+
+}  // namespace twl
