@@ -1,6 +1,7 @@
 // The key script, virtual time and the line editor of the headless machine.
 #include <gtest/gtest.h>
 
+#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
@@ -17,7 +18,7 @@ std::vector<ScriptStep> Parse(const std::string& text) {
 
 TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
   const auto steps = Parse("a\r\n{{{F1}{WAIT 2.5}{SNAP x}{UP}\n{CHR 219}█");
-  ASSERT_EQ(steps.size(), 8u);
+  ASSERT_EQ(steps.size(), 9u);
   EXPECT_EQ(steps[0].key, "a");
   EXPECT_EQ(steps[1].key, "\r");
   EXPECT_EQ(steps[2].key, "{");
@@ -28,9 +29,9 @@ TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
   EXPECT_EQ(steps[5].key, std::string("\0H", 2));
   EXPECT_EQ(steps[5].delay_seconds, 2.5);
   EXPECT_EQ(steps[6].key, "\r");
-  EXPECT_EQ(steps[7].key, std::string(1, static_cast<char>(219)));
   // The UTF-8 block character is the same key as code 219.
-  EXPECT_EQ(Parse("█")[0].key, std::string(1, static_cast<char>(219)));
+  EXPECT_EQ(steps[7].key, std::string(1, static_cast<char>(219)));
+  EXPECT_EQ(steps[8].key, std::string(1, static_cast<char>(219)));
 }
 
 TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
@@ -61,12 +62,16 @@ TEST(VirtualTimeTest, PollsSeeOnlyKeysThatHaveArrivedAndWaitsMoveTheClock) {
   Headless h("a{WAIT 2}b");
   EXPECT_EQ(h.machine.PollKey(), "a");  // the first key arrives at time 0
   EXPECT_EQ(h.machine.PollKey(), "");   // "b" is due two seconds after "a" was taken
+  // Wait sleeps whole ticks: one second is 18 ticks, 1.1 seconds 20, so two waits of one
+  // second still fall short of two seconds.
+  h.machine.Wait(1);
   h.machine.Wait(1);
   EXPECT_EQ(h.machine.PollKey(), "");
-  h.machine.Wait(1);
+  EXPECT_NEAR(h.front_end.NowSeconds(), 36 / 18.20648193359375, 1e-9);
+  h.machine.Wait(0.02);  // under half a tick: no wait at all
+  EXPECT_NEAR(h.front_end.NowSeconds(), 36 / 18.20648193359375, 1e-9);
+  h.machine.Wait(0.05);
   EXPECT_EQ(h.machine.PollKey(), "b");
-  // Wait sleeps whole ticks: one second is 18 ticks.
-  EXPECT_NEAR(h.front_end.NowSeconds(), 2 * 18 / 18.20648193359375, 1e-9);
   EXPECT_THROW(h.machine.ReadKeys(1), ProgramEnd);  // the script has run out
 }
 

@@ -2,6 +2,7 @@
 // and the printed number field.
 #include <gtest/gtest.h>
 
+#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 
@@ -33,8 +34,11 @@ TEST_F(ScreenTest, TextCellsReadBackAsTheirCharacters) {
     machine.SetCursor(10, 1);
     machine.PrintText(std::string(1, static_cast<char>(code)));
     const unsigned char read = machine.ReadScreenChar(10, 1);
-    if (code < 127) EXPECT_EQ(read, code) << "code " << code;
-    if (code >= 127) EXPECT_NE(read, 0) << "code " << code;  // a look-alike at most
+    if (code < 127) {
+      EXPECT_EQ(read, code) << "code " << code;
+    } else {
+      EXPECT_NE(read, 0) << "code " << code;  // a look-alike at most
+    }
   }
   machine.SetCursor(3, 3);
   machine.PrintText(std::string(1, static_cast<char>(219)));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/error_handler.h"
+#include "platform/failure.h"
 
 namespace twl {
 
