@@ -14,18 +14,18 @@ TEST(MainMenuTest, ShowsItsRowsAtColumn22InYellow) {
     int row;
     std::string text;
   } rows[] = {
-      {4, " *  Threadwhirl Main Menu  *"},     {5, "        EGA Ver 1.3  1-25-92"},
-      {7, " (T) = Triangle Rotate Function"},  {8, " (O) = One Line Segment Rotate"},
-      {9, " (W) = Two Line Segment Rotate"},   {10, " (L) = Last Design Re-Display"},
-      {11, " (P) = Palette Select Menu"},      {12, " (G) = Get Data Files From Disk"},
-      {13, " (S) = Save Data - of Last Pattern"}, {14, " (D) = Delete Data Files From Disk"},
+      {4, " *  Threadwhirl Main Menu  *"},         {5, "        EGA Ver 1.3  1-25-92"},
+      {7, " (T) = Triangle Rotate Function"},      {8, " (O) = One Line Segment Rotate"},
+      {9, " (W) = Two Line Segment Rotate"},       {10, " (L) = Last Design Re-Display"},
+      {11, " (P) = Palette Select Menu"},          {12, " (G) = Get Data Files From Disk"},
+      {13, " (S) = Save Data - of Last Pattern"},  {14, " (D) = Delete Data Files From Disk"},
       {15, " (X) = Time Delays and Options Menu"}, {16, " (H) = Help Menu - Input Data Mode"},
-      {17, " (R) = Run Demo TWL Designs Menu"}, {18, " (Q) = Quit - Return to DOS"},
-      {20, "   Press Your Caps Lock Key to ON"}, {21, "   Select - Press Letter Code ?"},
+      {17, " (R) = Run Demo TWL Designs Menu"},    {18, " (Q) = Quit - Return to DOS"},
+      {20, "   Press Your Caps Lock Key to ON"},   {21, "   Select - Press Letter Code ?"},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(run.Row("menu", r.row), std::string(21, ' ') + r.text +
-                                          std::string(80 - 21 - r.text.size(), ' '))
+    EXPECT_EQ(run.Row("menu", r.row),
+              std::string(21, ' ') + r.text + std::string(80 - 21 - r.text.size(), ' '))
         << "row " << r.row;
   }
   for (int row : {1, 2, 3, 6, 19, 22, 23, 24, 25}) {
@@ -40,7 +40,8 @@ TEST(MainMenuTest, ShowsItsRowsAtColumn22InYellow) {
   ASSERT_EQ(attributes.size(), 640u * 350u);
   int ink = 0;
   for (int y = 3 * 14; y < 4 * 14; ++y) {
-    for (int x = 22 * 8; x < 23 * 8; ++x) ink += attributes[static_cast<std::size_t>(y * 640 + x)] == 14;
+    for (int x = 22 * 8; x < 23 * 8; ++x)
+      ink += attributes[static_cast<std::size_t>(y * 640 + x)] == 14;
   }
   EXPECT_GT(ink, 4);
 }

@@ -14,9 +14,9 @@ TEST(PinTableTest, PinsLieWhereTheCircleWasLaidOut) {
   ComputePinTable(program);
   const struct {
     int pin, x, y;
-  } pins[] = {{1, 320, 4},    {2, 322, 4},    {80, 488, 54},  {158, 556, 174},
+  } pins[] = {{1, 320, 4},     {2, 322, 4},     {80, 488, 54},   {158, 556, 174},
               {236, 488, 295}, {315, 320, 345}, {393, 153, 296}, {472, 83, 175},
-              {550, 151, 54}, {627, 315, 4},  {628, 317, 4}};
+              {550, 151, 54},  {627, 315, 4},   {628, 317, 4}};
   for (const auto& p : pins) {
     EXPECT_EQ(program.PinTable[1][static_cast<std::size_t>(p.pin)], p.x) << "pin " << p.pin;
     EXPECT_EQ(program.PinTable[2][static_cast<std::size_t>(p.pin)], p.y) << "pin " << p.pin;

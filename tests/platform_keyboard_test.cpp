@@ -35,8 +35,8 @@ TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
 }
 
 TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
-  for (const char* text : {"{NOPE}", "{WAIT}", "{WAIT x}", "{SNAP ../x}", "{SNAP}", "abc{",
-                           "{CHR 300}"}) {
+  for (const char* text :
+       {"{NOPE}", "{WAIT}", "{WAIT x}", "{SNAP ../x}", "{SNAP}", "abc{", "{CHR 300}"}) {
     std::vector<ScriptStep> steps;
     std::string error;
     EXPECT_FALSE(ParseKeyScript(text, steps, error)) << text;

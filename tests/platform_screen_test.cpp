@@ -94,10 +94,10 @@ TEST_F(ScreenTest, PaletteAndTextColourFollowTheMode) {
   EXPECT_EQ(machine.screen().palette()[0], 1);
   machine.SetPaletteEntry(8, 63);
   EXPECT_EQ(machine.screen().palette()[8], 63);
-  for (const auto& call : {+[](Machine& m) { m.SetPaletteEntry(16, 0); },
-                           +[](Machine& m) { m.SetPaletteEntry(0, 64); },
-                           +[](Machine& m) { m.SetTextColor(16, 0); },
-                           +[](Machine& m) { m.SetCursor(26, 1); }}) {
+  for (const auto& call :
+       {+[](Machine& m) { m.SetPaletteEntry(16, 0); },
+        +[](Machine& m) { m.SetPaletteEntry(0, 64); }, +[](Machine& m) { m.SetTextColor(16, 0); },
+        +[](Machine& m) { m.SetCursor(26, 1); }}) {
     EXPECT_THROW(call(machine), Failure);
   }
   machine.SetDisplayMode(DisplayMode::kText);

@@ -42,11 +42,17 @@ void WriteFile(const std::string& path, const std::string& data) {
   file << data;
 }
 
-bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool FileExists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
 
-std::string ProgramPath(const std::string& name) { return std::string(TWL_BINARY_DIR) + "/" + name; }
+std::string ProgramPath(const std::string& name) {
+  return std::string(TWL_BINARY_DIR) + "/" + name;
+}
 
-std::string HeadlessRun::Text(const std::string& name) const { return ReadFile(folder + "/" + name + ".txt"); }
+std::string HeadlessRun::Text(const std::string& name) const {
+  return ReadFile(folder + "/" + name + ".txt");
+}
 
 std::string HeadlessRun::Row(const std::string& name, int row) const {
   std::istringstream lines(Text(name));
@@ -62,7 +68,9 @@ std::string HeadlessRun::At(const std::string& name, int row, int column, int le
   return line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
 }
 
-std::string HeadlessRun::Json(const std::string& name) const { return ReadFile(folder + "/" + name + ".json"); }
+std::string HeadlessRun::Json(const std::string& name) const {
+  return ReadFile(folder + "/" + name + ".json");
+}
 
 long HeadlessRun::JsonNumber(const std::string& name, const std::string& field) const {
   const std::string json = Json(name);
@@ -91,10 +99,12 @@ std::vector<std::uint8_t> HeadlessRun::Attributes(const std::string& name) const
   return std::vector<std::uint8_t>(pgm.begin() + static_cast<long>(header.size()), pgm.end());
 }
 
-bool HeadlessRun::Has(const std::string& name) const { return FileExists(folder + "/" + name + ".txt"); }
+bool HeadlessRun::Has(const std::string& name) const {
+  return FileExists(folder + "/" + name + ".txt");
+}
 
 HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
-                const std::map<std::string, std::string>& env) {
+                        const std::map<std::string, std::string>& env) {
   HeadlessRun run;
   run.folder = cwd.path() + "/.snapshots";
   std::filesystem::create_directories(run.folder);

@@ -51,7 +51,7 @@ struct HeadlessRun {
 // Runs program `name` ("twl" or "doclst") headless in `cwd` with the key script `keys`.
 // `env` adds or overrides environment variables; snapshots go to a folder of their own.
 HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
-                const std::map<std::string, std::string>& env = {});
+                        const std::map<std::string, std::string>& env = {});
 
 // The path of a built program ("twl", "doclst", "twl-export").
 std::string ProgramPath(const std::string& name);

@@ -20,34 +20,32 @@ constexpr struct {
   int row;
   const char* text;
 } kMenuLines[] = {
-    {4, " *  Threadwhirl Main Menu  *"},
-    {5, "        EGA Ver 1.3  1-25-92"},
-    {7, " (T) = Triangle Rotate Function"},
-    {8, " (O) = One Line Segment Rotate"},
-    {9, " (W) = Two Line Segment Rotate"},
-    {10, " (L) = Last Design Re-Display"},
-    {11, " (P) = Palette Select Menu"},
-    {12, " (G) = Get Data Files From Disk"},
-    {13, " (S) = Save Data - of Last Pattern"},
-    {14, " (D) = Delete Data Files From Disk"},
-    {15, " (X) = Time Delays and Options Menu"},
-    {16, " (H) = Help Menu - Input Data Mode"},
-    {17, " (R) = Run Demo TWL Designs Menu"},
-    {18, " (Q) = Quit - Return to DOS"},
-    {20, "   Press Your Caps Lock Key to ON"},
-    {21, "   Select - Press Letter Code ?"},
+    {4, " *  Threadwhirl Main Menu  *"},         {5, "        EGA Ver 1.3  1-25-92"},
+    {7, " (T) = Triangle Rotate Function"},      {8, " (O) = One Line Segment Rotate"},
+    {9, " (W) = Two Line Segment Rotate"},       {10, " (L) = Last Design Re-Display"},
+    {11, " (P) = Palette Select Menu"},          {12, " (G) = Get Data Files From Disk"},
+    {13, " (S) = Save Data - of Last Pattern"},  {14, " (D) = Delete Data Files From Disk"},
+    {15, " (X) = Time Delays and Options Menu"}, {16, " (H) = Help Menu - Input Data Mode"},
+    {17, " (R) = Run Demo TWL Designs Menu"},    {18, " (Q) = Quit - Return to DOS"},
+    {20, "   Press Your Caps Lock Key to ON"},   {21, "   Select - Press Letter Code ?"},
 };
 
 constexpr struct {
   char key;
   Next (*run)(Program&);
 } kMenuKeys[] = {
-    {'T', EnterTriangleParameters}, {'O', EnterOneLineParameters},
-    {'W', EnterTwoLineParameters},  {'L', RedisplayLastDesign},
-    {'P', ShowPaletteMenu},         {'G', GetDialogue},
-    {'S', ShowDataTable},           {'D', DeleteDialogue},
-    {'X', ShowOptionsMenu},         {'H', ShowHelpMenu},
-    {'R', ShowDemoMenu},            {'Q', ShowExitScreen},
+    {'T', EnterTriangleParameters},
+    {'O', EnterOneLineParameters},
+    {'W', EnterTwoLineParameters},
+    {'L', RedisplayLastDesign},
+    {'P', ShowPaletteMenu},
+    {'G', GetDialogue},
+    {'S', ShowDataTable},
+    {'D', DeleteDialogue},
+    {'X', ShowOptionsMenu},
+    {'H', ShowHelpMenu},
+    {'R', ShowDemoMenu},
+    {'Q', ShowExitScreen},
 };
 
 }  // namespace
@@ -72,9 +70,12 @@ Next ShowMainMenu(Program& program) {
 
 Next RedisplayLastDesign(Program& program) {
   switch (program.DesignType) {
-    case kTriangleDesign: return {DrawTriangleDesign};
-    case kTwoLineDesign: return {DrawTwoLineDesign};
-    case kOneLineDesign: return {DrawOneLineDesign};
+    case kTriangleDesign:
+      return {DrawTriangleDesign};
+    case kTwoLineDesign:
+      return {DrawTwoLineDesign};
+    case kOneLineDesign:
+      return {DrawOneLineDesign};
     default: {
       Machine& m = program.machine;
       m.SetCursor(15, 34);

@@ -2,4 +2,6 @@
 #include "frame/start_up.h"
 #include "launch/front_end_choice.h"
 
-int main() { return twl::RunOnMachine("twl", twl::StartUp); }
+int main() {
+  return twl::RunOnMachine("twl", twl::StartUp);
+}

@@ -8,8 +8,12 @@ namespace twl {
 
 using Key = std::string;
 
-inline Key CharKey(unsigned char c) { return Key(1, static_cast<char>(c)); }
-inline Key ScanKey(unsigned char scan) { return Key{'\0', static_cast<char>(scan)}; }
+inline Key CharKey(unsigned char c) {
+  return Key(1, static_cast<char>(c));
+}
+inline Key ScanKey(unsigned char scan) {
+  return Key{'\0', static_cast<char>(scan)};
+}
 
 // PC scan codes of the keys without a character that the programs or the line editor use.
 namespace scan {

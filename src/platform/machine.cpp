@@ -14,16 +14,26 @@ constexpr double kTicksPerSecond = 18.20648193359375;
 constexpr std::size_t kMaxLineLength = 255;
 }  // namespace
 
-Machine::Machine(FrontEnd& front_end) : front_end_(front_end) { front_end_.Attach(screen_); }
+Machine::Machine(FrontEnd& front_end) : front_end_(front_end) {
+  front_end_.Attach(screen_);
+}
 
 void Machine::SetDisplayMode(DisplayMode mode) {
   if (mode == DisplayMode::kGraphics && !graphics_available_) throw Failure{5};
   screen_.SetMode(mode);
 }
-void Machine::ClearScreen() { screen_.Clear(); }
-void Machine::SetCursor(int row, int column) { screen_.SetCursor(row, column); }
-void Machine::PrintText(std::string_view text) { screen_.Print(text); }
-void Machine::EndLine() { screen_.NewLine(); }
+void Machine::ClearScreen() {
+  screen_.Clear();
+}
+void Machine::SetCursor(int row, int column) {
+  screen_.SetCursor(row, column);
+}
+void Machine::PrintText(std::string_view text) {
+  screen_.Print(text);
+}
+void Machine::EndLine() {
+  screen_.NewLine();
+}
 void Machine::SetTextColor(int foreground, int background) {
   screen_.SetTextColor(foreground, background);
 }
@@ -46,8 +56,12 @@ void PrintField(Screen& screen, const std::string& field) {
 }
 }  // namespace
 
-void Machine::PrintNumber(float value) { PrintField(screen_, FormatNumber(value)); }
-void Machine::PrintNumber(int value) { PrintField(screen_, FormatInteger(value)); }
+void Machine::PrintNumber(float value) {
+  PrintField(screen_, FormatNumber(value));
+}
+void Machine::PrintNumber(int value) {
+  PrintField(screen_, FormatInteger(value));
+}
 
 Key Machine::PollKey() {
   front_end_.Present(false);
@@ -76,7 +90,9 @@ std::string Machine::InputLine(std::string_view prompt) {
   return line;
 }
 
-std::string Machine::InputField() { return ReadLine(); }
+std::string Machine::InputField() {
+  return ReadLine();
+}
 
 std::string Machine::ReadLine() {
   // Each echoed character's cell, so that Backspace and Escape can blank it again; rows move
@@ -137,7 +153,9 @@ void Machine::Pause(int delay_units) {
   if (delay_units > 0) front_end_.Sleep(delay_units / 1000.0);
 }
 
-void Machine::Beep() { front_end_.Beep(); }
+void Machine::Beep() {
+  front_end_.Beep();
+}
 
 void Machine::EndProgram() {
   if (screen_.mode() != DisplayMode::kText) screen_.SetMode(DisplayMode::kText);

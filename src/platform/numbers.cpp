@@ -29,9 +29,15 @@ std::int16_t CheckedRange(long result) {
 }
 }  // namespace
 
-std::int16_t CheckedAdd(int a, int b) { return CheckedRange(static_cast<long>(a) + b); }
-std::int16_t CheckedSub(int a, int b) { return CheckedRange(static_cast<long>(a) - b); }
-std::int16_t CheckedMul(int a, int b) { return CheckedRange(static_cast<long>(a) * b); }
+std::int16_t CheckedAdd(int a, int b) {
+  return CheckedRange(static_cast<long>(a) + b);
+}
+std::int16_t CheckedSub(int a, int b) {
+  return CheckedRange(static_cast<long>(a) - b);
+}
+std::int16_t CheckedMul(int a, int b) {
+  return CheckedRange(static_cast<long>(a) * b);
+}
 
 Real Divide(Real a, Real b) {
   if (b == 0) throw Failure{11};
@@ -59,8 +65,8 @@ std::string FormatNumber(float value) {
   const int significant = static_cast<int>(digits.size());
 
   const int before_point = exponent + 1;
-  const int after_point = exponent >= 0 ? std::max(0, significant - before_point)
-                                        : -exponent - 1 + significant;
+  const int after_point =
+      exponent >= 0 ? std::max(0, significant - before_point) : -exponent - 1 + significant;
   std::string body;
   if (before_point > 7 || after_point > 7) {
     body = digits.substr(0, 1);
@@ -79,7 +85,9 @@ std::string FormatNumber(float value) {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads the decimal number at the start of `text` (no blanks skipped); `used` gets its length.
 Real ReadDecimal(std::string_view text, std::size_t& used) {
@@ -112,8 +120,8 @@ Real ReadDecimal(std::string_view text, std::size_t& used) {
   // Huge exponents are clamped so the conversion gives infinity or zero, never undefined.
   long exp_value = 0;
   if (!exponent.empty()) {
-    const std::string digits = exponent[0] == '+' || exponent[0] == '-' ? exponent.substr(1)
-                                                                        : exponent;
+    const std::string digits =
+        exponent[0] == '+' || exponent[0] == '-' ? exponent.substr(1) : exponent;
     for (char c : digits) {
       exp_value = std::min(exp_value * 10 + (c - '0'), 100000L);
     }
@@ -129,9 +137,12 @@ Real ReadBased(std::string_view text, int base) {
   bool any = false;
   for (char c : text) {
     int digit = -1;
-    if (IsDigit(c)) digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (IsDigit(c))
+      digit = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
     if (digit < 0 || digit >= base) break;
     value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
     if (value > 0xFFFF) throw Failure{6};
@@ -155,10 +166,19 @@ Real ParseTypedNumber(std::string_view line) {
   if (!rest.empty() && rest[0] == '&') {
     if (rest.size() >= 2) {
       switch (rest[1]) {
-        case 'H': case 'h': return ReadBased(rest.substr(2), 16);
-        case 'O': case 'o': case 'Q': case 'q': return ReadBased(rest.substr(2), 8);
-        case 'B': case 'b': return ReadBased(rest.substr(2), 2);
-        default: break;
+        case 'H':
+        case 'h':
+          return ReadBased(rest.substr(2), 16);
+        case 'O':
+        case 'o':
+        case 'Q':
+        case 'q':
+          return ReadBased(rest.substr(2), 8);
+        case 'B':
+        case 'b':
+          return ReadBased(rest.substr(2), 2);
+        default:
+          break;
       }
     }
     return ReadBased(rest.substr(1), 8);
@@ -173,8 +193,8 @@ std::string ParseTypedText(std::string_view line) {
   std::string_view rest = line.substr(i);
   if (!rest.empty() && rest[0] == '"') {
     const std::size_t close = rest.find('"', 1);
-    return std::string(rest.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                     : close - 1));
+    return std::string(
+        rest.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
   }
   return std::string(rest.substr(0, rest.find(',')));
 }

@@ -9,7 +9,9 @@
 
 namespace twl {
 
-Screen::Screen() { SetMode(DisplayMode::kText); }
+Screen::Screen() {
+  SetMode(DisplayMode::kText);
+}
 
 void Screen::SetMode(DisplayMode mode) {
   mode_ = mode;

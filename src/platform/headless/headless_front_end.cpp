@@ -76,6 +76,8 @@ ChildEnvironment HeadlessFrontEnd::ChildEnv() {
           {"TWL_SNAPSHOT_PREFIX", options_.snapshot_prefix + "child-"}};
 }
 
-void HeadlessFrontEnd::Finish(int) { Snap("end"); }
+void HeadlessFrontEnd::Finish(int) {
+  Snap("end");
+}
 
 }  // namespace twl

@@ -13,14 +13,22 @@ namespace {
 const std::map<std::string, Key>& NamedKeys() {
   static const std::map<std::string, Key> keys = [] {
     std::map<std::string, Key> table = {
-        {"ENTER", CharKey(kEnter)},         {"ESC", CharKey(kEscape)},
-        {"BS", CharKey(kBackspace)},        {"TAB", CharKey(kTab)},
-        {"SPACE", CharKey(' ')},            {"UP", ScanKey(scan::kUp)},
-        {"DOWN", ScanKey(scan::kDown)},     {"LEFT", ScanKey(scan::kLeft)},
-        {"RIGHT", ScanKey(scan::kRight)},   {"HOME", ScanKey(scan::kHome)},
-        {"END", ScanKey(scan::kEnd)},       {"DEL", ScanKey(scan::kDelete)},
-        {"INS", ScanKey(scan::kInsert)},    {"PGUP", ScanKey(scan::kPageUp)},
-        {"PGDN", ScanKey(scan::kPageDown)}, {"F11", ScanKey(scan::kF11)},
+        {"ENTER", CharKey(kEnter)},
+        {"ESC", CharKey(kEscape)},
+        {"BS", CharKey(kBackspace)},
+        {"TAB", CharKey(kTab)},
+        {"SPACE", CharKey(' ')},
+        {"UP", ScanKey(scan::kUp)},
+        {"DOWN", ScanKey(scan::kDown)},
+        {"LEFT", ScanKey(scan::kLeft)},
+        {"RIGHT", ScanKey(scan::kRight)},
+        {"HOME", ScanKey(scan::kHome)},
+        {"END", ScanKey(scan::kEnd)},
+        {"DEL", ScanKey(scan::kDelete)},
+        {"INS", ScanKey(scan::kInsert)},
+        {"PGUP", ScanKey(scan::kPageUp)},
+        {"PGDN", ScanKey(scan::kPageDown)},
+        {"F11", ScanKey(scan::kF11)},
         {"F12", ScanKey(scan::kF12)},
     };
     for (int f = 1; f <= 10; ++f) {

@@ -68,8 +68,8 @@ bool WriteSnapshot(const Screen& screen, const std::string& folder, const std::s
   char time_text[64];
   std::snprintf(time_text, sizeof time_text, "%.6f", time_seconds);
   json << "], \"text_color\": " << screen.text_color() << ", \"cursor\": [" << screen.cursor_row()
-       << ", " << screen.cursor_column() << "], \"beeps\": " << beeps
-       << ", \"time\": " << time_text << "}\n";
+       << ", " << screen.cursor_column() << "], \"beeps\": " << beeps << ", \"time\": " << time_text
+       << "}\n";
   return WriteFile(base + ".json", json.str()) && ok;
 }
 
