@@ -1,0 +1,49 @@
+// The Automatic Program Flow function: a page about the keys while a design is drawn, viewed
+// and spun, then the page that sets the automatic rotation flag ARCF.
+#include <string>
+
+#include "frame/main_menu.h"
+#include "help/option_pages.h"
+#include "help/option_texts.h"
+#include "help/options_menu.h"
+#include "help/text_rows.h"
+#include "platform/numbers.h"
+
+namespace twl {
+
+Next ShowAutoFlowPage1(Program& program) {
+  Machine& m = program.machine;
+  m.ClearScreen();
+  m.EndLine();
+  WriteRow(m, 2, "  Automatic Program Flow Select Function:");
+  WriteRows(m, AutoFlowPage1Text());
+  WriteRow(m, 24, kPressAnyKey);
+  m.WaitForKey();
+  return {ShowAutoFlowPage2};
+}
+
+Next ShowAutoFlowPage2(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    m.EndLine();
+    WriteRow(m, 2, "  Screen 2  Automatic Program Flow Select Function:");
+    WriteRows(m, AutoFlowPage2Text());
+    AdvanceToRow(m, 8);
+    // Compared exactly: "on" or "Off" are refused like any other answer.
+    const std::string answer = ParseTypedText(m.InputLine("  Set Automatic Rotate Colors Flag = "));
+    if (answer == "QUIT" || answer == "MENU") return {ShowMainMenu};
+    if (answer != "ON" && answer != "OFF") {
+      m.Beep();
+      continue;
+    }
+    program.ARCF = answer == "ON";
+    WriteRow(m, 10, "  ARCF is now set to  " + answer);
+    WriteRows(m, AutoFlowPage2Closing());
+    WriteRow(m, 17, kPressAnyKey);
+    m.WaitForKey();
+    return {ShowOptionsMenu};
+  }
+}
+
+}  // namespace twl

@@ -1,0 +1,71 @@
+// The help menu: one letter per help screen, the notice page, the manual print and the way
+// back to the main menu.
+#include "help/help_menu.h"
+
+#include <string>
+
+#include "frame/main_menu.h"
+#include "help/help_screens.h"
+#include "help/manual_print_page.h"
+#include "help/notice_page.h"
+
+namespace twl {
+
+namespace {
+
+constexpr struct {
+  int row;
+  const char* text;
+} kMenuLines[] = {
+    {4, "    *  TWL  Help Screen Menu  *"},
+    {6, " (T) = Triangle Rotate Function"},
+    {7, " (O) = One Line Segment Rotate"},
+    {8, " (W) = Two Line Segment Rotate"},
+    {9, " (L) = Last Design Re-Display"},
+    {10, " (C) = Colors Rotate (R) Function"},
+    {11, " (P) = Palette Select Function"},
+    {12, " (G) = Get Data Files From Disk"},
+    {13, " (S) = Save Data - of Last Pattern"},
+    {14, " (D) = Delete Data Files From Disk"},
+    {15, " (X) = Time Delays and Options Menu"},
+    {16, " (R) = Run Demo TWL Designs Menu"},
+    {17, " (M) = Print Out of Users Manual"},
+    {18, " (I) = Info - Licence and Credits"},
+    {19, " (Q) = Quit - Return to TWL Main Menu"},
+    // The screen-print key is the machine's; the menu only reminds of it.
+    {21, "   Press  Print Screen to Print Info"},
+    {22, "   Select - Press Letter Code ?"},
+};
+
+constexpr struct {
+  char key;
+  Next (*run)(Program&);
+} kMenuKeys[] = {
+    {'T', ShowHelpScreen<'T'>}, {'O', ShowHelpScreen<'O'>}, {'W', ShowHelpScreen<'W'>},
+    {'L', ShowHelpScreen<'L'>}, {'C', ShowHelpScreen<'C'>}, {'P', ShowHelpScreen<'P'>},
+    {'G', ShowHelpScreen<'G'>}, {'S', ShowHelpScreen<'S'>}, {'D', ShowHelpScreen<'D'>},
+    {'X', ShowHelpScreen<'X'>}, {'R', ShowHelpScreen<'R'>}, {'M', ShowManualPrintPage},
+    {'I', ShowNoticePage},      {'Q', ShowMainMenu},
+};
+
+}  // namespace
+
+Next ShowHelpMenu(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    for (const auto& line : kMenuLines) {
+      m.SetCursor(line.row, 22);
+      m.PrintText(line.text);
+      m.EndLine();
+    }
+    // Only the upper-case letters select, as in the main menu.
+    const std::string key = m.ReadKeys(1);
+    for (const auto& entry : kMenuKeys) {
+      if (key == std::string(1, entry.key)) return {entry.run};
+    }
+    m.Beep();
+  }
+}
+
+}  // namespace twl

@@ -1,0 +1,21 @@
+// Showing a help screen page by page: each page starts on row 2 of a cleared screen and ends
+// with "Press Any Key to Continue".
+#include "help/help_screens.h"
+
+#include "help/help_menu.h"
+#include "help/help_texts.h"
+
+namespace twl {
+
+Next ShowHelpPages(Program& program, char key) {
+  Machine& m = program.machine;
+  for (const HelpPage& page : HelpScreenFor(key).pages) {
+    m.ClearScreen();
+    m.EndLine();
+    WriteRows(m, page.rows);
+    m.WaitForKey();
+  }
+  return {ShowHelpMenu};
+}
+
+}  // namespace twl

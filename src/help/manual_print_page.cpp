@@ -1,0 +1,74 @@
+// The manual print page: the two ways to print the manual, the question, and the run of the
+// manual printer, after which the help menu comes back.
+#include "help/manual_print_page.h"
+
+#include <string>
+
+#include "frame/main_menu.h"
+#include "help/help_menu.h"
+#include "help/help_texts.h"
+#include "help/text_rows.h"
+#include "platform/numbers.h"
+
+namespace twl {
+
+namespace {
+
+// A manual printer that could not be started at all. The error handler would take code 5 for
+// the wrong display adapter and end the program, and code 53 into a disk dialogue; neither is
+// what happened, so these two are told with the general message and its code, and the
+// designer goes on at the main menu as after any other failure.
+Next ReportChildFailure(Machine& m, int code) {
+  m.SetCursor(20, 26);
+  m.PrintText("Data Entry Error - Try Again");
+  m.EndLine();
+  m.SetCursor(21, 26);
+  m.PrintText("Error Code =");
+  m.PrintNumber(code);
+  m.EndLine();
+  m.SetCursor(22, 26);
+  m.PrintText("Press Any Key to Return to Menu");
+  m.EndLine();
+  m.WaitForKey();
+  return {ShowMainMenu};
+}
+
+Next RunManualPrinter(Machine& m) {
+  try {
+    // The manual printer owns screen and printer until it ends; a DOCLST that the command
+    // interpreter cannot find is reported by the interpreter and ends like the child.
+    m.RunChildProgram("DOCLST");
+  } catch (const Failure& failure) {
+    if (failure.code == 5 || failure.code == 53) return ReportChildFailure(m, failure.code);
+    throw;
+  }
+  m.Wait(1);
+  return {ShowHelpMenu};
+}
+
+}  // namespace
+
+Next ShowManualPrintPage(Program& program) {
+  Machine& m = program.machine;
+  m.ClearScreen();
+  m.EndLine();
+  WriteRow(m, 2, "  Print Out of Users Manual - Help Screen:");
+  WriteRows(m, ManualPrintExplanation());
+  for (;;) {
+    // Six blanks wipe the end of the prompt, its "? " and the first two typed characters.
+    m.SetCursor(15, 55);
+    m.PrintText("      ");
+    m.SetCursor(15, 3);
+    const std::string answer =
+        ParseTypedText(m.InputLine("Do You Want to Print Your TWL Manual Now (Y/N - RET)  "));
+    if (answer.size() > 1) {
+      m.Beep();
+      continue;
+    }
+    if (answer == "Y" || answer == "y") return RunManualPrinter(m);
+    if (answer == "N" || answer == "n" || answer == "Q" || answer == "q") return {ShowHelpMenu};
+    // An empty answer or any other single character asks again without a beep.
+  }
+}
+
+}  // namespace twl

@@ -1,0 +1,84 @@
+// The Time Delays Set Function: the view delay on its first page, the start and the step of
+// the colour rotation's delay on its second. A value is stored as soon as it is typed and
+// then checked against its minimum; a refused value beeps and the page starts again.
+#include <cstdint>
+#include <string_view>
+
+#include "help/option_pages.h"
+#include "help/option_texts.h"
+#include "help/options_menu.h"
+#include "help/text_rows.h"
+#include "platform/numbers.h"
+
+namespace twl {
+
+namespace {
+
+// A typed number rounded to a whole number (halves to the even neighbour). One that does not
+// fit 16 bits is an overflow (6): the dialogue ends in the error handler and the setting keeps
+// its value, since nothing is stored before the conversion has succeeded.
+std::int16_t ReadSetting(Machine& m, std::string_view prompt) {
+  return ToInt16(ParseTypedNumber(m.InputLine(prompt)));
+}
+
+// "  VDTD is now set to  10 seconds.": the number carries its own blanks.
+void WriteConfirmation(Machine& m, int row, std::string_view label, std::int16_t value,
+                       std::string_view unit) {
+  AdvanceToRow(m, row);
+  m.PrintText(label);
+  m.PrintNumber(static_cast<int>(value));
+  m.PrintText(unit);
+  m.EndLine();
+}
+
+}  // namespace
+
+Next ShowTimeDelaysPage1(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    m.EndLine();
+    WriteRow(m, 2, "  Time Delays Set Function:");
+    WriteRows(m, TimeDelaysPage1Text());
+    AdvanceToRow(m, 13);
+    program.VDTD = ReadSetting(m, "  New Value For View Design Time Delay = ");
+    if (program.VDTD < 1) {
+      m.Beep();
+      continue;
+    }
+    WriteConfirmation(m, 15, "  VDTD is now set to ", program.VDTD, "seconds.");
+    WriteRow(m, 17, "  Press Any Key to Continue Time Delays Set Function");
+    m.WaitForKey();
+    return {ShowTimeDelaysPage2};
+  }
+}
+
+Next ShowTimeDelaysPage2(Program& program) {
+  Machine& m = program.machine;
+  for (;;) {
+    m.ClearScreen();
+    m.EndLine();
+    WriteRow(m, 2, "  Screen 2  Time Delays Set Function:");
+    WriteRows(m, TimeDelaysPage2Text());
+    AdvanceToRow(m, 12);
+    program.SCRD = ReadSetting(m, "  New Value For Start Color Rotation Delay = ");
+    if (program.SCRD < 10) {
+      m.Beep();
+      continue;
+    }
+    WriteConfirmation(m, 14, "  SCRD is now set to ", program.SCRD, "integer value.");
+    AdvanceToRow(m, 16);
+    program.PDSI = ReadSetting(m, "  New Value For Precision Delay Step Increment = ");
+    // A refused step asks for the start value again as well: the whole page starts over.
+    if (program.PDSI < 5) {
+      m.Beep();
+      continue;
+    }
+    WriteConfirmation(m, 18, "  PDSI is now set to ", program.PDSI, "integer value.");
+    WriteRow(m, 20, kPressAnyKey);
+    m.WaitForKey();
+    return {ShowOptionsMenu};
+  }
+}
+
+}  // namespace twl
