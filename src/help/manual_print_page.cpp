@@ -8,6 +8,7 @@
 #include "help/help_menu.h"
 #include "help/help_texts.h"
 #include "help/text_rows.h"
+#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {

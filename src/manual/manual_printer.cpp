@@ -5,6 +5,7 @@
 #include <string>
 
 #include "manual/manual_text.h"
+#include "platform/failure.h"
 
 namespace twl {
 
