@@ -19,7 +19,7 @@ void ConvertFrame(const Screen& screen, std::uint32_t* out, int pitch_bytes) {
     auto* row =
         reinterpret_cast<std::uint32_t*>(row_bytes + static_cast<std::ptrdiff_t>(y) * pitch_bytes);
     const std::uint8_t* source = attributes + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = colors[source[x] & 15];
+    for (int x = 0; x < kScreenWidth; ++x) row[x] = colors[source[x] & 15u];
   }
 }
 

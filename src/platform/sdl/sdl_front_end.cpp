@@ -27,8 +27,8 @@ constexpr int kLogicalWidth = 640;
 constexpr int kLogicalHeight = 480;
 
 // The last part of a pause is slept precisely by the system clock rather than by the event
-// wait, whose time-out counts whole milliseconds.
-constexpr auto kPreciseTail = std::chrono::milliseconds(2);
+// wait, whose time-out counts whole milliseconds and may run over by one or two of them.
+constexpr auto kPreciseTail = std::chrono::milliseconds(3);
 
 constexpr const char* kNoDisplay =
     "cannot open a window: no display (set DISPLAY, or run with TWL_DISPLAY=headless)";
@@ -146,6 +146,7 @@ bool SdlFrontEnd::FrameOutdated() const {
 
 void SdlFrontEnd::Show() {
   if (window_ == nullptr || screen_ == nullptr) return;
+  const Clock::time_point started = Clock::now();
   // Palette changes only change the palette; colours are looked up here, once per frame.
   if (!texture_filled_ || screen_->generation() != texture_generation_) {
     void* pixels = nullptr;
@@ -164,12 +165,20 @@ void SdlFrontEnd::Show() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
-  last_shown_ = Clock::now();
+  const Clock::time_point shown = Clock::now();
+  show_cost_ = shown - started;
+  last_shown_ = shown;
   exposed_ = false;
 }
 
-void SdlFrontEnd::ShowWhenDue() {
-  if (FrameOutdated() && (exposed_ || Clock::now() - last_shown_ >= refresh_interval_)) Show();
+void SdlFrontEnd::ShowWhenDue(Clock::time_point deadline) {
+  if (!FrameOutdated()) return;
+  const Clock::time_point now = Clock::now();
+  if (!exposed_ && now - last_shown_ < refresh_interval_) return;
+  // A frame that would not be shown before the pause ends waits for the next Present, so a
+  // slow display never lengthens a short pause.
+  if (now + show_cost_ + kPreciseTail > deadline) return;
+  Show();
 }
 
 void SdlFrontEnd::Present(bool waiting) {
@@ -272,9 +281,14 @@ Key SdlFrontEnd::WaitKey() {
 }
 
 int SdlFrontEnd::WaitBudgetMs(Clock::time_point deadline) const {
-  Clock::duration budget = deadline - Clock::now() - kPreciseTail;
-  if (FrameOutdated()) budget = std::min(budget, last_shown_ + refresh_interval_ - Clock::now());
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(budget).count());
+  using std::chrono::milliseconds;
+  const Clock::time_point now = Clock::now();
+  Clock::duration budget = deadline - now - kPreciseTail;
+  const Clock::time_point frame_due = last_shown_ + refresh_interval_;
+  if (FrameOutdated() && frame_due + show_cost_ + kPreciseTail <= deadline) {
+    budget = std::min(budget, std::max<Clock::duration>(frame_due - now, milliseconds(1)));
+  }
+  return static_cast<int>(std::chrono::duration_cast<milliseconds>(budget).count());
 }
 
 void SdlFrontEnd::Sleep(double seconds) {
@@ -283,13 +297,12 @@ void SdlFrontEnd::Sleep(double seconds) {
                          std::chrono::duration<double>(std::max(0.0, seconds)));
   for (;;) {
     HandleEvents();
-    ShowWhenDue();
-    if (deadline - Clock::now() <= kPreciseTail) break;
+    ShowWhenDue(deadline);
     // Waits for events until the pause ends or the next frame is due, whichever comes first.
+    const int budget_ms = WaitBudgetMs(deadline);
+    if (budget_ms < 1) break;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, std::max(1, WaitBudgetMs(deadline))) != 0) {
-      HandleEvent(event);
-    }
+    if (SDL_WaitEventTimeout(&event, budget_ms) != 0) HandleEvent(event);
   }
   std::this_thread::sleep_until(deadline);
 }

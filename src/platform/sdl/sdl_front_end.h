@@ -51,8 +51,9 @@ class SdlFrontEnd : public FrontEnd {
   bool FrameOutdated() const;
   // Shows the frame now: converts it again only when the screen changed since the last one.
   void Show();
-  // Shows an outdated frame once a display refresh has passed since the last one.
-  void ShowWhenDue();
+  // Shows an outdated frame once a display refresh has passed since the last one, when that
+  // can be done before `deadline`.
+  void ShowWhenDue(Clock::time_point deadline);
   void ToggleFullscreen();
   // Milliseconds to wait for an event at most: until `deadline`, or sooner when a frame is due.
   int WaitBudgetMs(Clock::time_point deadline) const;
@@ -66,6 +67,7 @@ class SdlFrontEnd : public FrontEnd {
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_shown_{};
   Clock::duration refresh_interval_ = std::chrono::microseconds(16667);
+  Clock::duration show_cost_{};  // how long showing the last frame took
   std::uint64_t texture_generation_ = 0;
   bool texture_filled_ = false;
   bool exposed_ = true;
