@@ -33,19 +33,19 @@ class HelpInProcess {
 
   // How a chain of screens ended.
   struct Outcome {
-    bool reached_main_menu = false;
+    bool reached_main_menu = false;  // or the screen Run was told to stop at
     bool keys_ran_out = false;
     int failure = 0;  // the code of a failure that would go to the error handler
   };
 
-  // Runs screens from `first` on, as the dispatcher does, until one names the main menu, a
-  // failure escapes to the error handler, or the key script runs out.
-  Outcome Run(Next first) {
+  // Runs screens from `first` on, as the dispatcher does, until one names `stop` (the main
+  // menu unless told), a failure escapes to the error handler, or the key script runs out.
+  Outcome Run(Next first, Next (*stop)(Program&) = ShowMainMenu) {
     Outcome outcome;
     Next next = first;
     try {
-      while (next.run != nullptr && next.run != ShowMainMenu) next = next.run(*program_);
-      outcome.reached_main_menu = next.run == ShowMainMenu;
+      while (next.run != nullptr && next.run != stop) next = next.run(*program_);
+      outcome.reached_main_menu = next.run == stop;
     } catch (const Failure& failure) {
       outcome.failure = failure.code;
     } catch (const ProgramEnd&) {
@@ -57,6 +57,7 @@ class HelpInProcess {
   Program& program() { return *program_; }
   const Screen& screen() const { return machine_->screen(); }
   int beeps() const { return front_end_->beeps(); }
+  double now_seconds() { return front_end_->NowSeconds(); }
 
   // Row `row` of the screen as read back, 80 characters (ASCII screens).
   std::string Row(int row) const {
