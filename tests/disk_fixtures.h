@@ -1,0 +1,163 @@
+// Fixtures of the design-file tests: the current folder moved to a temporary one for the length
+// of a test, a screen of the designer run inside the test process on the headless display with
+// a key script (its screen and state left to look at afterwards), design files made to order,
+// and what a folder and a snapshot hold.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/dispatcher.h"
+#include "frame/program.h"
+#include "platform/failure.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/key_script.h"
+#include "platform/machine.h"
+#include "test_support.h"
+
+namespace twl::testkit {
+
+// Makes `path` the current folder until the end of the scope.
+class ScopedCurrentDirectory {
+ public:
+  explicit ScopedCurrentDirectory(const std::string& path) {
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) != nullptr) previous_ = buffer;
+    EXPECT_EQ(::chdir(path.c_str()), 0) << path;
+  }
+  ~ScopedCurrentDirectory() {
+    if (!previous_.empty()) {
+      EXPECT_EQ(::chdir(previous_.c_str()), 0);
+    }
+  }
+  ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+  ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+// The failure code `operation` ends with, or 0 when it ends normally.
+template <typename Operation>
+int FailureCodeOf(Operation&& operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+// A machine on the headless display with key script `keys` and a program state over it.
+class InProcessDesigner {
+ public:
+  explicit InProcessDesigner(const std::string& keys = "") {
+    HeadlessOptions options;
+    std::string error;
+    EXPECT_TRUE(ParseKeyScript(keys, options.script, error)) << error;
+    front_end_ = std::make_unique<HeadlessFrontEnd>(std::move(options));
+    machine_ = std::make_unique<Machine>(*front_end_);
+    program_ = std::make_unique<Program>(*machine_);
+    machine_->SetDisplayMode(DisplayMode::kGraphics);
+    machine_->SetTextColor(14, 0);
+  }
+
+  // Runs screens from `first` as the designer does until the script runs out (or the program
+  // ends); returns the exit status.
+  int Run(Next first) {
+    try {
+      RunDispatcher(*program_, first);
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+    return 0;
+  }
+
+  // Row `row` (1..25) as read back from the screen, codes above 127 as '#'.
+  std::string Row(int row) const {
+    std::string text;
+    for (int column = 1; column <= 80; ++column) {
+      const unsigned char c = machine_->ReadScreenChar(row, column);
+      text += c < 128 ? static_cast<char>(c) : '#';
+    }
+    return text;
+  }
+  // `length` characters of row `row` from `column`.
+  std::string At(int row, int column, int length) const {
+    return Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+  }
+
+  Program& program() { return *program_; }
+  Machine& machine() { return *machine_; }
+  int beeps() const { return front_end_->beeps(); }
+
+ private:
+  std::unique_ptr<HeadlessFrontEnd> front_end_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Program> program_;
+};
+
+// The text of a design file with these 22 numbers, as the designer writes them.
+inline std::string DesignFileText(const std::vector<std::string>& numbers) {
+  std::string text;
+  for (const std::string& number : numbers) text += number + "\r\n";
+  return text;
+}
+
+// A one-line design file (type 1020) and one saved before anything was drawn (all zeros).
+inline std::string OneLineDesignText() {
+  std::vector<std::string> numbers = {" 1020 ", " 157 ", " 0 ",  " 1 ",  " 0 ",
+                                      " 3 ",    " 9 ",   " 10 ", " 12 ", " 16 "};
+  numbers.resize(22, " 0 ");
+  return DesignFileText(numbers);
+}
+inline std::string ZeroDesignText() {
+  return DesignFileText(std::vector<std::string>(22, " 0 "));
+}
+
+// The names in `folder` that a directory list could show (hidden ones left out).
+inline std::set<std::string> VisibleNames(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name[0] != '.') names.insert(name);
+  }
+  return names;
+}
+
+// How many pixels of the text cell (row, column) carry `attribute` in a snapshot (of 112).
+inline int CellPixelsOf(const HeadlessRun& run, const std::string& snapshot, int row, int column,
+                        int attribute) {
+  const std::vector<std::uint8_t> pixels = run.Attributes(snapshot);
+  if (pixels.size() != 640u * 350u) return -1;
+  int count = 0;
+  for (int y = (row - 1) * 14; y < row * 14; ++y) {
+    for (int x = (column - 1) * 8; x < column * 8; ++x) {
+      count += pixels[static_cast<std::size_t>(y * 640 + x)] == attribute;
+    }
+  }
+  return count;
+}
+
+// The name of made design file `number`: NAME0001.T^W...
+inline std::string MadeFileName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "NAME%04d.T^W", number % 10000);
+  return name;
+}
+
+// Makes `count` design files NAME0001.T^W... in `dir`.
+inline void MakeDesignFiles(const TempDir& dir, int count) {
+  for (int i = 1; i <= count; ++i) WriteFile(dir.File(MadeFileName(i)), ZeroDesignText());
+}
+
+}  // namespace twl::testkit

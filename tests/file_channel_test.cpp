@@ -1,0 +1,196 @@
+// The one file channel on real files in a temporary folder: what is written and read, the
+// replace that never loses the old file, and the codes of its failures.
+#include "platform/file_channel.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "disk_fixtures.h"
+#include "test_support.h"
+
+namespace twl::testkit {
+namespace {
+
+// The names in a folder, hidden ones included.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Limits the size of every file this process writes to `bytes` for the length of the scope,
+// the way a full disk stops a write (the size signal is ignored, so the write fails instead).
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+TEST(FileChannelTest, WritesANewFileInUpperCaseAndReadsItBack) {
+  TempDir dir;
+  const ScopedCurrentDirectory in_dir(dir.path());
+  FileChannel channel;
+  channel.OpenForOutput("new.t^w");
+  channel.Write(" 1 \r\n");
+  channel.Write(" 2 \r\n");
+  EXPECT_TRUE(channel.is_open());
+  // Nothing stands under the name until the file is complete.
+  EXPECT_FALSE(FileExists(dir.File("NEW.T^W")));
+  channel.Close();
+  EXPECT_FALSE(channel.is_open());
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"NEW.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("NEW.T^W")), " 1 \r\n 2 \r\n");
+
+  channel.OpenForInput("New.T^w");
+  EXPECT_EQ(channel.PeekChar(), ' ');
+  EXPECT_EQ(channel.ReadChar(), ' ');
+  EXPECT_EQ(channel.ReadChar(), '1');
+  std::string rest;
+  for (int c = channel.ReadChar(); c >= 0; c = channel.ReadChar()) rest += static_cast<char>(c);
+  EXPECT_EQ(rest, " \r\n 2 \r\n");
+  EXPECT_EQ(channel.PeekChar(), -1);
+  EXPECT_EQ(channel.ReadChar(), -1);
+  channel.Close();
+}
+
+TEST(FileChannelTest, ReplacesAFileUnderItsOwnNameAndKeepsItsPermissions) {
+  TempDir dir;
+  WriteFile(dir.File("old.t^w"), "old contents");
+  ::chmod(dir.File("old.t^w").c_str(), 0640);
+  const ScopedCurrentDirectory in_dir(dir.path());
+  FileChannel channel;
+  channel.OpenForOutput("OLD.T^W");
+  channel.Write("new");
+  channel.Close();
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"old.t^w"});
+  EXPECT_EQ(ReadFile(dir.File("old.t^w")), "new");
+  struct stat info {};
+  ASSERT_EQ(::stat(dir.File("old.t^w").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(FileChannelTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
+  TempDir dir;
+  const std::string old_contents(40, 'o');
+  WriteFile(dir.File("KEEP.T^W"), old_contents);
+  const ScopedCurrentDirectory in_dir(dir.path());
+  FileChannel channel;
+  channel.OpenForOutput("KEEP.T^W");
+  channel.Write(std::string(100, 'n'));
+  int code = 0;
+  {
+    const ScopedFileSizeLimit limit(50);
+    code = FailureCodeOf([&] { channel.Close(); });
+  }
+  EXPECT_EQ(code, 61);
+  EXPECT_FALSE(channel.is_open());
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"KEEP.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), old_contents);
+  // The channel can be used again at once.
+  channel.OpenForOutput("KEEP.T^W");
+  channel.Write("fits");
+  channel.Close();
+  EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), "fits");
+}
+
+TEST(FileChannelTest, AbandonDropsAnIncompleteOutputFile) {
+  TempDir dir;
+  WriteFile(dir.File("KEEP.T^W"), "old");
+  const ScopedCurrentDirectory in_dir(dir.path());
+  FileChannel channel;
+  channel.OpenForOutput("KEEP.T^W");
+  channel.Write("half");
+  channel.Abandon();
+  EXPECT_FALSE(channel.is_open());
+  channel.OpenForOutput("OTHER.T^W");
+  channel.Write("half");
+  channel.Abandon();
+  EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"KEEP.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), "old");
+}
+
+TEST(FileChannelTest, FailuresHaveTheirCodes) {
+  TempDir dir;
+  WriteFile(dir.File("THERE.T^W"), "x");
+  std::filesystem::create_directory(dir.File("SUB.T^W"));
+  ASSERT_EQ(::mkfifo(dir.File("PIPE.T^W").c_str(), 0644), 0);
+  const ScopedCurrentDirectory in_dir(dir.path());
+  FileChannel channel;
+  const struct {
+    const char* what;
+    std::function<void()> operation;
+    int code;
+  } cases[] = {
+      {"input, missing", [&] { channel.OpenForInput("NONE.T^W"); }, 53},
+      {"input, a directory", [&] { channel.OpenForInput("SUB.T^W"); }, 53},
+      // A pipe under the name is not waited on.
+      {"input, a pipe", [&] { channel.OpenForInput("PIPE.T^W"); }, 53},
+      {"input, missing folder", [&] { channel.OpenForInput("NODIR\\X.T^W"); }, 76},
+      {"input, bad name", [&] { channel.OpenForInput("A+B.T^W"); }, 64},
+      {"input, drive", [&] { channel.OpenForInput("A:X.T^W"); }, 76},
+      {"output, bad name", [&] { channel.OpenForOutput("A B.T^W"); }, 64},
+      {"output, missing folder", [&] { channel.OpenForOutput("NODIR\\X.T^W"); }, 76},
+      {"output over a directory", [&] { channel.OpenForOutput("SUB.T^W"); }, 75},
+      {"delete, missing", [&] { channel.Delete("NONE.T^W"); }, 53},
+      {"delete, a directory", [&] { channel.Delete("SUB.T^W"); }, 53},
+      {"delete, bad name", [&] { channel.Delete("A*.T^W"); }, 64},
+      {"delete, missing folder", [&] { channel.Delete("NODIR/X.T^W"); }, 76},
+      {"write while closed", [&] { channel.Write("x"); }, 5},
+      {"read while closed", [&] { channel.ReadChar(); }, 5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FailureCodeOf(c.operation), c.code) << c.what;
+    EXPECT_FALSE(channel.is_open()) << c.what;
+  }
+  channel.OpenForInput("THERE.T^W");
+  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForInput("THERE.T^W"); }), 55);
+  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForOutput("THERE.T^W"); }), 55);
+  channel.Close();
+  EXPECT_TRUE(FileExists(dir.File("SUB.T^W")));
+  channel.Delete("there.t^w");
+  EXPECT_FALSE(FileExists(dir.File("THERE.T^W")));
+}
+
+TEST(FileChannelTest, NoPermissionIsCode75AndKeepsTheOldFile) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "running as root, which writes whatever the permissions say; the full-disk "
+                    "test covers the kept file";
+  }
+  TempDir dir;
+  WriteFile(dir.File("LOCKED.T^W"), "old");
+  std::filesystem::create_directory(dir.File("RO"));
+  ::chmod(dir.File("LOCKED.T^W").c_str(), 0444);
+  ::chmod(dir.File("RO").c_str(), 0555);
+  const ScopedCurrentDirectory in_dir(dir.path());
+  FileChannel channel;
+  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForOutput("LOCKED.T^W"); }), 75);
+  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForOutput("RO\\NEW.T^W"); }), 75);
+  EXPECT_EQ(ReadFile(dir.File("LOCKED.T^W")), "old");
+  ::chmod(dir.File("RO").c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace twl::testkit
