@@ -13,31 +13,48 @@ constexpr int kEntries = 22;
 constexpr int kEndOfFileMark = 26;
 constexpr std::size_t kMaxFieldLength = 255;
 
-// Reads the next number of the open input file, as a typed-in list of numbers is read: a field
-// runs up to a blank, comma, carriage return or end-of-file mark; tabs and line feeds inside it
-// do not count; the separator after it is taken with it.
-Real ReadDesignNumber(Machine& m) {
-  while (m.PeekFileChar() == ' ') m.ReadFileChar();
-  const int first = m.PeekFileChar();
+// The characters of a design file's bytes, one at a time.
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  // The next character, or -1 at the end.
+  int Peek() const {
+    return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_]) : -1;
+  }
+  int Read() {
+    const int c = Peek();
+    if (c >= 0) ++next_;
+    return c;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_ = 0;
+};
+
+// Reads the next number, as a typed-in list of numbers is read: a field runs up to a blank,
+// comma, carriage return or end-of-file mark; tabs and line feeds inside it do not count; the
+// separator after it is taken with it.
+Real ReadDesignNumber(ByteReader& in) {
+  while (in.Peek() == ' ') in.Read();
+  const int first = in.Peek();
   if (first < 0 || first == kEndOfFileMark) throw Failure{62};
 
   std::string field;
   for (;;) {
-    const int c = m.PeekFileChar();
+    const int c = in.Peek();
     if (c < 0 || c == ' ' || c == ',' || c == '\r' || c == kEndOfFileMark) break;
     if (field.size() >= kMaxFieldLength) break;  // the rest of the run is the next number
-    m.ReadFileChar();
+    in.Read();
     if (c != '\t' && c != '\n') field += static_cast<char>(c);
   }
 
-  for (int c = m.PeekFileChar(); c == ' ' || c == '\t' || c == '\n'; c = m.PeekFileChar()) {
-    m.ReadFileChar();
-  }
-  if (m.PeekFileChar() == ',') {
-    m.ReadFileChar();
-  } else if (m.PeekFileChar() == '\r') {
-    m.ReadFileChar();
-    if (m.PeekFileChar() == '\n') m.ReadFileChar();
+  for (int c = in.Peek(); c == ' ' || c == '\t' || c == '\n'; c = in.Peek()) in.Read();
+  if (in.Peek() == ',') {
+    in.Read();
+  } else if (in.Peek() == '\r') {
+    in.Read();
+    if (in.Peek() == '\n') in.Read();
   }
   return ParseDecimalPrefix(field);
 }
@@ -56,13 +73,23 @@ void WriteDesignFile(Program& program, std::string_view name) {
   WriteDesignFile(program.machine, name, program.DesignRecord);
 }
 
-void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record) {
-  machine.OpenForInput(name);
+void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record) {
+  ByteReader in(bytes);
   for (int entry = 1; entry <= kEntries; ++entry) {
     // A number beyond the range of a real is an overflow here, so that no infinity ever
     // reaches a drawing.
-    At(record, entry) = ToSingle(ReadDesignNumber(machine));
+    At(record, entry) = ToSingle(ReadDesignNumber(in));
   }
+}
+
+void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record) {
+  machine.OpenForInput(name);
+  std::string bytes;
+  for (int c = machine.ReadFileChar(); c >= 0; c = machine.ReadFileChar()) {
+    bytes += static_cast<char>(c);
+  }
+  // A failure leaves the file open, as a failing read always has; the error handler closes it.
+  ReadDesignNumbers(bytes, record);
   machine.CloseFile();
 }
 

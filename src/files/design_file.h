@@ -19,6 +19,9 @@ void WriteDesignFile(Program& program, std::string_view name);
 // number is code 62 and a number too large for a real is an overflow, code 6 (the file then
 // stays open; the error handler closes it).
 void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record);
+// The same reading over the bytes of a design file, wherever they came from: 22 numbers into
+// entries 1..22 of `record`, code 62 when they run out, 6 for a number too large for a real.
+void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record);
 
 // Makes DesignRecord the current design, entry by entry in order; a value that does not fit a
 // whole number is an overflow (6), the entries before it already assigned.
