@@ -1,0 +1,30 @@
+// Cairo surfaces written into an OutputFile: the stream callback that PDF, SVG and PNG output
+// write through, and the error text of a cairo status.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "export/output_file.h"
+
+namespace twl::exporter {
+
+// The cairo_write_func_t that appends to the OutputFile given as closure.
+cairo_status_t WriteToOutputFile(void* closure, const unsigned char* data, unsigned int length);
+
+// Writes an image surface as PNG into `file`; false with `error` set when cairo fails.
+bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error);
+
+// True when `status` is success; otherwise `error` names the problem.
+bool CairoOk(cairo_status_t status, std::string& error);
+
+// Owns a cairo surface or context for one scope.
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+
+}  // namespace twl::exporter

@@ -1,0 +1,60 @@
+// Where an exported design comes from: a design file at any path, or one of the four
+// demonstrations. The numbers go through the designer's own state and rules (the file's number
+// reader, LoadDesign, the demonstration menu's RunDemoDesign, the triangle drawing's fall-back
+// to demonstration 1), so the export winds exactly what the designer would draw.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "design/chord_walk.h"
+#include "frame/program.h"
+#include "platform/headless/headless_front_end.h"
+
+namespace twl::exporter {
+
+// A designer's machine and program state in memory: the graphics mode entered, the pin table
+// computed and palette 1 in force, as after start-up. The screen-exact outputs draw on it.
+class DesignerState {
+ public:
+  DesignerState();
+  DesignerState(const DesignerState&) = delete;
+  DesignerState& operator=(const DesignerState&) = delete;
+
+  Program& program() { return program_; }
+  const Program& program() const { return program_; }
+  Machine& machine() { return machine_; }
+
+ private:
+  HeadlessFrontEnd front_end_;
+  Machine machine_;
+  Program program_;
+};
+
+// A design ready to export.
+struct LoadedDesign {
+  std::string name;  // the file path as given, or the demonstration's file name
+  WindingDesign winding;
+  std::string note;  // something the user should know (the demonstration drawn instead), or ""
+};
+
+// The number 1..4 of a demonstration named "1".."4", "demo3", its file name with or without
+// ".T^W" ("ROPE1", "rope1.t^w"), in any case; nothing for other names.
+std::optional<int> FindDemonstration(std::string_view name);
+
+// Sets demonstration `number` (1..4) into `state` as its menu does and returns it.
+LoadedDesign LoadDemonstration(DesignerState& state, int number);
+
+// The design in `bytes`, the content of the file `name`: its 22 numbers read as the designer
+// reads a design file (code 62 when it ends early, 6 for a number too large), made the current
+// design by LoadDesign (6 when a number does not fit a whole number). A type other than 1010,
+// 1020 and 1030 gives nothing and `error` says why.
+std::optional<LoadedDesign> LoadDesignBytes(DesignerState& state, std::string_view name,
+                                            std::string_view bytes, std::string& error);
+
+// What a numbered failure means for a design, in a few words ("division by zero: ...").
+std::string FailureMeaning(int code);
+
+}  // namespace twl::exporter

@@ -1,0 +1,326 @@
+// Parsing the command line.
+#include "export/export_options.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "export/design_source.h"
+
+namespace twl::exporter {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseWhole(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::optional<ExportKind> KindOf(const std::string& word) {
+  if (word == "screen") return ExportKind::kScreen;
+  if (word == "picture") return ExportKind::kPicture;
+  if (word == "spin") return ExportKind::kSpin;
+  if (word == "template") return ExportKind::kTemplate;
+  if (word == "list") return ExportKind::kList;
+  return std::nullopt;
+}
+
+// The format a file name asks for by its extension.
+std::string FormatOfName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const std::size_t slash = name.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  const std::string extension = Lower(name.substr(dot + 1));
+  return extension == "txt" ? "text" : extension;
+}
+
+bool Allowed(ExportKind kind, const std::string& format) {
+  switch (kind) {
+    case ExportKind::kScreen:
+      return format == "png";
+    case ExportKind::kPicture:
+      return format == "png" || format == "svg" || format == "pdf";
+    case ExportKind::kSpin:
+      return format == "gif";
+    case ExportKind::kTemplate:
+      return format == "svg" || format == "pdf";
+    case ExportKind::kList:
+      return format == "csv" || format == "text";
+  }
+  return false;
+}
+
+std::string KindName(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::kScreen:
+      return "screen";
+    case ExportKind::kPicture:
+      return "picture";
+    case ExportKind::kSpin:
+      return "spin";
+    case ExportKind::kTemplate:
+      return "template";
+    case ExportKind::kList:
+      return "list";
+  }
+  return "";
+}
+
+std::string Formats(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::kScreen:
+      return "png";
+    case ExportKind::kPicture:
+      return "png, svg or pdf";
+    case ExportKind::kSpin:
+      return "gif";
+    case ExportKind::kTemplate:
+      return "svg or pdf";
+    case ExportKind::kList:
+      return "csv or text (.txt)";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ExportUsage() {
+  return R"(Usage: twl-export COMMAND [OPTIONS] (DESIGN-FILE | --demo N) -o OUTPUT
+       twl-export template --diameter LENGTH [OPTIONS] -o OUTPUT
+
+Makes pictures, spins, pin templates and winding lists of a TWL design, from the same chord
+walk the designer draws with. DESIGN-FILE is a design file at any path (NAME.T^W); --demo N
+takes demonstration N (1-4, or its name: CLASSIC1, ROTATE7, ROPE1, CLASSIC2).
+
+Commands:
+  screen     PNG exactly as the screen shows it: 640 x 350 pixels
+  picture    PNG, SVG or PDF at a physical size on the true circle of 628 pins
+  spin       animated GIF of the colour rotation, looping without end
+  template   SVG or PDF pin template at 1:1, tiled across pages when it is larger
+  list       winding list: CSV, or text for people (.txt), with thread lengths
+
+Options:
+  -o, --output FILE     the file to write; its extension names the format unless --format does
+  --format FORMAT       png, svg, pdf, gif, csv or text
+  --palette N           1 Standard IBM (default), 2 Rainbow Colors, 3 New Psychedelic
+  --aspect 4:3          screen and spin: stretched to 640 x 480 as the monitor showed it
+  --diameter LENGTH     the pin circle: 500mm, 50cm, 20in (a bare number is mm)
+  --page PAPER          picture: A4, A3, A2, A1, A0, Letter, Legal, Tabloid; the circle fills it
+                        unless --diameter is given
+  --landscape           picture: the page turned
+  --margin LENGTH       picture: round the circle or from the page edge (default 10mm)
+  --dpi N               picture: PNG pixels per inch (default 300)
+  --thread LENGTH       picture: thread width (default 0.3mm)
+  --background COLOUR   picture: black (default) or white
+  --pins                picture: show the pins
+  --delay UNITS         spin: the pause after each palette write, in delay units of 1 ms
+                        (TWL's RotationDelay; default 50, at least 5)
+  --paper PAPER         template: A4 (default), Letter, or none (one sheet of its own size)
+  --min-spacing LENGTH  template: the pin spacing a nail and thread need (default 5mm)
+  --by-colour           list: one colour after another instead of the drawing's order
+  --help                shows this and ends
+  --version             shows the version and ends
+
+Exit status: 0 done, 1 the design or a file failed, 2 a wrong command line.
+)";
+}
+
+std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
+                                                std::string& error) {
+  ExportOptions options;
+  std::optional<ExportKind> kind;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> attached;
+    if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+      attached = arg.substr(arg.find('=') + 1);
+      arg = arg.substr(0, arg.find('='));
+    }
+    const auto value = [&]() -> std::optional<std::string> {
+      if (attached) return attached;
+      if (i + 1 < args.size()) return args[++i];
+      error = "option " + arg + " needs a value";
+      return std::nullopt;
+    };
+    const auto length = [&](const char* what) -> std::optional<Length> {
+      const std::optional<std::string> text = value();
+      if (!text) return std::nullopt;
+      const std::optional<Length> parsed = ParseLength(*text);
+      if (!parsed)
+        error =
+            std::string(what) + " \"" + *text + "\" is not a length such as 500mm, 50cm or 20in";
+      return parsed;
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return options;
+    }
+    if (arg == "--version") {
+      options.version = true;
+      return options;
+    }
+    if (arg == "-o" || arg == "--output") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.output = *v;
+    } else if (arg == "--format") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.format = Lower(*v) == "txt" ? "text" : Lower(*v);
+    } else if (arg == "--demo") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.demonstration = FindDemonstration(*v);
+      if (!options.demonstration) {
+        error =
+            "there is no demonstration \"" + *v + "\" (1-4, CLASSIC1, ROTATE7, ROPE1, CLASSIC2)";
+        return std::nullopt;
+      }
+    } else if (arg == "--palette") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      const auto n = ParseWhole(*v);
+      if (!n || *n < 1 || *n > 3) {
+        error = "palette \"" + *v + "\" is not 1, 2 or 3";
+        return std::nullopt;
+      }
+      options.palette = *n;
+    } else if (arg == "--aspect") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      if (*v != "4:3" && *v != "screen") {
+        error = "aspect \"" + *v + "\" is not 4:3 (or screen)";
+        return std::nullopt;
+      }
+      options.four_by_three = *v == "4:3";
+    } else if (arg == "--diameter") {
+      options.diameter = length("diameter");
+      if (!options.diameter) return std::nullopt;
+    } else if (arg == "--page" || arg == "--paper") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      options.paper_none = Lower(*v) == "none";
+      if (!options.paper_none) {
+        options.page = FindPaper(*v);
+        if (!options.page) {
+          error = "paper \"" + *v + "\" is none of A4, A3, A2, A1, A0, Letter, Legal, Tabloid";
+          return std::nullopt;
+        }
+      }
+    } else if (arg == "--landscape") {
+      options.landscape = true;
+    } else if (arg == "--margin") {
+      const auto l = length("margin");
+      if (!l) return std::nullopt;
+      options.margin_mm = l->mm;
+    } else if (arg == "--thread") {
+      const auto l = length("thread width");
+      if (!l) return std::nullopt;
+      options.thread_width_mm = l->mm;
+    } else if (arg == "--min-spacing") {
+      const auto l = length("spacing");
+      if (!l) return std::nullopt;
+      options.min_spacing_mm = l->mm;
+    } else if (arg == "--dpi") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      const auto n = ParseNumber(*v);
+      if (!n) {
+        error = "resolution \"" + *v + "\" is not a number";
+        return std::nullopt;
+      }
+      options.dpi = *n;
+    } else if (arg == "--background") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      if (Lower(*v) != "black" && Lower(*v) != "white") {
+        error = "background \"" + *v + "\" is not black or white";
+        return std::nullopt;
+      }
+      options.white_background = Lower(*v) == "white";
+    } else if (arg == "--pins") {
+      options.show_pins = true;
+    } else if (arg == "--delay") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      const auto n = ParseWhole(*v);
+      if (!n || *n < 5 || *n > 32767) {
+        error = "delay \"" + *v + "\" is not a whole number of delay units from 5 to 32767";
+        return std::nullopt;
+      }
+      options.delay_units = *n;
+    } else if (arg == "--by-colour" || arg == "--by-color") {
+      options.order = WindingOrder::kByColour;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    } else if (!kind) {
+      kind = KindOf(arg);
+      if (!kind) {
+        error = "unknown command \"" + arg + "\" (screen, picture, spin, template or list)";
+        return std::nullopt;
+      }
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (!kind) {
+    error = "no command given (screen, picture, spin, template or list)";
+    return std::nullopt;
+  }
+  options.kind = *kind;
+  const bool needs_design = options.kind != ExportKind::kTemplate;
+  if (positional.size() > 1 || (!needs_design && !positional.empty())) {
+    error = "one design only: \"" + positional.back() + "\" is one too many";
+    return std::nullopt;
+  }
+  if (needs_design) {
+    if (positional.empty() == !options.demonstration) {
+      error = options.demonstration ? "give a design file or --demo, not both"
+                                    : "no design given (a design file, or --demo N)";
+      return std::nullopt;
+    }
+    if (!positional.empty()) options.design_path = positional.front();
+  }
+  if (options.output.empty()) {
+    error = "no output file given (-o FILE)";
+    return std::nullopt;
+  }
+  if (options.format.empty()) options.format = FormatOfName(options.output);
+  if (!Allowed(options.kind, options.format)) {
+    const std::string command = KindName(options.kind);
+    error = options.format.empty()
+                ? "cannot tell the format of \"" + options.output + "\": " + command + " writes " +
+                      Formats(options.kind) + " (name the file so, or give --format)"
+                : command + " writes " + Formats(options.kind) + ", not " + options.format;
+    return std::nullopt;
+  }
+  if ((options.kind == ExportKind::kTemplate || options.kind == ExportKind::kList) &&
+      !options.diameter) {
+    error = "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)";
+    return std::nullopt;
+  }
+  if (options.kind == ExportKind::kTemplate && !options.page && !options.paper_none) {
+    options.page = FindPaper("A4");
+  }
+  return options;
+}
+
+}  // namespace twl::exporter

@@ -1,0 +1,47 @@
+// The command line of twl-export: what to make, from which design, and how.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/lengths.h"
+#include "export/winding_list.h"
+
+namespace twl::exporter {
+
+enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList };
+
+struct ExportOptions {
+  ExportKind kind = ExportKind::kScreen;
+  std::string design_path;           // a design file, or
+  std::optional<int> demonstration;  // one of the four demonstrations
+  std::string output;
+  std::string format;  // "png", "svg", "pdf", "gif", "csv", "text"; from the name when not given
+  int palette = 1;
+  bool four_by_three = false;
+  std::optional<Length> diameter;
+  std::optional<PaperSize> page;  // the picture's sheet, or the template's paper
+  bool paper_none = false;        // template: one sheet of its own size
+  bool landscape = false;
+  double margin_mm = 10;
+  double dpi = 300;
+  double thread_width_mm = 0.3;
+  bool white_background = false;
+  bool show_pins = false;
+  int delay_units = 50;
+  double min_spacing_mm = 5;
+  WindingOrder order = WindingOrder::kWalk;
+  bool help = false;
+  bool version = false;
+};
+
+// Reads the arguments after the program name. Nothing, with `error` set, for a command line
+// that does not make sense.
+std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
+                                                std::string& error);
+
+// What --help prints.
+std::string ExportUsage();
+
+}  // namespace twl::exporter

@@ -1,0 +1,94 @@
+// Typed lengths, their printed form and the paper sizes.
+#include "export/lengths.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace twl::exporter {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+constexpr std::array<PaperSize, 8> kPapers = {{
+    {"A4", 210, 297},
+    {"A3", 297, 420},
+    {"A2", 420, 594},
+    {"A1", 594, 841},
+    {"A0", 841, 1189},
+    {"Letter", 215.9, 279.4},
+    {"Legal", 215.9, 355.6},
+    {"Tabloid", 279.4, 431.8},
+}};
+
+}  // namespace
+
+std::optional<Length> ParseLength(std::string_view text) {
+  const std::string lower = Lower(text);
+  const char* begin = lower.data();
+  const char* end = lower.data() + lower.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop == begin || !std::isfinite(value)) return std::nullopt;
+  std::string_view unit(stop, static_cast<std::size_t>(end - stop));
+  while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+  if (unit.empty() || unit == "mm") return Length{value, LengthUnit::kMillimetre};
+  if (unit == "cm") return Length{value * 10, LengthUnit::kCentimetre};
+  if (unit == "in") return Length{value * kMillimetresPerInch, LengthUnit::kInch};
+  return std::nullopt;
+}
+
+std::string_view UnitName(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::kMillimetre:
+      return "mm";
+    case LengthUnit::kCentimetre:
+      return "cm";
+    case LengthUnit::kInch:
+      return "in";
+  }
+  return "mm";
+}
+
+double InUnit(double mm, LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::kMillimetre:
+      return mm;
+    case LengthUnit::kCentimetre:
+      return mm / 10;
+    case LengthUnit::kInch:
+      return mm / kMillimetresPerInch;
+  }
+  return mm;
+}
+
+std::string FormatLength(double mm, LengthUnit unit) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", InUnit(mm, unit));
+  std::string number = text;
+  // "500.00" reads better as "500", "2.50" as "2.5".
+  while (number.find('.') != std::string::npos && (number.back() == '0' || number.back() == '.')) {
+    const bool point = number.back() == '.';
+    number.pop_back();
+    if (point) break;
+  }
+  if (number == "-0") number = "0";
+  return number + " " + std::string(UnitName(unit));
+}
+
+std::optional<PaperSize> FindPaper(std::string_view name) {
+  const std::string lower = Lower(name);
+  for (const PaperSize& paper : kPapers) {
+    if (Lower(paper.name) == lower) return paper;
+  }
+  return std::nullopt;
+}
+
+}  // namespace twl::exporter

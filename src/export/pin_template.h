@@ -1,0 +1,70 @@
+// The pin template: the 628 pins of a circle at 1:1, to lay on a board and nail through. Every
+// pin is marked, every fifth has a short tick and every tenth a long one with its number; pin 1
+// has its own mark and an arrow shows the clockwise direction of the numbering. A template
+// larger than one sheet is tiled across A4 or Letter pages with cut lines, registration marks
+// and page numbers; a template too close for a nail and thread is warned about.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/lengths.h"
+#include "export/true_circle.h"
+
+namespace twl::exporter {
+
+enum class TemplateFormat { kSvg, kPdf };
+
+struct TemplateOptions {
+  Length diameter;
+  std::optional<PaperSize> paper;  // none: one sheet the size of the template
+  double min_spacing_mm = 5;       // what a nail and a thread need between pins
+};
+
+// One pin's marks, in millimetres on the template (its top left corner at 0, 0).
+struct PinMark {
+  int pin = 1;
+  Point at;            // where the nail goes
+  Point tick_end;      // the tick runs outwards from the pin's ring to here (none: at == tick_end)
+  std::string label;   // "1", "10", "20", ... or ""
+  Point label_centre;  // where the label's centre stands
+};
+
+// The template's drawing, apart from the pages it is printed on.
+struct TemplateLayout {
+  double size_mm = 0;  // a square sheet
+  Point centre;
+  double radius_mm = 0;
+  double ring_radius_mm = 0;  // the small ring round each pin
+  double label_height_mm = 0;
+  std::vector<PinMark> pins;  // pins 1..628 in order
+};
+
+TemplateLayout LayOutTemplate(double diameter_mm);
+
+// How the template is cut into pages.
+struct TemplatePages {
+  double page_width_mm = 0;  // the sheet, as it is printed (portrait or landscape)
+  double page_height_mm = 0;
+  double margin_mm = 0;  // the printer's margin round the printed part
+  int columns = 1;
+  int rows = 1;
+  // Where the template's top left corner stands on the grid of printed parts.
+  double offset_x_mm = 0;
+  double offset_y_mm = 0;
+  int count() const { return columns * rows; }
+};
+
+TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options);
+
+// The warning for pins closer than `options.min_spacing_mm`, or "" when they are far enough.
+std::string SpacingWarning(const TemplateOptions& options);
+
+// Writes the template. PDF puts every page in the file; SVG, which has no pages, writes one file
+// per page when there are several (NAME-01.svg, NAME-02.svg, ...) and `written` lists them.
+// Nothing is left under any output name when it fails.
+bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const std::string& path,
+                   std::vector<std::string>& written, std::string& error);
+
+}  // namespace twl::exporter

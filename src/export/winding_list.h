@@ -1,0 +1,67 @@
+// The winding list: the chords of a design in the order they are wound, with the real pins,
+// the length of thread each takes on a circle of a given diameter, where the thread colour
+// changes and where a colour's thread jumps (a chord that does not start where the last chord
+// of that colour ended), and the thread each colour needs in all.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/lengths.h"
+#include "export/screen_picture.h"
+#include "export/walked_chords.h"
+
+namespace twl::exporter {
+
+struct WindingStep {
+  int step = 1;  // 1.. in list order
+  int pass = 1;
+  int position = 1;
+  int attribute = 0;  // the attribute the screen draws (0..15)
+  std::uint32_t rgb = 0;
+  int from_pin = 1;  // real pins 1..628
+  int to_pin = 1;
+  double length_mm = 0;
+  bool thread_change = false;        // a different colour from the step before
+  std::optional<int> jump_from_pin;  // where this colour's thread last ended, when not here
+};
+
+struct ColourTotal {
+  int attribute = 0;
+  std::uint32_t rgb = 0;
+  int chords = 0;
+  int jumps = 0;
+  double length_mm = 0;
+};
+
+struct WindingList {
+  Length diameter;
+  std::vector<WindingStep> steps;
+  std::vector<ColourTotal> colours;  // in the order the colours are first wound
+  int thread_changes = 0;
+  int jumps = 0;
+  double length_mm = 0;
+};
+
+enum class WindingOrder {
+  kWalk,      // as the screen draws: the colours in turn, later threads over earlier ones
+  kByColour,  // one colour after another, each in its own walk order
+};
+
+WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const ColorValues& colors,
+                             Length diameter, WindingOrder order);
+
+// "#RRGGBB".
+std::string HexColour(std::uint32_t rgb);
+
+// One header line, then one row a chord (record "chord"), one a colour ("colour": its chords,
+// jumps and thread) and one for the whole design ("design": chords, thread changes, jumps and
+// thread). Lengths in the diameter's unit.
+std::string WindingCsv(const WindingList& list);
+
+// The same for people: a summary, the colours, then the chords numbered in winding order.
+std::string WindingText(const WindingList& list, const std::string& design_name);
+
+}  // namespace twl::exporter
