@@ -20,7 +20,7 @@
 #include "platform/sdl/screen_print.h"
 #include "test_support.h"
 
-namespace twl::testing {
+namespace twl::testkit {
 namespace {
 
 // Sets an environment variable for the test and puts the old value back afterwards.
@@ -322,4 +322,4 @@ TEST(FrameColorsTest, EveryAttributeIsShownInItsPaletteColour) {
 }
 
 }  // namespace
-}  // namespace twl::testing
+}  // namespace twl::testkit

@@ -1,10 +1,7 @@
 // The speaker tone: a square wave like the PC speaker's, queued on an SDL audio device.
 #include "platform/sdl/sdl_beep.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include "platform/sdl/quiet_stderr.h"
 
 namespace twl {
 
@@ -15,29 +12,6 @@ namespace {
 constexpr double kMostQueuedSeconds = 1.0;
 constexpr double kGapSeconds = 0.03;
 constexpr std::int16_t kAmplitude = 6000;
-
-// Sends standard error to /dev/null while it lives. The sound libraries that SDL tries in turn
-// print pages of complaints on a machine without a sound card; a missing speaker is silent.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 

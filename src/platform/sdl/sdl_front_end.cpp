@@ -14,6 +14,7 @@
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/sdl/frame_colors.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screen_print.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
@@ -71,7 +72,12 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string&
   // Presenting never waits for the display's vertical blank: frames are rate-limited by time,
   // so a long drawing is not slowed down to the refresh rate.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  int init_status = 0;
+  {
+    const QuietStandardError quiet;
+    init_status = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (init_status != 0) {
     error = Reason(SDL_GetError());
     return nullptr;
   }

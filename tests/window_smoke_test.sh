@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The designer in a real window on a virtual X display, as a person would use it: the window
+# opens at a whole multiple of 640 x 480, shows the main menu in yellow, takes a key, saves what
+# it shows with the screen-print key (the same picture as a headless run's), and ends when the
+# window is closed. Without a display the program says so in one line and fails.
+# Usage: window_smoke_test.sh <build dir> <source dir>; exit 77 (skipped) without Xvfb & co.
+set -u
+
+build=$(cd "$1" && pwd) || exit 1
+for tool in Xvfb xdotool import convert compare python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+twl=$build/twl
+[ -x "$twl" ] || { echo "FAIL: no program $twl"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+twl_pid=""
+cleanup() {
+  [ -n "$twl_pid" ] && kill "$twl_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# True while the program runs (an ended child stays a zombie until it is waited for).
+running() {
+  local state
+  state=$(ps -o stat= -p "$twl_pid" 2>/dev/null)
+  [ -n "$state" ] && [[ $state != Z* ]]
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+echo "== without a display"
+status=0
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u TWL_DISPLAY -u SDL_VIDEODRIVER \
+  "$twl" >"$work/nodisplay.out" 2>"$work/nodisplay.err" </dev/null) || status=$?
+[ "$status" -ne 0 ] || fail "twl without a display exited 0"
+[ "$(wc -l <"$work/nodisplay.err")" -eq 1 ] || fail "expected one line on stderr, got: $(cat "$work/nodisplay.err")"
+grep -q '^twl: .*display' "$work/nodisplay.err" || fail "unexpected message: $(cat "$work/nodisplay.err")"
+echo "ok: exit $status, $(cat "$work/nodisplay.err")"
+
+echo "== in a window"
+# Xvfb picks a free display itself and names it on the descriptor given.
+Xvfb -displayfd 3 -screen 0 1400x1050x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+(cd "$work" && exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
+twl_pid=$!
+find_window() { window=$(xdotool search --name '^TWL$' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
+
+# 1400 x 1050 holds 640 x 480 twice, not three times.
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = "1280x960" ] || fail "window is $geometry, expected 1280x960"
+
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+# A lower-case letter is no menu choice: the menu beeps and is drawn again.
+xdotool key --delay 50 t
+
+# The menu rows 4..21 from column 22 on, in window pixels (x * 2, y * 960 / 350).
+yellow_in_menu() {
+  import -window "$window" "$work/window.png" 2>/dev/null || return 1
+  count=$(convert "$work/window.png" -crop 576x690+336+115 +repage -format %c histogram:info:- |
+    sed -n 's/^ *\([0-9]*\):.*#FFFF55.*/\1/p')
+  [ "${count:-0}" -gt 20000 ]
+}
+wait_for 50 yellow_in_menu || fail "the window does not show the menu in yellow (${count:-0} pixels)"
+corner=$(convert "$work/window.png" -crop 100x100+0+0 +repage -format %c histogram:info:- |
+  sed -n 's/^ *\([0-9]*\):.*#FFFF55.*/\1/p')
+[ -z "$corner" ] || fail "yellow outside the menu: $corner pixels"
+echo "ok: window $geometry, $count yellow pixels in the menu"
+
+# The screen-print key saves the screen as the machine holds it, 640 x 350.
+xdotool key Print
+wait_for 50 test -s "$work/SCREEN01.PNG" || fail "PrtSc saved no SCREEN01.PNG"
+running || fail "twl ended after the keys; stderr: $(cat "$work/twl.err")"
+
+# The same menu, headless, must be the same picture to the pixel.
+mkdir -p "$work/headless" "$work/snaps"
+printf '{SNAP menu}' >"$work/keys"
+(cd "$work/headless" && TWL_DISPLAY=headless TWL_KEYS="$work/keys" TWL_SNAPSHOTS="$work/snaps" \
+  "$twl" >/dev/null 2>&1 </dev/null)
+[ -s "$work/snaps/menu.png" ] || fail "the headless run left no menu.png"
+differ=$(compare -metric AE "$work/SCREEN01.PNG" "$work/snaps/menu.png" null: 2>&1)
+[ "$differ" = "0" ] || fail "SCREEN01.PNG differs from the headless menu in $differ pixels"
+echo "ok: SCREEN01.PNG is the headless menu picture"
+
+# Closing the window (the window manager's WM_DELETE_WINDOW message) ends the program with 0.
+python3 - "$window" <<'EOF' || fail "could not send the close message"
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):  # XClientMessageEvent, padded to the size of XEvent
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = ClientMessage(type=33, window=window, format=32,
+                      message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+EOF
+ended() { ! running; }
+wait_for 100 ended || fail "twl still runs 10 s after its window was closed"
+status=0
+wait "$twl_pid" || status=$?
+twl_pid=""
+[ "$status" -eq 0 ] || fail "twl exited $status after the window was closed; stderr: $(cat "$work/twl.err")"
+[ ! -s "$work/twl.err" ] || fail "twl wrote to stderr: $(cat "$work/twl.err")"
+echo "ok: closing the window ended twl with status 0"
