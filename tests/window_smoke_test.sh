@@ -66,8 +66,11 @@ wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# Under AddressSanitizer the system's display libraries (D-Bus, the GL driver) leave blocks of
+# their own behind at exit; those are not the program's, so leak checking is off for the window.
+window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-(cd "$work" && exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
+(cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!
 find_window() { window=$(xdotool search --name '^TWL$' 2>/dev/null | head -n1) && [ -n "$window" ]; }
 wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
