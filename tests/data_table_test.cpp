@@ -1,8 +1,11 @@
 // The data table through key scripts: its layout, the values it shows and its question.
+#include "design/data_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "design_in_process.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -55,6 +58,20 @@ TEST(DataTableTest, TheQuestion) {
   EXPECT_EQ(run.JsonNumber("empty", "beeps"), 0);
   EXPECT_EQ(run.JsonNumber("long", "beeps"), 1);
   EXPECT_EQ(run.At("end", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+}
+
+TEST(DataTableTest, AnUnknownDesignTypeEndsTheProgram) {
+  // Only a design file can bring such a type.
+  DesignerInProcess designer("N\n");
+  designer.program().DesignType = 1040;
+  int status = -1;
+  try {
+    ShowDataTable(designer.program());
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(designer.screen().mode(), DisplayMode::kText);
 }
 
 }  // namespace
