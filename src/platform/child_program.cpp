@@ -51,10 +51,16 @@ std::vector<std::string> ChildEnvironmentStrings(const ChildEnvironment& extra) 
 
 int SpawnErrorCode(int error_number) {
   switch (error_number) {
-    case ENOENT: return 53;
-    case ENOTDIR: return 76;
-    case ENOMEM: case EAGAIN: case E2BIG: return 7;
-    default: return 53;
+    case ENOENT:
+      return 53;
+    case ENOTDIR:
+      return 76;
+    case ENOMEM:
+    case EAGAIN:
+    case E2BIG:
+      return 7;
+    default:
+      return 53;
   }
 }
 
@@ -84,8 +90,12 @@ void Machine::RunChildProgram(std::string_view command) {
 
   front_end_.SetVisible(false);
   pid_t pid = -1;
+  // An interpreter named without a folder ("bash") is looked up on PATH, never taken from the
+  // current directory.
+  const bool bare_name = shell_path.find('/') == std::string::npos;
   const int spawned =
-      ::posix_spawn(&pid, shell_path.c_str(), nullptr, &attributes, argv, envp.data());
+      bare_name ? ::posix_spawnp(&pid, shell_path.c_str(), nullptr, &attributes, argv, envp.data())
+                : ::posix_spawn(&pid, shell_path.c_str(), nullptr, &attributes, argv, envp.data());
   posix_spawnattr_destroy(&attributes);
   if (spawned != 0) {
     front_end_.SetVisible(true);

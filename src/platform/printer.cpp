@@ -25,8 +25,9 @@ bool CommandOnPath(const std::string& command) {
   std::size_t start = 0;
   while (start <= dirs.size()) {
     const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string candidate = dirs.substr(start, end - start) + "/" + command;
-    if (::access(candidate.c_str(), X_OK) == 0) return true;
+    // An empty entry would be the current directory, where no spooler is looked for.
+    const std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty() && ::access((dir + "/" + command).c_str(), X_OK) == 0) return true;
     start = end + 1;
   }
   return false;

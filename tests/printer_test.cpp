@@ -1,0 +1,268 @@
+// The printer stream: lines and tabs as bytes, files appended to, pipes into a command, the
+// failure codes of printers that cannot be opened, are full or go away, and a printer opened
+// afresh after a failure.
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/failure.h"
+#include "test_support.h"
+
+namespace twl::testkit {
+namespace {
+
+// Sets (or, with no value, removes) an environment variable of the test process for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The programs ignore these two signals, so that a printer that goes away or a file past its
+// size limit is a failure they report; the tests run the printer the same way.
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_pipe_ = std::signal(SIGPIPE, SIG_IGN);
+    old_size_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  void TearDown() override {
+    std::signal(SIGPIPE, old_pipe_);
+    std::signal(SIGXFSZ, old_size_);
+  }
+
+ private:
+  void (*old_pipe_)(int) = SIG_DFL;
+  void (*old_size_)(int) = SIG_DFL;
+};
+
+template <typename Operation>
+int FailureCode(Operation&& operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+void PrintLines(Printer& printer, int count) {
+  for (int i = 0; i < count; ++i) {
+    printer.Tab(10);
+    printer.Text("A line of the manual, long enough to fill a pipe soon.");
+    printer.EndLine();
+  }
+}
+
+TEST_F(PrinterTest, LinesEndInCarriageReturnAndLineFeedAndTabsFillWithBlanks) {
+  TempDir dir;
+  WriteFile(dir.File("paper"), "before ");
+  ScopedEnv env("TWL_PRINTER", dir.File("paper"));
+  {
+    Printer printer;
+    printer.Tab(10);
+    printer.Text("PAGE 1 OF 10");
+    printer.EndLine();
+    printer.EndLine();
+    printer.Text("twelve chars");
+    printer.Tab(5);  // past column 5 already: a new line first
+    printer.Text("x");
+    printer.Tab(7);
+    printer.Text("y");
+    printer.Tab(8);  // at column 8 already: nothing
+    printer.Text("z");
+    printer.EndLine();
+    printer.Close();
+  }
+  EXPECT_EQ(ReadFile(dir.File("paper")),
+            "before          PAGE 1 OF 10\r\n\r\ntwelve chars\r\n    x yz\r\n");
+}
+
+TEST_F(PrinterTest, NothingPrintedOpensNothing) {
+  TempDir dir;
+  ScopedEnv env("TWL_PRINTER", dir.File("paper"));
+  {
+    Printer printer;
+    printer.Close();
+  }
+  EXPECT_FALSE(FileExists(dir.File("paper")));
+}
+
+TEST_F(PrinterTest, FailureCodesOfFilesAndDevices) {
+  TempDir dir;
+  {
+    // A printer that cannot be opened is a time-out, before anything is sent.
+    ScopedEnv env("TWL_PRINTER", dir.File("no/such/folder/paper"));
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 24);
+  }
+  {
+    ScopedEnv env("TWL_PRINTER", dir.path());  // a folder is no printer either
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 24);
+  }
+  if (FileExists("/dev/full")) {
+    // A full medium is out of paper.
+    ScopedEnv env("TWL_PRINTER", "/dev/full");
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 27);
+  }
+  {
+    // So is a file that reaches the size limit, part way through a line.
+    ScopedEnv env("TWL_PRINTER", dir.File("limited"));
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    Printer printer;
+    const int code = FailureCode([&] { PrintLines(printer, 100); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(code, 27);
+    EXPECT_EQ(std::filesystem::file_size(dir.File("limited")), 1000u);
+  }
+}
+
+TEST_F(PrinterTest, APipeFeedsItsCommandAndItsEndIsAwaited) {
+  TempDir dir;
+  ScopedEnv env("TWL_PRINTER", "|tr a-z A-Z > " + dir.File("paper"));
+  {
+    Printer printer;
+    printer.Text("to the spooler");
+    printer.EndLine();
+    printer.Close();
+    // Close waits for the command, so its work is done when Close returns.
+    EXPECT_EQ(ReadFile(dir.File("paper")), "TO THE SPOOLER\r\n");
+  }
+}
+
+TEST_F(PrinterTest, APipeWhoseCommandFailsOrStopsReadingIsADeviceError) {
+  TempDir dir;
+  {
+    // The command ends badly without reading: a broken pipe or its exit status tells.
+    ScopedEnv env("TWL_PRINTER", "|exit 3");
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] {
+                PrintLines(printer, 10);
+                printer.Close();
+              }),
+              57);
+  }
+  {
+    // The command stops reading after 100 bytes while much more comes: a broken pipe, which
+    // does not kill the program.
+    ScopedEnv env("TWL_PRINTER", "|head -c 100 > " + dir.File("paper"));
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 20000); }), 57);
+    EXPECT_EQ(ReadFile(dir.File("paper")).size(), 100u);
+  }
+  {
+    // A command that cannot be found is reported by the shell, whose end status fails.
+    ScopedEnv env("TWL_PRINTER", "|no-such-spooler-command");
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] {
+                PrintLines(printer, 3);
+                printer.Close();
+              }),
+              57);
+  }
+}
+
+TEST_F(PrinterTest, AfterAFailureTheNextLineOpensThePrinterAfresh) {
+  TempDir dir;
+  Printer printer;
+  {
+    ScopedEnv env("TWL_PRINTER", dir.File("no/such/folder/paper"));
+    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 24);
+  }
+  {
+    // The user has fixed the printer: the next line finds it, the failed line is gone.
+    ScopedEnv env("TWL_PRINTER", dir.File("paper"));
+    printer.Text("again");
+    printer.EndLine();
+    printer.Close();
+    EXPECT_EQ(ReadFile(dir.File("paper")), "again\r\n");
+  }
+  {
+    // A pipe that broke is dropped too, and the next line starts a new command.
+    const std::string script = "if [ -e " + dir.File("fixed") + " ]; then exec cat > " +
+                               dir.File("piped") + "; fi\n: > " + dir.File("fixed") + "\nexit 1\n";
+    WriteFile(dir.File("printer.sh"), script);
+    ScopedEnv env("TWL_PRINTER", "|sh " + dir.File("printer.sh"));
+    EXPECT_EQ(FailureCode([&] {
+                PrintLines(printer, 3);
+                printer.Close();
+              }),
+              57);
+    printer.Text("works now");
+    printer.EndLine();
+    printer.Close();
+    EXPECT_EQ(ReadFile(dir.File("piped")), "works now\r\n");
+  }
+}
+
+TEST_F(PrinterTest, TheDestinationIsNamedOrTheSpoolerOrAFile) {
+  TempDir dir;
+  {
+    ScopedEnv env("TWL_PRINTER", "~/manual.txt");
+    ScopedEnv home("HOME", dir.path());
+    EXPECT_EQ(Printer::Destination(), dir.path() + "/manual.txt");
+  }
+  {
+    ScopedEnv env("TWL_PRINTER", "|lp -d PDF");
+    EXPECT_EQ(Printer::Destination(), "|lp -d PDF");
+  }
+  // Unset or empty: the print spooler when an lp command is on the path, else LPT1.PRN.
+  std::filesystem::create_directories(dir.File("with"));
+  std::filesystem::create_directories(dir.File("without"));
+  WriteFile(dir.File("with/lp"), "#!/bin/sh\ncat > /dev/null\n");
+  std::filesystem::permissions(dir.File("with/lp"), std::filesystem::perms::owner_all);
+  for (const std::optional<std::string>& unset :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    ScopedEnv env("TWL_PRINTER", unset);
+    {
+      ScopedEnv path("PATH", dir.File("without"));
+      EXPECT_EQ(Printer::Destination(), "LPT1.PRN");
+    }
+    {
+      ScopedEnv path("PATH", dir.File("without") + ":" + dir.File("with"));
+      EXPECT_EQ(Printer::Destination(), "|lp");
+    }
+    {
+      // An lp in the current directory does not count, even where PATH has an empty entry.
+      const std::filesystem::path here = std::filesystem::current_path();
+      std::filesystem::current_path(dir.File("with"));
+      ScopedEnv path("PATH", ":" + dir.File("without") + "::");
+      const std::string destination = Printer::Destination();
+      std::filesystem::current_path(here);
+      EXPECT_EQ(destination, "LPT1.PRN");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace twl::testkit
