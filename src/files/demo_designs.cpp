@@ -1,33 +1,16 @@
 // The four demonstration designs, all triangles, and the menu that runs them.
 #include "files/demo_designs.h"
 
-#include <array>
-#include <cstdint>
+#include <string>
 
 #include "design/triangle_drawing.h"
+#include "files/demo_table.h"
 #include "frame/main_menu.h"
 #include "platform/numbers.h"
 
 namespace twl {
 
 namespace {
-
-struct DemoDesign {
-  const char* file_name;
-  std::int16_t line_length1;
-  std::int16_t line_length2;
-  float rotations;
-  std::int16_t rotation_index;
-  std::int16_t color_count;
-  std::array<std::int16_t, 7> colors;  // the first color_count are used
-};
-
-constexpr std::array<DemoDesign, 4> kDemoDesigns = {{
-    {"CLASSIC1.T^W", 120, 120, 5, 4, 4, {6, 8, 12, 8}},        // Classic Pattern No.1
-    {"ROTATE7.T^W", 2, 313, 1, 3, 7, {4, 6, 14, 2, 9, 5, 8}},  // Basket of Colors
-    {"ROPE1.T^W", 10, 50, 100, 12, 4, {13, 5, 8, 8}},          // Moving Rope Trick
-    {"CLASSIC2.T^W", 240, 240, 10, 2, 4, {4, 8, 14, 8}},       // Classic Pattern No.2
-}};
 
 constexpr struct {
   int row;
@@ -51,16 +34,17 @@ Next ShowDemoMenu(Program& program) {
     }
     m.EndLine();
     const std::string key = m.ReadKeys(1);
-    if (key.size() == 1 && key[0] >= '1' && key[0] <= '4')
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '4') {
       return RunDemoDesign(program, key[0] - '0');
+    }
     if (key == "Q") return {ShowMainMenu};
     m.Beep();
   }
 }
 
 Next RunDemoDesign(Program& program, int number) {
-  const DemoDesign& demo = At(kDemoDesigns, number - 1);
-  program.DataFileName = demo.file_name;
+  const DemoNumbers& demo = At(kDemoTable, number - 1);
+  program.DataFileName = std::string(demo.file_name);
   program.DesignType = kTriangleDesign;
   program.LineLength1 = demo.line_length1;
   program.LineLength2 = demo.line_length2;
