@@ -120,7 +120,7 @@ Options:
   --format FORMAT       png, svg, pdf, gif, csv or text
   --palette N           1 Standard IBM (default), 2 Rainbow Colors, 3 New Psychedelic
   --aspect 4:3          screen and spin: stretched to 640 x 480 as the monitor showed it
-  --diameter LENGTH     the pin circle: 500mm, 50cm, 20in (a bare number is mm)
+  --diameter LENGTH     the pin circle: 500mm, 50cm, 1.2m, 20in (a bare number is mm)
   --page PAPER          picture: A4, A3, A2, A1, A0, Letter, Legal, Tabloid; the circle fills it
                         unless --diameter is given
   --landscape           picture: the page turned
@@ -164,8 +164,8 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       if (!text) return std::nullopt;
       const std::optional<Length> parsed = ParseLength(*text);
       if (!parsed)
-        error =
-            std::string(what) + " \"" + *text + "\" is not a length such as 500mm, 50cm or 20in";
+        error = std::string(what) + " \"" + *text +
+                "\" is not a length such as 500mm, 50cm, 1.2m or 20in";
       return parsed;
     };
     if (arg == "--help" || arg == "-h") {

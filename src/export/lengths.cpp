@@ -41,6 +41,7 @@ std::optional<Length> ParseLength(std::string_view text) {
   while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
   if (unit.empty() || unit == "mm") return Length{value, LengthUnit::kMillimetre};
   if (unit == "cm") return Length{value * 10, LengthUnit::kCentimetre};
+  if (unit == "m") return Length{value * 1000, LengthUnit::kMetre};
   if (unit == "in") return Length{value * kMillimetresPerInch, LengthUnit::kInch};
   return std::nullopt;
 }
@@ -51,6 +52,8 @@ std::string_view UnitName(LengthUnit unit) {
       return "mm";
     case LengthUnit::kCentimetre:
       return "cm";
+    case LengthUnit::kMetre:
+      return "m";
     case LengthUnit::kInch:
       return "in";
   }
@@ -63,6 +66,8 @@ double InUnit(double mm, LengthUnit unit) {
       return mm;
     case LengthUnit::kCentimetre:
       return mm / 10;
+    case LengthUnit::kMetre:
+      return mm / 1000;
     case LengthUnit::kInch:
       return mm / kMillimetresPerInch;
   }

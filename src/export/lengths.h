@@ -9,7 +9,7 @@
 
 namespace twl::exporter {
 
-enum class LengthUnit { kMillimetre, kCentimetre, kInch };
+enum class LengthUnit { kMillimetre, kCentimetre, kMetre, kInch };
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPointsPerMillimetre = 72.0 / kMillimetresPerInch;
@@ -19,11 +19,11 @@ struct Length {
   LengthUnit unit = LengthUnit::kMillimetre;
 };
 
-// "500mm", "50 cm", "20in", "19.5in", or a bare number (millimetres). Nothing when the text is
-// not a finite number followed by one of the units.
+// "500mm", "50 cm", "1.2m", "20in", "19.5in", or a bare number (millimetres). Nothing when the text
+// is not a finite number followed by one of the units.
 std::optional<Length> ParseLength(std::string_view text);
 
-// The unit's short name ("mm", "cm", "in") and a length in it.
+// The unit's short name ("mm", "cm", "m", "in") and a length in it.
 std::string_view UnitName(LengthUnit unit);
 double InUnit(double mm, LengthUnit unit);
 // "500 mm", "19.69 in": the length in `unit` with at most two decimals, trailing zeros dropped.

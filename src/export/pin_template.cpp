@@ -187,7 +187,7 @@ void DrawPageMarks(cairo_t* cr, const TemplatePages& pages, int row, int column,
   };
   if (row > 0) Text(cr, "above: " + neighbour(row - 1, column), m + w / 2, m / 2, 2);
   if (row + 1 < pages.rows) {
-    Text(cr, "below: " + neighbour(row + 1, column), m + w / 4, pages.page_height_mm - m / 2, 2);
+    Text(cr, "below: " + neighbour(row + 1, column), m + w * 0.9, pages.page_height_mm - m / 2, 2);
   }
   const auto side_text = [&](const std::string& text, double x, double angle) {
     cairo_save(cr);
@@ -293,7 +293,7 @@ std::string SpacingWarning(const TemplateOptions& options) {
   // The smallest diameter, rounded up to the unit's next tenth so that it really is enough.
   const LengthUnit unit = options.diameter.unit;
   const double needed = DiameterForSpacing(options.min_spacing_mm);
-  const double step_mm = unit == LengthUnit::kInch ? kMillimetresPerInch / 10 : 1;
+  const double step_mm = unit == LengthUnit::kInch ? kMillimetresPerInch / 10 : 1;  // 0.1 in, 1 mm
   const double rounded = std::ceil(needed / step_mm - 1e-9) * step_mm;
   return "pins stand " + FormatLength(spacing, LengthUnit::kMillimetre) + " apart on a circle of " +
          FormatLength(options.diameter.mm, unit) + ", less than the " +

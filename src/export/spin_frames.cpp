@@ -39,7 +39,12 @@ std::vector<SpinFrame> SpinFramesOf(const std::vector<PaletteWrite>& cycle,
   // Cycles enough for a whole number of frames to end where a cycle ends.
   const long long total_writes = std::lcm(cycle_writes, static_cast<long long>(per_frame));
   std::vector<SpinFrame> frames;
+  // The rotation's first shift puts every colour back in its own place and changes nothing on
+  // the screen; from then on each cycle starts where the last one ended, with the colours
+  // shifted count - 1 places. The loop is that repeating cycle.
   ColorValues shown = palette;
+  for (const PaletteWrite& w : cycle)
+    shown[static_cast<std::size_t>(w.attribute)] = static_cast<std::uint8_t>(w.color);
   long long ended_cs = 0;
   for (long long write = 0; write < total_writes;) {
     SpinFrame frame;

@@ -34,10 +34,11 @@ struct SpinFrame {
 // frames last at least this long.
 constexpr int kShortestFrameCs = 2;
 
-// The frames of the rotation with a pause of `delay_units` (1 ms each) after each write,
-// starting from `palette`. One frame per write while the pause is at least 20 ms; a shorter
-// pause groups just enough writes into each frame to reach 2/100 s, and as many cycles are
-// taken as make the frames end with a cycle, so the GIF loops seamlessly. Delays are the
+// The frames of the rotation with a pause of `delay_units` (1 ms each) after each write, for
+// the cycle that TWL repeats without end once it has gone round once from `palette` (its very
+// first shift only rewrites each colour in place). One frame per write while the pause is at least
+// 20 ms; a shorter pause groups just enough writes into each frame to reach 2/100 s, and as many
+// cycles are taken as make the frames end with a cycle, so the GIF loops seamlessly. Delays are the
 // rounded times at which the frames end, so the loop keeps TWL's speed exactly. No writes
 // (one colour or none): one still frame.
 std::vector<SpinFrame> SpinFramesOf(const std::vector<PaletteWrite>& cycle,

@@ -98,18 +98,26 @@ std::string WindingCsv(const WindingList& list) {
 std::string WindingText(const WindingList& list, const std::string& design_name) {
   const LengthUnit unit = list.diameter.unit;
   const auto length = [unit](double mm) { return FormatLength(mm, unit); };
+  // Whole threads read better in metres or yards as well.
+  const auto long_length = [unit, &length](double mm) {
+    const bool inches = unit == LengthUnit::kInch;
+    char text[64];
+    std::snprintf(text, sizeof text, " (%.2f %s)", inches ? mm / 914.4 : mm / 1000,
+                  inches ? "yd" : "m");
+    return length(mm) + text;
+  };
   std::string text = "Winding list of " + design_name + "\n";
   text += "628 pins on a circle of " + length(list.diameter.mm) +
           ", pin 1 at the top, numbered "
           "clockwise\n";
-  text += std::to_string(list.steps.size()) + " chords, " + length(list.length_mm) +
+  text += std::to_string(list.steps.size()) + " chords, " + long_length(list.length_mm) +
           " of thread, " + std::to_string(list.thread_changes) + " thread changes, " +
           std::to_string(list.jumps) + " jumps\n\n";
   text += "Thread per colour:\n";
   for (const ColourTotal& c : list.colours) {
     char line[160];
     std::snprintf(line, sizeof line, "  colour %2d  %s  %6d chords  %6d jumps  %s\n", c.attribute,
-                  HexColour(c.rgb).c_str(), c.chords, c.jumps, length(c.length_mm).c_str());
+                  HexColour(c.rgb).c_str(), c.chords, c.jumps, long_length(c.length_mm).c_str());
     text += line;
   }
   text += "\nChords in winding order (a jump: the colour's thread last ended elsewhere):\n";

@@ -1,0 +1,204 @@
+// The exported pictures: the screen-exact PNG holds the pixels the designer's own drawing makes,
+// and the physical picture's threads are exactly the chords of the walk, on the true circle.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "design/design_drawing.h"
+#include "design_in_process.h"
+#include "export/design_source.h"
+#include "export/physical_picture.h"
+#include "export/screen_picture.h"
+#include "export/true_circle.h"
+#include "export/walked_chords.h"
+#include "export_test_kit.h"
+#include "files/demo_designs.h"
+#include "files/demo_table.h"
+#include "platform/ega_colors.h"
+
+namespace twl {
+namespace {
+
+using exporter::PinAngle;
+using testkit::RunExportProgram;
+using testkit::TempDir;
+
+// The pin whose angle on the circle round (cx, cy) is nearest to the point's.
+int PinAt(double x, double y, double cx, double cy) {
+  double angle = std::atan2(x - cx, cy - y);
+  if (angle < 0) angle += 2 * std::numbers::pi;
+  return static_cast<int>(std::lround(angle / (2 * std::numbers::pi) * 628)) % 628 + 1;
+}
+
+// The designer's drawing of demonstration `number`, in process, and the export's picture of it:
+// every pixel the same, except the cells of row 3 where the drawing prints its pass count.
+TEST(ExportScreenPictureTest, PixelsAreTheDesignersOwnDrawing) {
+  for (int number = 1; number <= 4; ++number) {
+    testkit::DesignerInProcess designer;
+    RunDemoDesign(designer.program(), number);
+    DrawDesignPasses(designer.program(), WindingMode::kTriangle);
+
+    exporter::DesignerState state;
+    const exporter::LoadedDesign design = exporter::LoadDemonstration(state, number);
+    exporter::DrawOnScreen(state, exporter::WalkAllChords(design.winding), 1);
+    const exporter::AttributeRaster raster =
+        exporter::ScreenRaster(state.machine().screen(), false);
+    ASSERT_EQ(raster.width, 640);
+    ASSERT_EQ(raster.height, 350);
+    int differences = 0;
+    int drawn = 0;
+    for (int y = 0; y < 350; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if (y >= 28 && y < 42 && x < 8 * 20) continue;  // row 3, the "DRAWLP" count
+        drawn += raster.at(x, y) != 0;
+        differences += raster.at(x, y) != designer.screen().pixel(x, y);
+      }
+    }
+    EXPECT_EQ(differences, 0) << "demonstration " << number;
+    EXPECT_GT(drawn, 5000) << "demonstration " << number;
+  }
+}
+
+TEST(ExportScreenPictureTest, PngShowsThePaletteAndStretchesToFourByThree) {
+  TempDir dir;
+  const struct {
+    const char* args;
+    int palette;
+    std::uint32_t width, height;
+  } cases[] = {{"screen --demo 1 -o a.png", 1, 640, 350},
+               {"screen --demo 1 --palette 2 --aspect 4:3 -o a.png", 2, 640, 480}};
+  for (const auto& c : cases) {
+    const testkit::ExportRun run = RunExportProgram(dir, c.args);
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(run.stderr_text, "");
+    const std::string bytes = testkit::ReadFile(dir.File("a.png"));
+    EXPECT_EQ(testkit::PngSize(bytes), std::make_pair(c.width, c.height)) << c.args;
+    // The pixel at pin 1 shows the colour of its attribute on the designer's screen in the
+    // palette asked for.
+    exporter::DesignerState state;
+    const auto design = exporter::LoadDemonstration(state, 1);
+    exporter::DrawOnScreen(state, exporter::WalkAllChords(design.winding), c.palette);
+    const int attribute = state.machine().screen().pixel(320, 4);
+    EXPECT_NE(attribute, 0);
+    cairo_surface_t* png = cairo_image_surface_create_from_png(dir.File("a.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const int y = c.height == 480 ? 4 * 480 / 350 + 1 : 4;  // a row of the 4:3 picture over row 4
+    const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 320 * 4);
+    EXPECT_EQ(pixel & 0xFFFFFF, EgaToRgb(kPalettes[c.palette - 1][attribute])) << c.args;
+    cairo_surface_destroy(png);
+  }
+}
+
+// Demonstration 1 as SVG: one thread a chord, in walk order, ending on the pins the walk names,
+// all on the circle of the given diameter; the first triangle runs 1 -> 121 -> 241 -> 5.
+TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
+  TempDir dir;
+  const testkit::ExportRun run =
+      RunExportProgram(dir, "picture --demo 1 --diameter 200mm --margin 10mm -o p.svg");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const std::string svg = testkit::ReadFile(dir.File("p.svg"));
+  EXPECT_NE(svg.find(R"(width="220mm" height="220mm")"), std::string::npos);
+
+  exporter::DesignerState state;
+  const auto walked = exporter::WalkAllChords(exporter::LoadDemonstration(state, 1).winding);
+  ASSERT_EQ(walked.size(), 2352u);
+  std::vector<testkit::Segment> threads;
+  for (const auto& path : testkit::SvgLinePaths(svg))
+    threads.insert(threads.end(), path.begin(), path.end());
+  ASSERT_EQ(threads.size(), walked.size());
+  const double cx = 110, cy = 110, r = 100;
+  for (std::size_t i = 0; i < threads.size(); ++i) {
+    const testkit::Segment& t = threads[i];
+    EXPECT_NEAR(std::hypot(t.x1 - cx, t.y1 - cy), r, 0.01);
+    EXPECT_NEAR(std::hypot(t.x2 - cx, t.y2 - cy), r, 0.01);
+    ASSERT_EQ(PinAt(t.x1, t.y1, cx, cy), walked[i].chord.start_pin) << "chord " << i + 1;
+    ASSERT_EQ(PinAt(t.x2, t.y2, cx, cy), walked[i].chord.end_pin) << "chord " << i + 1;
+  }
+  const int first_triangle[] = {1, 121, 241, 5};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(PinAt(threads[k].x1, threads[k].y1, cx, cy), first_triangle[k]);
+    EXPECT_EQ(PinAt(threads[k].x2, threads[k].y2, cx, cy), first_triangle[k + 1]);
+  }
+  // The first thread is in attribute 6's colour of palette 1 (#AA5500), the fourth in 8's.
+  const auto paths = testkit::SvgLinePaths(svg);
+  EXPECT_EQ(paths.front().size(), 3u);  // one triangle of one colour, then the next colour
+}
+
+TEST(ExportPhysicalPictureTest, SheetSizesFollowDiameterPageAndResolution) {
+  const struct {
+    std::optional<double> diameter_mm;
+    const char* page;
+    exporter::PictureFormat format;
+    double dpi;
+    double width_mm, height_mm, radius_mm;
+    int width_px, height_px;
+  } cases[] = {
+      {200, nullptr, exporter::PictureFormat::kPng, 254, 220, 220, 100, 2200, 2200},
+      {std::nullopt, "A3", exporter::PictureFormat::kPng, 600, 297, 420, 138.5, 7016, 9922},
+      {std::nullopt, "A4", exporter::PictureFormat::kPdf, 300, 210, 297, 95, 0, 0},
+      {150, "Letter", exporter::PictureFormat::kSvg, 300, 215.9, 279.4, 75, 0, 0},
+  };
+  for (const auto& c : cases) {
+    exporter::PictureOptions options;
+    options.diameter_mm = c.diameter_mm;
+    if (c.page) options.page = exporter::FindPaper(c.page);
+    options.dpi = c.dpi;
+    std::string error;
+    const auto layout = exporter::LayOutPicture(options, c.format, error);
+    ASSERT_TRUE(layout) << error;
+    EXPECT_DOUBLE_EQ(layout->width_mm, c.width_mm);
+    EXPECT_DOUBLE_EQ(layout->height_mm, c.height_mm);
+    EXPECT_DOUBLE_EQ(layout->radius_mm, c.radius_mm);
+    EXPECT_EQ(layout->width_px, c.width_px);
+    EXPECT_EQ(layout->height_px, c.height_px);
+  }
+}
+
+TEST(ExportPhysicalPictureTest, ImpossibleSizesAreRefused) {
+  const struct {
+    std::optional<double> diameter_mm;
+    const char* page;
+    double dpi;
+    const char* says;
+  } cases[] = {
+      {0, nullptr, 300, "positive"},       {-5, nullptr, 300, "positive"},
+      {300, "A4", 300, "does not fit A4"}, {std::nullopt, nullptr, 300, "give the size"},
+      {2000, nullptr, 600, "too large"},   {200, nullptr, 0, "resolution"},
+  };
+  for (const auto& c : cases) {
+    exporter::PictureOptions options;
+    options.diameter_mm = c.diameter_mm;
+    if (c.page) options.page = exporter::FindPaper(c.page);
+    options.dpi = c.dpi;
+    std::string error;
+    EXPECT_FALSE(exporter::LayOutPicture(options, exporter::PictureFormat::kPng, error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST(ExportPhysicalPictureTest, PdfHasOnePageOfTheSheetSize) {
+  TempDir dir;
+  const testkit::ExportRun run = RunExportProgram(dir, "picture --demo 4 --page A4 -o p.pdf");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const std::string pdf = testkit::ReadFile(dir.File("p.pdf"));
+  ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  // A4 is 595.28 x 841.89 points.
+  EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
+  EXPECT_EQ(testkit::PdfPageCount(pdf), 1);
+}
+
+// Pins 0 and 629, which a design file can reach, are pins 628 and 1 of the real circle.
+TEST(ExportPhysicalPictureTest, PinsBeyondTheCircleContinueItsNumbering) {
+  EXPECT_EQ(exporter::RealPin(0), 628);
+  EXPECT_EQ(exporter::RealPin(629), 1);
+  EXPECT_EQ(exporter::RealPin(314), 314);
+  EXPECT_DOUBLE_EQ(PinAngle(1), 0);
+  EXPECT_DOUBLE_EQ(PinAngle(158), 2 * std::numbers::pi * 157 / 628);
+}
+
+}  // namespace
+}  // namespace twl

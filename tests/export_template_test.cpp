@@ -1,0 +1,155 @@
+// The pin template: 628 pins at the radius of the given diameter, numbered every tenth with pin
+// 1 marked, tiled across pages when it does not fit one, and a warning when pins stand too close.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "export/pin_template.h"
+#include "export_test_kit.h"
+
+namespace twl {
+namespace {
+
+using testkit::RunExportProgram;
+using testkit::TempDir;
+
+TEST(ExportTemplateTest, LayoutHas628PinsOnTheCircleNumberedEveryTenth) {
+  const exporter::TemplateLayout layout = exporter::LayOutTemplate(1000);
+  ASSERT_EQ(layout.pins.size(), 628u);
+  EXPECT_DOUBLE_EQ(layout.radius_mm, 500);
+  std::vector<std::string> labels;
+  for (std::size_t i = 0; i < layout.pins.size(); ++i) {
+    const exporter::PinMark& mark = layout.pins[i];
+    EXPECT_EQ(mark.pin, static_cast<int>(i) + 1);
+    EXPECT_NEAR(std::hypot(mark.at.x - layout.centre.x, mark.at.y - layout.centre.y), 500, 1e-9);
+    if (!mark.label.empty()) labels.push_back(mark.label);
+  }
+  ASSERT_EQ(labels.size(), 63u);  // pin 1, then 10, 20, ..., 620
+  EXPECT_EQ(labels.front(), "1");
+  EXPECT_EQ(labels[1], "10");
+  EXPECT_EQ(labels.back(), "620");
+  // Pin 1 at the top, pin 158 a quarter turn clockwise (to the right).
+  EXPECT_NEAR(layout.pins[0].at.x, layout.centre.x, 1e-9);
+  EXPECT_NEAR(layout.pins[0].at.y, layout.centre.y - 500, 1e-9);
+  EXPECT_NEAR(layout.pins[157].at.x, layout.centre.x + 500, 1e-9);
+  EXPECT_NEAR(layout.pins[157].at.y, layout.centre.y, 1e-9);
+}
+
+// The SVG draws one cross a pin, 628 of them, all at the radius, in pin order clockwise.
+TEST(ExportTemplateTest, SvgMarksEachPinAtTheRightRadius) {
+  TempDir dir;
+  const testkit::ExportRun run =
+      RunExportProgram(dir, "template --diameter 120mm --paper none -o t.svg");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const std::string svg = testkit::ReadFile(dir.File("t.svg"));
+  const exporter::TemplateLayout layout = exporter::LayOutTemplate(120);
+  const std::string size = std::to_string(static_cast<int>(layout.size_mm));
+  EXPECT_NE(svg.find("width=\"" + size), std::string::npos);
+  std::vector<testkit::Segment> crosses;
+  for (const auto& path : testkit::SvgLinePaths(svg)) {
+    if (path.size() == 2 * 628) crosses = path;
+  }
+  ASSERT_EQ(crosses.size(), 2u * 628);
+  for (int pin = 1; pin <= 628; ++pin) {
+    const testkit::Segment& bar = crosses[2 * static_cast<std::size_t>(pin - 1)];
+    const double x = (bar.x1 + bar.x2) / 2 - layout.centre.x;
+    const double y = (bar.y1 + bar.y2) / 2 - layout.centre.y;
+    ASSERT_NEAR(std::hypot(x, y), 60, 0.01) << "pin " << pin;
+    // The angle clockwise from the top, against the pin's, whichever side of the top it falls.
+    const double expected = 2 * std::numbers::pi * (pin - 1) / 628;
+    ASSERT_NEAR(std::remainder(std::atan2(x, -y) - expected, 2 * std::numbers::pi), 0, 1e-3)
+        << "pin " << pin;
+  }
+}
+
+TEST(ExportTemplateTest, LargeTemplatesAreTiledAcrossPages) {
+  const struct {
+    double diameter_mm;
+    const char* paper;
+    int count;
+  } cases[] = {
+      {150, "A4", 1}, {300, "A4", 4}, {1000, "A4", 24}, {1000, "Letter", 30}, {1000, nullptr, 1}};
+  for (const auto& c : cases) {
+    exporter::TemplateOptions options;
+    options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
+    if (c.paper) options.paper = exporter::FindPaper(c.paper);
+    const exporter::TemplateLayout layout = exporter::LayOutTemplate(c.diameter_mm);
+    const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
+    // Either orientation may be chosen; the count is what matters to the person printing.
+    EXPECT_EQ(pages.count(), c.count) << c.diameter_mm << " " << (c.paper ? c.paper : "");
+    // The printed parts of the pages cover the whole template.
+    const double w = pages.page_width_mm - 2 * pages.margin_mm;
+    const double h = pages.page_height_mm - 2 * pages.margin_mm;
+    EXPECT_GE(pages.columns * w + 1e-9, layout.size_mm);
+    EXPECT_GE(pages.rows * h + 1e-9, layout.size_mm);
+  }
+}
+
+TEST(ExportTemplateTest, TiledPdfHasEveryPageAndSvgOneFileAPage) {
+  TempDir dir;
+  const testkit::ExportRun pdf = RunExportProgram(dir, "template --diameter 300mm -o t.pdf");
+  ASSERT_EQ(pdf.status, 0) << pdf.stderr_text;
+  const std::string bytes = testkit::ReadFile(dir.File("t.pdf"));
+  EXPECT_EQ(testkit::PdfPageCount(bytes), 4);
+
+  const testkit::ExportRun svg = RunExportProgram(dir, "template --diameter 300mm -o t.svg");
+  ASSERT_EQ(svg.status, 0) << svg.stderr_text;
+  for (const char* name : {"t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg"}) {
+    EXPECT_TRUE(testkit::FileExists(dir.File(name))) << name;
+  }
+  EXPECT_FALSE(testkit::FileExists(dir.File("t.svg")));
+  EXPECT_NE(svg.stderr_text.find("4 pages, written as t-01.svg to t-04.svg"), std::string::npos)
+      << svg.stderr_text;
+}
+
+// The numbers as text, where the PDF tools are there to read them.
+TEST(ExportTemplateTest, PdfShowsThePinNumbers) {
+  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  TempDir dir;
+  const testkit::ExportRun run =
+      RunExportProgram(dir, "template --diameter 150mm --paper A4 -o t.pdf");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  ASSERT_EQ(
+      std::system(("pdftotext '" + dir.File("t.pdf") + "' '" + dir.File("t.txt") + "'").c_str()),
+      0);
+  const std::string text = testkit::ReadFile(dir.File("t.txt"));
+  for (const char* label : {"10", "20", "310", "620", "clockwise", "628 pins", "150 mm"}) {
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+  }
+}
+
+TEST(ExportTemplateTest, WarnsWhenPinsStandTooCloseAndNamesTheSmallestDiameter) {
+  const struct {
+    double diameter_mm;
+    exporter::LengthUnit unit;
+    const char* says;  // nullptr: no warning
+  } cases[] = {
+      {500, exporter::LengthUnit::kMillimetre,
+       "pins stand 2.5 mm apart on a circle of 500 mm, less than the 5 mm a nail and thread "
+       "need; the smallest diameter that gives it is 1000 mm"},
+      {50 * 10, exporter::LengthUnit::kCentimetre, "the smallest diameter that gives it is 100 cm"},
+      {20 * 25.4, exporter::LengthUnit::kInch, "the smallest diameter that gives it is 39.4 in"},
+      {1000, exporter::LengthUnit::kMillimetre, nullptr},
+      {1200, exporter::LengthUnit::kMillimetre, nullptr},
+  };
+  for (const auto& c : cases) {
+    exporter::TemplateOptions options;
+    options.diameter = {c.diameter_mm, c.unit};
+    const std::string warning = exporter::SpacingWarning(options);
+    if (c.says == nullptr) {
+      EXPECT_EQ(warning, "") << c.diameter_mm;
+    } else {
+      EXPECT_NE(warning.find(c.says), std::string::npos) << warning;
+    }
+  }
+  // The smallest diameter really gives the spacing.
+  EXPECT_GE(exporter::PinSpacing(1000), 5.0);
+  EXPECT_LT(exporter::PinSpacing(999), 5.0);
+}
+
+}  // namespace
+}  // namespace twl

@@ -1,0 +1,103 @@
+// What the export tests share: running the real twl-export, reading the line segments of an
+// SVG's paths, and the size a PNG file says it has.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace twl::testkit {
+
+struct ExportRun {
+  int status = -1;
+  std::string stdout_text;
+  std::string stderr_text;
+};
+
+// Runs twl-export with `args` (a shell word list) in `dir`.
+inline ExportRun RunExportProgram(const TempDir& dir, const std::string& args) {
+  const std::string out = dir.File(".export-out");
+  const std::string err = dir.File(".export-err");
+  const std::string command = "cd '" + dir.path() + "' && '" + ProgramPath("twl-export") + "' " +
+                              args + " > '" + out + "' 2> '" + err + "'";
+  const int raw = std::system(command.c_str());
+  ExportRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.stdout_text = ReadFile(out);
+  run.stderr_text = ReadFile(err);
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return run;
+}
+
+struct Segment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The "M x y L x y" segments of each stroked path of an SVG, in document order, one list a path
+// (paths with other commands, such as the glyphs of text and arcs, are left out).
+inline std::vector<std::vector<Segment>> SvgLinePaths(const std::string& svg) {
+  std::vector<std::vector<Segment>> paths;
+  const std::string element = "<path style=\"fill:none;";
+  for (std::size_t at = svg.find(element); at != std::string::npos;
+       at = svg.find(element, at + 1)) {
+    const std::size_t d = svg.find(" d=\"", at);
+    if (d == std::string::npos) break;
+    const std::size_t end = svg.find('"', d + 4);
+    std::istringstream words(svg.substr(d + 4, end - d - 4));
+    std::vector<Segment> segments;
+    std::string m, l;
+    Segment s;
+    bool lines_only = true;
+    while (words >> m) {
+      if (m != "M" || !(words >> s.x1 >> s.y1 >> l >> s.x2 >> s.y2) || l != "L") {
+        lines_only = false;
+        break;
+      }
+      segments.push_back(s);
+    }
+    if (lines_only && !segments.empty()) paths.push_back(segments);
+  }
+  return paths;
+}
+
+// Width and height from a PNG's header (0, 0 when it is not a PNG).
+inline std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  const auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+// The pages of a PDF as cairo writes them: one "/Type /Page" object each.
+inline int PdfPageCount(const std::string& pdf) {
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page "); at != std::string::npos;
+       at = pdf.find("/Type /Page ", at + 1)) {
+    ++pages;
+  }
+  return pages;
+}
+
+// The names of the files in `dir`, sorted, so a test can see nothing was left behind.
+inline std::vector<std::string> FilesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace twl::testkit
