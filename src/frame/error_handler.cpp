@@ -25,7 +25,6 @@ void ShowLines(Machine& m, Lines lines) {
 // The display cannot show 640 x 350 in 16 colours: say so in text and end the program.
 Next WrongAdapter(Machine& m) {
   m.ClearScreen();
-  m.SetCursor(8, 26);
   ShowLines(m, {{8, "Wrong Graphics Adapter Installed"},
                 {9, "Requires 16 Color 640 X 350 EGA Card"},
                 {11, "You won't be able to run this EGA"},
@@ -44,8 +43,9 @@ Next WrongAdapter(Machine& m) {
 Next HandleError(Program& program, int code) {
   Machine& m = program.machine;
   program.ErrorCode = static_cast<float>(code);
-  // The dialogues open at most one design file; it is closed before anything goes on, and an
-  // output file left incomplete is dropped so the old file of that name stays.
+  // The dialogues open at most one design file; it is closed before anything goes on (so the
+  // next dialogue can open one), and an output file left incomplete is dropped so the old file
+  // of that name stays.
   if (m.FileIsOpen()) m.AbandonFile();
 
   switch (code) {
@@ -59,7 +59,8 @@ Next HandleError(Program& program, int code) {
       return {ShowMainMenu};
     case 53:
       if (program.DiskStep == 20) {
-        ShowLines(m, {{21, "No TWL Data File in Directory"}, {22, "Press Any Key to Return to Menu"}});
+        ShowLines(m,
+                  {{21, "No TWL Data File in Directory"}, {22, "Press Any Key to Return to Menu"}});
         m.WaitForKey();
         return {ShowMainMenu};
       }
@@ -67,7 +68,8 @@ Next HandleError(Program& program, int code) {
       m.WaitForKey();
       return {program.DiskStep == 0 ? DeleteDialogue : GetDialogue};
     case 64:
-      ShowLines(m, {{21, "Invalid Disk File Name - Enter Again"}, {22, "Press Any Key to Continue"}});
+      ShowLines(m,
+                {{21, "Invalid Disk File Name - Enter Again"}, {22, "Press Any Key to Continue"}});
       m.WaitForKey();
       m.SetCursor(21, 26);
       m.PrintText(std::string(37, ' '));
@@ -77,7 +79,8 @@ Next HandleError(Program& program, int code) {
       if (program.DiskStep == 25) return {SaveDialogue};
       return {GetDialogue};
     case 76:
-      ShowLines(m, {{21, "Invalid Disk Path - Check Drives"}, {22, "Press Any Key to Return to Menu"}});
+      ShowLines(
+          m, {{21, "Invalid Disk Path - Check Drives"}, {22, "Press Any Key to Return to Menu"}});
       m.WaitForKey();
       return {ShowMainMenu};
     default:

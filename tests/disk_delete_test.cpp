@@ -1,0 +1,124 @@
+// The delete dialogue: the chosen file's numbers shown, its deletion confirmed or refused, and
+// another file deleted after it; the current design stays as it was.
+#include <gtest/gtest.h>
+
+#include "disk_fixtures.h"
+#include "test_support.h"
+
+namespace twl::testkit {
+namespace {
+
+std::string Pad(const std::string& text) {
+  return text + std::string(80 - text.size(), ' ');
+}
+
+TEST(DiskDeleteTest, ShowsTheFilesNumbersBeforeAsking) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl", "D{SNAP list}one\n{SNAP preview}", dir);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.At("list", 19, 12, 32), "Enter Disk File Name To DELETE :");
+  const std::string indent(21, ' ');
+  EXPECT_EQ(run.Row("preview", 7),
+            Pad(std::string(20, ' ') + " *  Variables of one.T^W Data File  *"));
+  EXPECT_EQ(run.Row("preview", 9), Pad(indent + " Line No.1 Length ----------------  157 "));
+  EXPECT_EQ(run.Row("preview", 10), Pad(indent + " Line No.2 Length ----------------  0 "));
+  EXPECT_EQ(run.Row("preview", 11), Pad(indent + " Total No. Rotations -------------  1 "));
+  EXPECT_EQ(run.Row("preview", 12), Pad(indent + " Rotational Index ----------------  0 "));
+  EXPECT_EQ(run.Row("preview", 13), Pad(indent + " Number of Colors ----------------  3 "));
+  EXPECT_EQ(run.Row("preview", 15), Pad(indent + " Is This The Data To DELETE (Y/N/Q) ?"));
+  for (int row : {1, 3, 8, 14, 16, 19}) EXPECT_EQ(run.Row("preview", row), std::string(80, ' '));
+}
+
+TEST(DiskDeleteTest, NoKeepsTheFileAndListsAgainYesDeletesItAndYesAgainListsWhatIsLeft) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  WriteFile(dir.File("TWO.T^W"), ZeroDesignText());
+  const auto run =
+      RunHeadless("twl", "Done\nn{SNAP no}one\n{SNAP asked}y{SNAP deleted}Y{SNAP next}QUIT\n", dir);
+  EXPECT_EQ(run.status, 3);
+  // "n": the list again, the file still in it.
+  EXPECT_EQ(run.At("no", 1, 12, 34), "List of Threadwhirl files on Disk:");
+  const std::string listed = run.At("no", 3, 1, 36);
+  EXPECT_NE(listed.find("ONE     .T^W"), std::string::npos);
+  EXPECT_NE(listed.find("TWO     .T^W"), std::string::npos);
+  // "y": gone, said so, and the question for another.
+  EXPECT_EQ(run.At("deleted", 17, 22, 37), "one.T^W  Data File Has Been DELETED !");
+  EXPECT_EQ(run.At("deleted", 19, 22, 41), "Do You Want To DELETE Another File (Y/N)?");
+  EXPECT_EQ(run.At("deleted", 9, 22, 35), run.At("asked", 9, 22, 35));  // the table stays
+  // "Y": the list without it.
+  EXPECT_EQ(run.At("next", 3, 1, 36), "TWO     .T^W      " + std::string(18, ' '));
+  EXPECT_EQ(VisibleNames(dir.path()), std::set<std::string>{"TWO.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("TWO.T^W")), ZeroDesignText());
+}
+
+TEST(DiskDeleteTest, TheAnswersAndTheirWays) {
+  const struct {
+    std::string keys;  // after the name
+    bool deleted;
+    std::string ends_at;  // the text at row 4, column 22 of the last screen, or the list title
+    int beeps;
+  } cases[] = {
+      {"q", false, " *  Threadwhirl Main Menu  *", 0},
+      {"Q", false, " *  Threadwhirl Main Menu  *", 0},
+      {"N", false, "", 0},
+      {"x{F1}\nq", false, " *  Threadwhirl Main Menu  *", 3},
+      {"Yn", true, " *  Threadwhirl Main Menu  *", 0},
+      {"YN", true, " *  Threadwhirl Main Menu  *", 0},
+      {"yq", true, " *  Threadwhirl Main Menu  *", 0},
+      {"Yz\nQ", true, " *  Threadwhirl Main Menu  *", 2},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+    WriteFile(dir.File("TWO.T^W"), ZeroDesignText());
+    const auto run = RunHeadless("twl", "Done\n" + c.keys + "{SNAP last}", dir);
+    EXPECT_EQ(run.status, 3) << c.keys;
+    EXPECT_EQ(FileExists(dir.File("ONE.T^W")), !c.deleted) << c.keys;
+    EXPECT_TRUE(FileExists(dir.File("TWO.T^W"))) << c.keys;
+    if (c.ends_at.empty()) {
+      EXPECT_EQ(run.At("last", 1, 12, 34), "List of Threadwhirl files on Disk:") << c.keys;
+    } else {
+      EXPECT_EQ(run.At("last", 4, 22, 28), c.ends_at) << c.keys;
+    }
+    EXPECT_EQ(run.JsonNumber("last", "beeps"), c.beeps) << c.keys;
+  }
+}
+
+TEST(DiskDeleteTest, AWrongKeyDrawsTheTableAgain) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl", "Done\nx{SNAP again}", dir);
+  EXPECT_EQ(run.JsonNumber("again", "beeps"), 1);
+  EXPECT_EQ(run.At("again", 15, 22, 37), " Is This The Data To DELETE (Y/N/Q) ?");
+  EXPECT_EQ(run.At("again", 9, 22, 39), " Line No.1 Length ----------------  157");
+}
+
+TEST(DiskDeleteTest, AMissingNameIsToldAndTheDeleteListComesAgain) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run =
+      RunHeadless("twl", "Dnone\n{SNAP missing}x{SNAP again}A+B\n{SNAP bad}x{SNAP again2}", dir);
+  EXPECT_EQ(run.At("missing", 21, 26, 33), "Disk File Not Found - Enter Again");
+  EXPECT_EQ(run.At("again", 19, 12, 32), "Enter Disk File Name To DELETE :");
+  EXPECT_EQ(run.At("bad", 21, 26, 36), "Invalid Disk File Name - Enter Again");
+  EXPECT_EQ(run.At("again2", 19, 12, 32), "Enter Disk File Name To DELETE :");
+  EXPECT_TRUE(FileExists(dir.File("ONE.T^W")));
+}
+
+TEST(DiskDeleteTest, TheCurrentDesignAndItsNameStayAsTheyWere) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  WriteFile(dir.File("TWO.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl", "PBY\nDone\nyNS{SNAP table}", dir);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.At("table", 6, 19, 45), " *  Variables of NONAME.T^W  TWL Data File  *");
+  EXPECT_EQ(run.At("table", 7, 30, 24), "Triangle Rotate Function");
+  EXPECT_EQ(run.At("table", 9, 56, 3), " 0 ");
+  // Palette 2 stays in force.
+  EXPECT_EQ(run.Palette("table"),
+            (std::vector<int>{0, 4, 44, 36, 52, 38, 46, 34, 50, 1, 9, 33, 29, 5, 45, 62}));
+}
+
+}  // namespace
+}  // namespace twl::testkit

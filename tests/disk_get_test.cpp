@@ -1,0 +1,146 @@
+// The get dialogue: a design file chosen from the list is read, becomes the current design and
+// is drawn; names that are missing, refused or badly formed, and files that are short or hold
+// too large a number, lead where the user expects.
+#include <gtest/gtest.h>
+
+#include "disk_fixtures.h"
+#include "test_support.h"
+
+namespace twl::testkit {
+namespace {
+
+const std::vector<int> kStandardPalette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+std::string Numbers(const std::string& first_two) {
+  std::vector<std::string> lines = {" 1010 ", first_two, " 100 ", " 2 ",
+                                    " 4 ",    " 2 ",     " 9 ",   " 12 "};
+  lines.resize(22, " 0 ");
+  return DesignFileText(lines);
+}
+
+TEST(DiskGetTest, AOneLineFileIsLoadedAndDrawnAndBecomesTheCurrentDesign) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl", "G{SNAP list}one\n{WAIT 1}{SNAP drawn}M{SNAP table}", dir);
+  EXPECT_EQ(run.status, 3) << run.stderr_text;
+  EXPECT_EQ(run.At("list", 3, 1, 18), "ONE     .T^W      ");
+  EXPECT_EQ(run.At("list", 19, 12, 37), "Enter Only Disk File Name, not .T^W :");
+  // The drawing: chords in the file's colours 9, 10 and 12 cover the circle.
+  const std::vector<std::uint8_t> pixels = run.Attributes("drawn");
+  ASSERT_EQ(pixels.size(), 640u * 350u);
+  int counts[16] = {};
+  for (std::uint8_t a : pixels) ++counts[a & 15];
+  for (int attribute : {9, 10, 12}) EXPECT_GT(counts[attribute], 100) << attribute;
+  EXPECT_EQ(counts[1] + counts[2] + counts[4], 0);
+  EXPECT_EQ(run.Palette("drawn"), kStandardPalette);
+  // The data table shows the file's numbers under the name as typed.
+  EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
+  EXPECT_EQ(run.At("table", 7, 30, 24), "One Line Rotate Function");
+  EXPECT_EQ(run.At("table", 9, 56, 5), " 157 ");
+  EXPECT_EQ(run.At("table", 11, 56, 3), " 1 ");
+  EXPECT_EQ(run.At("table", 13, 56, 3), " 3 ");
+}
+
+TEST(DiskGetTest, AFileSavedBeforeAnyDrawingEndsTheProgram) {
+  TempDir dir;
+  WriteFile(dir.File("ZERO.T^W"), ZeroDesignText());
+  const auto run = RunHeadless("twl", "Gzero\n", dir);
+  // "ERROR ERROR..." and the end: the display is back in text mode in light grey.
+  EXPECT_EQ(run.status, 0) << run.stderr_text;
+  EXPECT_NE(run.Json("end").find("\"mode\": \"text\""), std::string::npos);
+  EXPECT_EQ(run.JsonNumber("end", "text_color"), 7);
+}
+
+TEST(DiskGetTest, AMissingNameIsToldAndTheListComesAgain) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl", "Gnone\n{SNAP missing}x{SNAP again}", dir);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.At("missing", 21, 26, 33), "Disk File Not Found - Enter Again");
+  EXPECT_EQ(run.At("missing", 22, 26, 25), "Press Any Key to Continue");
+  EXPECT_EQ(run.At("again", 1, 12, 34), "List of Threadwhirl files on Disk:");
+  EXPECT_EQ(run.At("again", 3, 1, 12), "ONE     .T^W");
+  EXPECT_EQ(run.At("again", 21, 26, 33), std::string(33, ' '));
+}
+
+TEST(DiskGetTest, EmptyLongAndRefusedNamesAreToldAndTheListComesAgain) {
+  const struct {
+    std::string name;
+    int row;
+    std::string message;
+  } cases[] = {
+      {"", 21, "Must Use One Letter - File Name...    "},
+      {"ABCDEFGHI", 21, "ABCDEFGHI Is More Than 8 Letters "},
+      {"A B", 21, "Invalid Disk File Name - Enter Again"},
+      {"A*", 21, "Invalid Disk File Name - Enter Again"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+    const auto run = RunHeadless("twl", "G" + c.name + "\n{SNAP told}x{SNAP again}", dir);
+    EXPECT_EQ(run.status, 3) << c.name;
+    EXPECT_EQ(run.At("told", c.row, 26, static_cast<int>(c.message.size())), c.message) << c.name;
+    EXPECT_EQ(run.At("told", 22, 26, 26), "Press Any Key to Continue ") << c.name;
+    EXPECT_EQ(run.At("again", 3, 1, 12), "ONE     .T^W") << c.name;
+    EXPECT_EQ(run.At("again", 19, 12, 37), "Enter Only Disk File Name, not .T^W :") << c.name;
+  }
+}
+
+TEST(DiskGetTest, QuitAndMenuReturnToTheMenuAndOtherCasesAreNames) {
+  TempDir dir;
+  WriteFile(dir.File("QUIT.T^W"), OneLineDesignText());
+  const auto quit = RunHeadless("twl", "GQUIT\n{SNAP menu}Gmenu\n{SNAP menu2}", dir);
+  EXPECT_EQ(quit.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_EQ(quit.At("menu2", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  const auto named = RunHeadless("twl", "GQuit\n{WAIT 1}M{SNAP table}", dir);
+  EXPECT_EQ(named.At("table", 6, 19, 43), " *  Variables of Quit.T^W  TWL Data File  *");
+}
+
+TEST(DiskGetTest, AShortFileIsCode62AndIsClosedSoTheNextGetWorks) {
+  TempDir dir;
+  WriteFile(dir.File("SHORT.T^W"), "1020 157 0 1 0 3 9 10 12 16 0 0 0 0 0 0 0 0 0 0 0");
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run =
+      RunHeadless("twl", "Gshort\n{SNAP short}x{SNAP menu}Gone\n{WAIT 1}M{SNAP table}", dir);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.At("short", 20, 26, 28), "Data Entry Error - Try Again");
+  EXPECT_EQ(run.At("short", 21, 26, 16), "Error Code = 62 ");
+  EXPECT_EQ(run.At("short", 22, 26, 31), "Press Any Key to Return to Menu");
+  EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
+}
+
+TEST(DiskGetTest, ANumberThatDoesNotFitIsAnOverflowAndLeadsToTheMenu) {
+  for (const char* number : {" 40000 ", " 1E+39 "}) {
+    TempDir dir;
+    WriteFile(dir.File("BIG.T^W"), Numbers(number));
+    const auto run = RunHeadless("twl", "Gbig\n{SNAP big}x{SNAP menu}", dir);
+    EXPECT_EQ(run.status, 3) << number;
+    EXPECT_EQ(run.At("big", 20, 26, 38), "Calculation Overflow Error - Try Again") << number;
+    EXPECT_EQ(run.At("big", 21, 26, 36), "Reduce Value for Number of Rotations") << number;
+    EXPECT_EQ(run.At("big", 22, 26, 31), "Press Any Key to Return to Menu") << number;
+    EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *") << number;
+  }
+}
+
+TEST(DiskGetTest, NoDesignFileAtAllLeadsToTheMenu) {
+  TempDir dir;
+  WriteFile(dir.File("OTHER.TXT"), "");
+  const auto run = RunHeadless("twl", "G{SNAP none}x{SNAP menu}", dir);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.At("none", 1, 12, 34), "List of Threadwhirl files on Disk:");
+  EXPECT_EQ(run.At("none", 21, 26, 29), "No TWL Data File in Directory");
+  EXPECT_EQ(run.At("none", 22, 26, 31), "Press Any Key to Return to Menu");
+  EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+}
+
+TEST(DiskGetTest, AMissingFolderLeadsToTheMenu) {
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl", "Gsub\\one\n{SNAP path}x{SNAP menu}", dir);
+  EXPECT_EQ(run.At("path", 21, 26, 32), "Invalid Disk Path - Check Drives");
+  EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+}
+
+}  // namespace
+}  // namespace twl::testkit
