@@ -173,6 +173,12 @@ class Run {
     DrawOnScreen(state_, chords_, options_.palette);
     const AttributeRaster raster = ScreenRaster(state_.machine().screen(), options_.four_by_three);
     const std::vector<SpinFrame> frames = SpinFramesOf(cycle, palette, options_.delay_units);
+    if (!frames.empty() && frames.front().writes > 1) {
+      err_ << kProgram << ": " << options_.output << ": a pause of " << options_.delay_units
+           << " ms is shorter than a GIF frame can show (" << kShortestFrameCs * 10
+           << " ms): each frame holds " << frames.front().writes
+           << " palette writes, at TWL's speed\n";
+    }
     std::string error;
     return Written(WriteSpinGif(raster, frames, options_.output, error), error);
   }
