@@ -1,4 +1,7 @@
 // twl-export: pictures, spins, pin templates and winding lists of TWL designs.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,5 +10,10 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return twl::exporter::RunExport(args, std::cout, std::cerr);
+  const int status = twl::exporter::RunExport(args, std::cout, std::cerr);
+  // Cairo and the font configuration keep caches for the life of the process; giving them back
+  // lets leak checkers see that nothing else is left.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return status;
 }
