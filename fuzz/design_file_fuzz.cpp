@@ -1,0 +1,104 @@
+// Fuzz target: any bytes as a design file. Reading must end in 22 finite numbers or in code 62
+// (too short) or 6 (a number too large), loading in a design or code 6; a read record written
+// again reads back to the same values. Anything else stops the fuzzer.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "files/design_file.h"
+#include "platform/failure.h"
+#include "platform/headless/headless_front_end.h"
+
+namespace {
+
+// A folder of its own as the current directory, and a machine on the headless display.
+struct Bench {
+  Bench() {
+    // A memory file system where there is one: every input is written, read and saved again.
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "twl-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) std::abort();
+    folder = pattern;
+  }
+  ~Bench() {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+  }
+  std::string folder;
+  twl::HeadlessFrontEnd front_end{twl::HeadlessOptions{}};
+  twl::Machine machine{front_end};
+};
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "design_file_fuzz: %s\n", what);
+    std::abort();
+  }
+}
+
+// Runs `operation`; returns the failure code, 0 when none. Only `allowed` codes may arise.
+template <typename Operation>
+int Attempt(twl::Machine& machine, Operation&& operation, std::initializer_list<int> allowed) {
+  try {
+    operation();
+  } catch (const twl::Failure& failure) {
+    bool known = false;
+    for (int code : allowed) known = known || code == failure.code;
+    if (!known) std::fprintf(stderr, "design_file_fuzz: unexpected code %d\n", failure.code);
+    Check(known, "a failure with another code");
+    // What the error handler does before it goes on.
+    if (machine.FileIsOpen()) machine.AbandonFile();
+    return failure.code;
+  }
+  Check(!machine.FileIsOpen(), "a file left open after success");
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Bench bench;
+  twl::Machine& machine = bench.machine;
+  {
+    std::FILE* file = std::fopen("FUZZ.T^W", "wb");
+    Check(file != nullptr, "cannot write the input file");
+    if (size > 0) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  }
+
+  twl::Program program(machine);
+  if (Attempt(machine, [&] { twl::ReadDesignFile(machine, "fuzz.t^w", program.DesignRecord); },
+              {6, 62}) != 0) {
+    return 0;
+  }
+  bool all_writable = true;
+  for (int entry = 1; entry <= 22; ++entry) {
+    const float value = program.DesignRecord[static_cast<std::size_t>(entry)];
+    Check(std::isfinite(value), "a number read that is not finite");
+    // Written with 7 digits, the very largest reals round past the largest real.
+    all_writable = all_writable && std::fabs(value) <= 3.4e38f;
+  }
+  Attempt(machine, [&] { twl::LoadDesign(program); }, {6});
+
+  if (all_writable) {
+    twl::DesignNumbers again{};
+    Attempt(machine, [&] { twl::WriteDesignFile(program, "ROUND.T^W"); }, {});
+    Attempt(machine, [&] { twl::ReadDesignFile(machine, "ROUND.T^W", again); }, {});
+    for (std::size_t entry = 1; entry <= 22; ++entry) {
+      const float before = program.DesignRecord[entry];
+      const float after = again[entry];
+      // Seven significant digits: the value comes back to within a few parts in ten million
+      // (and to within the spacing of the smallest reals near zero).
+      Check(std::fabs(after - before) <= 1e-6f * std::fabs(before) + 1e-38f,
+            "a written number read back as another value");
+    }
+  }
+  return 0;
+}
