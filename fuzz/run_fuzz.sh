@@ -22,7 +22,7 @@ status=0
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" \
   "$corpus" "$source_dir/fuzz/seeds/design_file" >"$log" 2>&1 || status=$?
 
-grep -E '^stat::number_of_executed_units|^stat::new_units_added|^#[0-9]+ *DONE' "$log" || true
+grep -E '^stat::number_of_executed_units|^stat::new_units_added|^#[0-9]+[[:space:]]+DONE' "$log" || true
 if [ "$status" -ne 0 ]; then
   echo "design_file_fuzz found a failing input (status $status); see $log and $artifacts" >&2
   tail -40 "$log" >&2
