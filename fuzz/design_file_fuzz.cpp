@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "files/design_file.h"
 #include "platform/failure.h"
@@ -74,9 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   twl::Program program(machine);
-  if (Attempt(machine, [&] { twl::ReadDesignFile(machine, "fuzz.t^w", program.DesignRecord); },
-              {6, 62}) != 0) {
-    return 0;
+  const int code = Attempt(
+      machine, [&] { twl::ReadDesignFile(machine, "fuzz.t^w", program.DesignRecord); }, {6, 62});
+  // The same bytes read from memory give the same numbers or the same failure.
+  twl::DesignNumbers from_memory{};
+  const int memory_code =
+      Attempt(machine,
+              [&] {
+                twl::ReadDesignNumbers(std::string_view(reinterpret_cast<const char*>(data), size),
+                                       from_memory);
+              },
+              {6, 62});
+  Check(code == memory_code, "the file and its bytes in memory read differently");
+  if (code != 0) return 0;
+  for (std::size_t entry = 1; entry <= 22; ++entry) {
+    Check(from_memory[entry] == program.DesignRecord[entry],
+          "the file and its bytes in memory read differently");
   }
   bool all_writable = true;
   for (int entry = 1; entry <= 22; ++entry) {

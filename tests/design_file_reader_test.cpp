@@ -1,6 +1,7 @@
 // Reading design files that people or other programs wrote: what the reader tolerates, where
 // it stops, and how a read record becomes the current design.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -155,6 +156,30 @@ TEST(DesignFileReaderTest, AMegabyteWithoutLineEndsReadsOnly22Fields) {
   ASSERT_EQ(result.code, 0);
   EXPECT_EQ(result.values, std::vector<float>(22, 0.0f));
   EXPECT_FALSE(result.left_open);
+}
+
+TEST(DesignFileReaderTest, AFileIsReadOnlyAsFarAsItsNumbersGo) {
+  TempDir dir;
+  const std::string path = dir.File("HUGE.T^W");
+  WriteFile(path, Numbers(1, 22, "\r\n") + "\r\n");
+  // 64 GiB that take no room on the disk: reading them all would never end in a test's time.
+  if (::truncate(path.c_str(), std::int64_t{1} << 36) != 0) {
+    GTEST_SKIP() << "this file system cannot hold a sparse file of 64 GiB";
+  }
+  const ScopedCurrentDirectory in_dir(dir.path());
+  InProcessDesigner designer;
+  DesignNumbers record{};
+  ReadDesignFile(designer.machine(), "HUGE.T^W", record);
+  EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
+  EXPECT_FALSE(designer.machine().FileIsOpen());
+}
+
+TEST(DesignFileReaderTest, BytesInMemoryReadAsTheFileDoes) {
+  DesignNumbers record{};
+  ReadDesignNumbers(Numbers(1, 22, " , ") + "\x1a", record);
+  EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
+  EXPECT_EQ(FailureCodeOf([&] { ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
+  EXPECT_EQ(FailureCodeOf([&] { ReadDesignNumbers("1E+40", record); }), 6);
 }
 
 TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {

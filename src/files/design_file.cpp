@@ -13,7 +13,7 @@ constexpr int kEntries = 22;
 constexpr int kEndOfFileMark = 26;
 constexpr std::size_t kMaxFieldLength = 255;
 
-// The characters of a design file's bytes, one at a time.
+// The characters of a design file's bytes in memory, one at a time.
 class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
@@ -32,10 +32,23 @@ class ByteReader {
   std::size_t next_ = 0;
 };
 
+// The characters of the open input file, taken only as the numbers need them: what follows
+// the 22nd number is never read, however long the file.
+class FileReader {
+ public:
+  explicit FileReader(Machine& machine) : machine_(machine) {}
+  int Peek() const { return machine_.PeekFileChar(); }
+  int Read() { return machine_.ReadFileChar(); }
+
+ private:
+  Machine& machine_;
+};
+
 // Reads the next number, as a typed-in list of numbers is read: a field runs up to a blank,
 // comma, carriage return or end-of-file mark; tabs and line feeds inside it do not count; the
 // separator after it is taken with it.
-Real ReadDesignNumber(ByteReader& in) {
+template <typename Reader>
+Real ReadDesignNumber(Reader& in) {
   while (in.Peek() == ' ') in.Read();
   const int first = in.Peek();
   if (first < 0 || first == kEndOfFileMark) throw Failure{62};
@@ -59,6 +72,15 @@ Real ReadDesignNumber(ByteReader& in) {
   return ParseDecimalPrefix(field);
 }
 
+// The 22 numbers into entries 1..22 of `record`. A number beyond the range of a real is an
+// overflow here, so that no infinity ever reaches a drawing.
+template <typename Reader>
+void ReadNumbers(Reader& in, DesignNumbers& record) {
+  for (int entry = 1; entry <= kEntries; ++entry) {
+    At(record, entry) = ToSingle(ReadDesignNumber(in));
+  }
+}
+
 }  // namespace
 
 void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record) {
@@ -75,21 +97,14 @@ void WriteDesignFile(Program& program, std::string_view name) {
 
 void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record) {
   ByteReader in(bytes);
-  for (int entry = 1; entry <= kEntries; ++entry) {
-    // A number beyond the range of a real is an overflow here, so that no infinity ever
-    // reaches a drawing.
-    At(record, entry) = ToSingle(ReadDesignNumber(in));
-  }
+  ReadNumbers(in, record);
 }
 
 void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record) {
   machine.OpenForInput(name);
-  std::string bytes;
-  for (int c = machine.ReadFileChar(); c >= 0; c = machine.ReadFileChar()) {
-    bytes += static_cast<char>(c);
-  }
+  FileReader in(machine);
   // A failure leaves the file open, as a failing read always has; the error handler closes it.
-  ReadDesignNumbers(bytes, record);
+  ReadNumbers(in, record);
   machine.CloseFile();
 }
 
