@@ -31,6 +31,18 @@ TEST(DesignFileFormatTest, TheTriangleExampleIsItsExact118Bytes) {
   EXPECT_FALSE(designer.machine().FileIsOpen());
 }
 
+TEST(DesignFileFormatTest, DemonstrationOneSavedAfterStartIsTheExampleFile) {
+  // Demonstration 1 sets colour positions 1..4 only, so right after start the other twelve
+  // are still 0: the saved file is the example, byte for byte.
+  TempDir dir;
+  const HeadlessRun run = RunHeadless("twl", "R1{WAIT 1}Q{WAIT 1}Y\nCLASSIC1\n", dir);
+  EXPECT_EQ(run.status, 3) << run.stderr_text;
+  std::string expected =
+      " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 4 \r\n 6 \r\n 8 \r\n 12 \r\n 8 \r\n";
+  for (int line = 11; line <= 22; ++line) expected += " 0 \r\n";
+  EXPECT_EQ(ReadFile(dir.File("CLASSIC1.T^W")), expected);
+}
+
 TEST(DesignFileFormatTest, ARecordOfZerosIs22LinesOfZero) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
