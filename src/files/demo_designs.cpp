@@ -6,40 +6,33 @@
 #include "design/triangle_drawing.h"
 #include "files/demo_table.h"
 #include "frame/main_menu.h"
+#include "frame/menu_screen.h"
 #include "platform/numbers.h"
 
 namespace twl {
 
 namespace {
 
-constexpr struct {
-  int row;
-  const char* text;
-} kMenuLines[] = {
+constexpr MenuLine kMenuLines[] = {
     {7, "   * Demo TWL Designs Menu *"},     {9, " (1) = Classic Pattern No.1"},
     {10, " (2) = Basket of Colors"},         {11, " (3) = Moving Rope Trick"},
     {12, " (4) = Classic Pattern No.2"},     {13, " (Q) = Quit > Return to Main Menu"},
     {15, "   Select - Press Letter Code ?"},
 };
 
+template <int kNumber>
+Next RunDemo(Program& program) {
+  return RunDemoDesign(program, kNumber);
+}
+
+constexpr MenuEntry kMenuKeys[] = {
+    {'1', RunDemo<1>}, {'2', RunDemo<2>}, {'3', RunDemo<3>}, {'4', RunDemo<4>}, {'Q', ShowMainMenu},
+};
+
 }  // namespace
 
 Next ShowDemoMenu(Program& program) {
-  Machine& m = program.machine;
-  for (;;) {
-    m.ClearScreen();
-    for (const auto& line : kMenuLines) {
-      m.SetCursor(line.row, 25);
-      m.PrintText(line.text);
-    }
-    m.EndLine();
-    const std::string key = m.ReadKeys(1);
-    if (key.size() == 1 && key[0] >= '1' && key[0] <= '4') {
-      return RunDemoDesign(program, key[0] - '0');
-    }
-    if (key == "Q") return {ShowMainMenu};
-    m.Beep();
-  }
+  return RunMenu(program, 25, kMenuLines, kMenuKeys);
 }
 
 Next RunDemoDesign(Program& program, int number) {

@@ -8,6 +8,7 @@
 #include "files/demo_designs.h"
 #include "files/disk_dialogues.h"
 #include "frame/exit_screen.h"
+#include "frame/menu_screen.h"
 #include "help/help_menu.h"
 #include "help/options_menu.h"
 #include "palette/palette_menu.h"
@@ -16,10 +17,7 @@ namespace twl {
 
 namespace {
 
-constexpr struct {
-  int row;
-  const char* text;
-} kMenuLines[] = {
+constexpr MenuLine kMenuLines[] = {
     {4, " *  Threadwhirl Main Menu  *"},         {5, "        EGA Ver 1.3  1-25-92"},
     {7, " (T) = Triangle Rotate Function"},      {8, " (O) = One Line Segment Rotate"},
     {9, " (W) = Two Line Segment Rotate"},       {10, " (L) = Last Design Re-Display"},
@@ -30,10 +28,8 @@ constexpr struct {
     {20, "   Press Your Caps Lock Key to ON"},   {21, "   Select - Press Letter Code ?"},
 };
 
-constexpr struct {
-  char key;
-  Next (*run)(Program&);
-} kMenuKeys[] = {
+// Only the upper-case letters select a function, hence the Caps Lock request.
+constexpr MenuEntry kMenuKeys[] = {
     {'T', EnterTriangleParameters},
     {'O', EnterOneLineParameters},
     {'W', EnterTwoLineParameters},
@@ -51,21 +47,7 @@ constexpr struct {
 }  // namespace
 
 Next ShowMainMenu(Program& program) {
-  Machine& m = program.machine;
-  for (;;) {
-    m.ClearScreen();
-    for (const auto& line : kMenuLines) {
-      m.SetCursor(line.row, 22);
-      m.PrintText(line.text);
-      m.EndLine();
-    }
-    // Only the upper-case letters select a function, hence the Caps Lock request.
-    const std::string key = m.ReadKeys(1);
-    for (const auto& entry : kMenuKeys) {
-      if (key == std::string(1, entry.key)) return {entry.run};
-    }
-    m.Beep();
-  }
+  return RunMenu(program, 22, kMenuLines, kMenuKeys);
 }
 
 Next RedisplayLastDesign(Program& program) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/main_menu.h"
+#include "frame/menu_screen.h"
 #include "help/help_screens.h"
 #include "help/manual_print_page.h"
 #include "help/notice_page.h"
@@ -13,10 +14,7 @@ namespace twl {
 
 namespace {
 
-constexpr struct {
-  int row;
-  const char* text;
-} kMenuLines[] = {
+constexpr MenuLine kMenuLines[] = {
     {4, "    *  TWL  Help Screen Menu  *"},
     {6, " (T) = Triangle Rotate Function"},
     {7, " (O) = One Line Segment Rotate"},
@@ -37,10 +35,8 @@ constexpr struct {
     {22, "   Select - Press Letter Code ?"},
 };
 
-constexpr struct {
-  char key;
-  Next (*run)(Program&);
-} kMenuKeys[] = {
+// Only the upper-case letters select, as in the main menu.
+constexpr MenuEntry kMenuKeys[] = {
     {'T', ShowHelpScreen<'T'>}, {'O', ShowHelpScreen<'O'>}, {'W', ShowHelpScreen<'W'>},
     {'L', ShowHelpScreen<'L'>}, {'C', ShowHelpScreen<'C'>}, {'P', ShowHelpScreen<'P'>},
     {'G', ShowHelpScreen<'G'>}, {'S', ShowHelpScreen<'S'>}, {'D', ShowHelpScreen<'D'>},
@@ -51,21 +47,7 @@ constexpr struct {
 }  // namespace
 
 Next ShowHelpMenu(Program& program) {
-  Machine& m = program.machine;
-  for (;;) {
-    m.ClearScreen();
-    for (const auto& line : kMenuLines) {
-      m.SetCursor(line.row, 22);
-      m.PrintText(line.text);
-      m.EndLine();
-    }
-    // Only the upper-case letters select, as in the main menu.
-    const std::string key = m.ReadKeys(1);
-    for (const auto& entry : kMenuKeys) {
-      if (key == std::string(1, entry.key)) return {entry.run};
-    }
-    m.Beep();
-  }
+  return RunMenu(program, 22, kMenuLines, kMenuKeys);
 }
 
 }  // namespace twl

@@ -2,19 +2,15 @@
 // function and the way back to the main menu.
 #include "help/options_menu.h"
 
-#include <string>
-
 #include "frame/main_menu.h"
+#include "frame/menu_screen.h"
 #include "help/option_pages.h"
 
 namespace twl {
 
 namespace {
 
-constexpr struct {
-  int row;
-  const char* text;
-} kMenuLines[] = {
+constexpr MenuLine kMenuLines[] = {
     {7, " * Time Delay and Options Set Menu *"},
     {9, "  (T) = Time Delays Set Function"},
     {10, "  (A) = Automatic Program Flow"},
@@ -25,23 +21,16 @@ constexpr struct {
     {15, "    Select - Press Letter Code ?"},
 };
 
+constexpr MenuEntry kMenuKeys[] = {
+    {'T', ShowTimeDelaysPage1},
+    {'A', ShowAutoFlowPage1},
+    {'Q', ShowMainMenu},
+};
+
 }  // namespace
 
 Next ShowOptionsMenu(Program& program) {
-  Machine& m = program.machine;
-  for (;;) {
-    m.ClearScreen();
-    for (const auto& line : kMenuLines) {
-      m.SetCursor(line.row, 23);
-      m.PrintText(line.text);
-    }
-    m.EndLine();
-    const std::string key = m.ReadKeys(1);
-    if (key == "T") return {ShowTimeDelaysPage1};
-    if (key == "A") return {ShowAutoFlowPage1};
-    if (key == "Q") return {ShowMainMenu};
-    m.Beep();
-  }
+  return RunMenu(program, 23, kMenuLines, kMenuKeys);
 }
 
 }  // namespace twl

@@ -3,6 +3,7 @@
 #include "palette/palette_menu.h"
 
 #include "frame/main_menu.h"
+#include "frame/menu_screen.h"
 #include "palette/palettes.h"
 #include "platform/numbers.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 constexpr char kFullBlock[] = "\xDB";  // code page 437 character 219
 
-constexpr struct {
-  int row;
-  const char* text;
-} kMenuLines[] = {
+constexpr MenuLine kMenuLines[] = {
     {7, "  * Palette Selection Menu *"},     {9, " (A) = Standard IBM Palette"},
     {10, " (B) = Rainbow Colors Palette"},   {11, " (C) = New Psychedelic Palette"},
     {12, " (D) = Tints and Shades No.1"},    {13, " (Q) = Quit - Return to Main Menu"},
@@ -44,40 +42,33 @@ void ShowPaletteBlocks(Program& program) {
   m.SetTextColor(PromptAttribute(program), 0);
 }
 
+// Puts palette `kNumber` into force, shows it under the menu and asks whether it will do.
+template <int kNumber>
+Next ChoosePalette(Program& program) {
+  Machine& m = program.machine;
+  ApplyPalette(program, kNumber);
+  program.PaletteNumber = kNumber;
+  ShowPaletteBlocks(program);
+  for (;;) {
+    PrintAt(m, 21, 55, "     ");
+    PrintAt(m, 21, 17, "Is Palette Selection O.K (Y/N - RET) ");
+    const std::string answer = ParseTypedText(m.InputLine(""));
+    if (answer.size() > 1) m.Beep();
+    if (answer == "Y") return {ShowMainMenu};
+    if (answer == "N") return {ShowPaletteMenu};  // the new palette stays in force
+  }
+}
+
+// "D" names no palette: it gets the answer of an unlisted key. "M" leaves like "Q".
+constexpr MenuEntry kMenuKeys[] = {
+    {'A', ChoosePalette<1>}, {'B', ChoosePalette<2>}, {'C', ChoosePalette<3>},
+    {'Q', ShowMainMenu},     {'M', ShowMainMenu},
+};
+
 }  // namespace
 
 Next ShowPaletteMenu(Program& program) {
-  Machine& m = program.machine;
-  for (;;) {
-    m.ClearScreen();
-    for (const auto& line : kMenuLines) PrintAt(m, line.row, 25, line.text);
-    const std::string key = m.ReadKeys(1);
-    int number = 0;
-    if (key == "A")
-      number = 1;
-    else if (key == "B")
-      number = 2;
-    else if (key == "C")
-      number = 3;
-    else if (key == "Q" || key == "M")
-      return {ShowMainMenu};
-    if (number == 0) {
-      // "D" names no palette: it gets the answer of an unlisted key.
-      m.Beep();
-      continue;
-    }
-    ApplyPalette(program, number);
-    program.PaletteNumber = static_cast<std::int16_t>(number);
-    ShowPaletteBlocks(program);
-    for (;;) {
-      PrintAt(m, 21, 55, "     ");
-      PrintAt(m, 21, 17, "Is Palette Selection O.K (Y/N - RET) ");
-      const std::string answer = ParseTypedText(m.InputLine(""));
-      if (answer.size() > 1) m.Beep();
-      if (answer == "Y") return {ShowMainMenu};
-      if (answer == "N") break;  // the menu again, the new palette still in force
-    }
-  }
+  return RunMenu(program, 25, kMenuLines, kMenuKeys);
 }
 
 }  // namespace twl
