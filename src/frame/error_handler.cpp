@@ -84,19 +84,25 @@ Next HandleError(Program& program, int code) {
       m.WaitForKey();
       return {ShowMainMenu};
     default:
-      m.SetCursor(20, 26);
-      m.PrintText("Data Entry Error - Try Again");
-      m.EndLine();
-      m.SetCursor(21, 26);
-      m.PrintText("Error Code =");
-      m.PrintNumber(program.ErrorCode);
-      m.EndLine();
-      m.SetCursor(22, 26);
-      m.PrintText("Press Any Key to Return to Menu");
-      m.EndLine();
-      m.WaitForKey();
-      return {ShowMainMenu};
+      return ShowGeneralError(program, code);
   }
+}
+
+Next ShowGeneralError(Program& program, int code) {
+  Machine& m = program.machine;
+  program.ErrorCode = static_cast<float>(code);
+  m.SetCursor(20, 26);
+  m.PrintText("Data Entry Error - Try Again");
+  m.EndLine();
+  m.SetCursor(21, 26);
+  m.PrintText("Error Code =");
+  m.PrintNumber(program.ErrorCode);
+  m.EndLine();
+  m.SetCursor(22, 26);
+  m.PrintText("Press Any Key to Return to Menu");
+  m.EndLine();
+  m.WaitForKey();
+  return {ShowMainMenu};
 }
 
 }  // namespace twl

@@ -8,4 +8,8 @@ namespace twl {
 
 Next HandleError(Program& program, int code);
 
+// The message of every code without one of its own: "Data Entry Error - Try Again" with the
+// code, a key, then the main menu.
+Next ShowGeneralError(Program& program, int code);
+
 }  // namespace twl

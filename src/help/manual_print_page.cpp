@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/main_menu.h"
+#include "frame/error_handler.h"
 #include "help/help_menu.h"
 #include "help/help_texts.h"
 #include "help/text_rows.h"
@@ -19,28 +19,14 @@ namespace {
 // the wrong display adapter and end the program, and code 53 into a disk dialogue; neither is
 // what happened, so these two are told with the general message and its code, and the
 // designer goes on at the main menu as after any other failure.
-Next ReportChildFailure(Machine& m, int code) {
-  m.SetCursor(20, 26);
-  m.PrintText("Data Entry Error - Try Again");
-  m.EndLine();
-  m.SetCursor(21, 26);
-  m.PrintText("Error Code =");
-  m.PrintNumber(code);
-  m.EndLine();
-  m.SetCursor(22, 26);
-  m.PrintText("Press Any Key to Return to Menu");
-  m.EndLine();
-  m.WaitForKey();
-  return {ShowMainMenu};
-}
-
-Next RunManualPrinter(Machine& m) {
+Next RunManualPrinter(Program& program) {
+  Machine& m = program.machine;
   try {
     // The manual printer owns screen and printer until it ends; a DOCLST that the command
     // interpreter cannot find is reported by the interpreter and ends like the child.
     m.RunChildProgram("DOCLST");
   } catch (const Failure& failure) {
-    if (failure.code == 5 || failure.code == 53) return ReportChildFailure(m, failure.code);
+    if (failure.code == 5 || failure.code == 53) return ShowGeneralError(program, failure.code);
     throw;
   }
   m.Wait(1);
@@ -66,7 +52,7 @@ Next ShowManualPrintPage(Program& program) {
       m.Beep();
       continue;
     }
-    if (answer == "Y" || answer == "y") return RunManualPrinter(m);
+    if (answer == "Y" || answer == "y") return RunManualPrinter(program);
     if (answer == "N" || answer == "n" || answer == "Q" || answer == "q") return {ShowHelpMenu};
     // An empty answer or any other single character asks again without a beep.
   }
