@@ -15,6 +15,7 @@
 
 #include "platform/failure.h"
 #include "platform/machine.h"
+#include "platform/spawn_attributes.h"
 
 extern char** environ;
 
@@ -79,14 +80,7 @@ void Machine::RunChildProgram(std::string_view command) {
   std::string command_line(command);
   char* argv[] = {shell_path.data(), dash_c.data(), command_line.data(), nullptr};
 
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGXFSZ);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const DefaultSignalSpawnAttributes attributes;
 
   front_end_.SetVisible(false);
   pid_t pid = -1;
@@ -94,9 +88,9 @@ void Machine::RunChildProgram(std::string_view command) {
   // current directory.
   const bool bare_name = shell_path.find('/') == std::string::npos;
   const int spawned =
-      bare_name ? ::posix_spawnp(&pid, shell_path.c_str(), nullptr, &attributes, argv, envp.data())
-                : ::posix_spawn(&pid, shell_path.c_str(), nullptr, &attributes, argv, envp.data());
-  posix_spawnattr_destroy(&attributes);
+      bare_name
+          ? ::posix_spawnp(&pid, shell_path.c_str(), nullptr, attributes.get(), argv, envp.data())
+          : ::posix_spawn(&pid, shell_path.c_str(), nullptr, attributes.get(), argv, envp.data());
   if (spawned != 0) {
     front_end_.SetVisible(true);
     throw Failure{SpawnErrorCode(spawned)};

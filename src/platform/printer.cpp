@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/failure.h"
+#include "platform/spawn_attributes.h"
 
 extern char** environ;
 
@@ -71,18 +72,9 @@ void Printer::Open() {
     char dash_c[] = "-c";
     std::string command_copy = command;
     char* argv[] = {shell, dash_c, command_copy.data(), nullptr};
-    // The command gets the ordinary signal defaults, not the machine's ignored broken pipe.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGXFSZ);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const DefaultSignalSpawnAttributes attributes;
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
-    posix_spawnattr_destroy(&attributes);
+    const int spawned = ::posix_spawn(&pid, "/bin/sh", &actions, attributes.get(), argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe_fds[0]);
     if (spawned != 0) {
