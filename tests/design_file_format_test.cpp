@@ -19,7 +19,7 @@ DesignNumbers Record(std::initializer_list<float> first_entries) {
 TEST(DesignFileFormatTest, TheTriangleExampleIsItsExact118Bytes) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
-  InProcessDesigner designer;
+  DesignerInProcess designer;
   designer.program().DesignRecord = Record({1010, 120, 120, 5, 4, 4, 6, 8, 12, 8});
   WriteDesignFile(designer.program(), "EXAMPLE.T^W");
   std::string expected =
@@ -46,7 +46,7 @@ TEST(DesignFileFormatTest, DemonstrationOneSavedAfterStartIsTheExampleFile) {
 TEST(DesignFileFormatTest, ARecordOfZerosIs22LinesOfZero) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
-  InProcessDesigner designer;
+  DesignerInProcess designer;
   WriteDesignFile(designer.program(), "ZEROS.T^W");
   std::string expected;
   for (int line = 1; line <= 22; ++line) expected += " 0 \r\n";
@@ -77,7 +77,7 @@ TEST(DesignFileFormatTest, ValuesAreWrittenInThePrintedFormAndReadBack) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
   for (const auto& c : cases) {
-    InProcessDesigner designer;
+    DesignerInProcess designer;
     DesignNumbers record = Record({1010, 120, 120, c.value, 4});
     record[22] = c.value;
     WriteDesignFile(designer.machine(), "VALUES.T^W", record);

@@ -23,10 +23,10 @@ ReadResult ReadContent(const std::string& content) {
   TempDir dir;
   WriteFile(dir.File("IN.T^W"), content);
   const ScopedCurrentDirectory in_dir(dir.path());
-  InProcessDesigner designer;
+  DesignerInProcess designer;
   DesignNumbers record{};
   ReadResult result;
-  result.code = FailureCodeOf([&] { ReadDesignFile(designer.machine(), "in.t^w", record); });
+  result.code = FailureCode([&] { ReadDesignFile(designer.machine(), "in.t^w", record); });
   result.left_open = designer.machine().FileIsOpen();
   if (result.code == 0) result.values.assign(record.begin() + 1, record.end());
   return result;
@@ -167,7 +167,7 @@ TEST(DesignFileReaderTest, AFileIsReadOnlyAsFarAsItsNumbersGo) {
     GTEST_SKIP() << "this file system cannot hold a sparse file of 64 GiB";
   }
   const ScopedCurrentDirectory in_dir(dir.path());
-  InProcessDesigner designer;
+  DesignerInProcess designer;
   DesignNumbers record{};
   ReadDesignFile(designer.machine(), "HUGE.T^W", record);
   EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
@@ -178,12 +178,12 @@ TEST(DesignFileReaderTest, BytesInMemoryReadAsTheFileDoes) {
   DesignNumbers record{};
   ReadDesignNumbers(Numbers(1, 22, " , ") + "\x1a", record);
   EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
-  EXPECT_EQ(FailureCodeOf([&] { ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
-  EXPECT_EQ(FailureCodeOf([&] { ReadDesignNumbers("1E+40", record); }), 6);
+  EXPECT_EQ(FailureCode([&] { ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
+  EXPECT_EQ(FailureCode([&] { ReadDesignNumbers("1E+40", record); }), 6);
 }
 
 TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {
-  InProcessDesigner designer;
+  DesignerInProcess designer;
   Program& p = designer.program();
   p.DesignRecord = {0, 1020, 2.5f, 3.5f, 2.5f, -4.5f, 4.4f, 6, 8, 12, 8, 15.5f, -0.4f};
   p.ColorList[16] = 7;
@@ -201,18 +201,18 @@ TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {
 }
 
 TEST(DesignFileReaderTest, LoadDesignStopsAtAValueThatDoesNotFitWithEarlierEntriesMade) {
-  InProcessDesigner designer;
+  DesignerInProcess designer;
   Program& p = designer.program();
   p.LineLength2 = 77;
   p.RotationIndex = 55;
   p.DesignRecord = {0, 1030, 300, 32767.5f, 9, 10};
-  EXPECT_EQ(FailureCodeOf([&] { LoadDesign(p); }), 6);
+  EXPECT_EQ(FailureCode([&] { LoadDesign(p); }), 6);
   EXPECT_EQ(p.DesignType, 1030);
   EXPECT_EQ(p.LineLength1, 300);
   EXPECT_EQ(p.LineLength2, 77);
   EXPECT_EQ(p.RotationIndex, 55);
   p.DesignRecord = {0, 1010, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -40000};
-  EXPECT_EQ(FailureCodeOf([&] { LoadDesign(p); }), 6);
+  EXPECT_EQ(FailureCode([&] { LoadDesign(p); }), 6);
   EXPECT_EQ(p.ColorList[15], 1);
 }
 

@@ -116,9 +116,9 @@ TEST(DiskDirectoryTest, AFolderWithoutDesignFilesLeavesTheFlagAsItWas) {
   for (const bool full : {false, true}) {
     TempDir dir;
     const ScopedCurrentDirectory in_dir(dir.path());
-    InProcessDesigner designer;  // no keys: the run ends at the message's wait
+    DesignerInProcess designer;  // no keys: the run ends at the message's wait
     designer.program().DirectoryFull = full;
-    EXPECT_EQ(designer.Run({GetDialogue}), 3);
+    EXPECT_EQ(designer.RunScreens({GetDialogue}), 3);
     EXPECT_EQ(designer.At(21, 26, 29), "No TWL Data File in Directory");
     EXPECT_EQ(designer.program().DirectoryFull, full);
     EXPECT_EQ(designer.program().DiskStep, 20);

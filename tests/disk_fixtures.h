@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "designer_in_process.h"
 #include "frame/dispatcher.h"
 #include "frame/program.h"
 #include "platform/failure.h"
@@ -44,66 +45,6 @@ class ScopedCurrentDirectory {
 
  private:
   std::string previous_;
-};
-
-// The failure code `operation` ends with, or 0 when it ends normally.
-template <typename Operation>
-int FailureCodeOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
-// A machine on the headless display with key script `keys` and a program state over it.
-class InProcessDesigner {
- public:
-  explicit InProcessDesigner(const std::string& keys = "") {
-    HeadlessOptions options;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(keys, options.script, error)) << error;
-    front_end_ = std::make_unique<HeadlessFrontEnd>(std::move(options));
-    machine_ = std::make_unique<Machine>(*front_end_);
-    program_ = std::make_unique<Program>(*machine_);
-    machine_->SetDisplayMode(DisplayMode::kGraphics);
-    machine_->SetTextColor(14, 0);
-  }
-
-  // Runs screens from `first` as the designer does until the script runs out (or the program
-  // ends); returns the exit status.
-  int Run(Next first) {
-    try {
-      RunDispatcher(*program_, first);
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
-    return 0;
-  }
-
-  // Row `row` (1..25) as read back from the screen, codes above 127 as '#'.
-  std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= 80; ++column) {
-      const unsigned char c = machine_->ReadScreenChar(row, column);
-      text += c < 128 ? static_cast<char>(c) : '#';
-    }
-    return text;
-  }
-  // `length` characters of row `row` from `column`.
-  std::string At(int row, int column, int length) const {
-    return Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
-  }
-
-  Program& program() { return *program_; }
-  Machine& machine() { return *machine_; }
-  int beeps() const { return front_end_->beeps(); }
-
- private:
-  std::unique_ptr<HeadlessFrontEnd> front_end_;
-  std::unique_ptr<Machine> machine_;
-  std::unique_ptr<Program> program_;
 };
 
 // The text of a design file with these 22 numbers, as the designer writes them.

@@ -134,7 +134,7 @@ TEST(DiskSaveTest, AFullDiskShowsCode61AndKeepsTheOldFileWithNothingBeside) {
   const std::string old_contents = OneLineDesignText();
   WriteFile(dir.File("KEEP.T^W"), old_contents);
   const ScopedCurrentDirectory in_dir(dir.path());
-  InProcessDesigner designer("KEEP\n");
+  DesignerInProcess designer("KEEP\n");
   designer.program().DesignRecord[1] = 1010;
   int status = 0;
   {
@@ -144,7 +144,7 @@ TEST(DiskSaveTest, AFullDiskShowsCode61AndKeepsTheOldFileWithNothingBeside) {
     rlimit limit = previous;
     limit.rlim_cur = 60;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    status = designer.Run({SaveDialogue});
+    status = designer.RunScreens({SaveDialogue});
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previous_handler);
   }

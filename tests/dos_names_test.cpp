@@ -58,7 +58,7 @@ TEST(DosNamesTest, CheckDosPathRefusesWhatDosRefused) {
       {"C:\\X.T^W", 76},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureCodeOf([&] { CheckDosPath(c.name); }), c.code) << '"' << c.name << '"';
+    EXPECT_EQ(FailureCode([&] { CheckDosPath(c.name); }), c.code) << '"' << c.name << '"';
   }
 }
 
@@ -75,9 +75,9 @@ TEST(DosNamesTest, ResolveFindsNamesWhateverTheirCaseAndCreatesUpperCase) {
   EXPECT_EQ(ResolveDosPath("SUB\\INNER.T^W"), "./Sub/Inner.T^w");
   EXPECT_EQ(ResolveDosPath("sub/other.t^w"), "./Sub/OTHER.T^W");
   EXPECT_EQ(ResolveDosPath("sub\\..\\abc.T^W"), "./Sub/../abc.t^w");
-  EXPECT_EQ(FailureCodeOf([] { ResolveDosPath("NODIR\\X.T^W"); }), 76);
-  EXPECT_EQ(FailureCodeOf([] { ResolveDosPath("abc.t^w\\X.T^W"); }), 76);
-  EXPECT_EQ(FailureCodeOf([] { ResolveDosPath("A+B.T^W"); }), 64);
+  EXPECT_EQ(FailureCode([] { ResolveDosPath("NODIR\\X.T^W"); }), 76);
+  EXPECT_EQ(FailureCode([] { ResolveDosPath("abc.t^w\\X.T^W"); }), 76);
+  EXPECT_EQ(FailureCode([] { ResolveDosPath("A+B.T^W"); }), 64);
 
   // Two names that differ only in case: the exact one wins.
   WriteFile(dir.File("ABC.T^W"), "3");

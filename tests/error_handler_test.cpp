@@ -68,7 +68,7 @@ TEST(ErrorHandlerTest, EveryCodeShowsItsMessageAndGoesOnWhereItsStepSays) {
                              std::to_string(static_cast<int>(c.disk_step));
     // Without a key the handler is caught at its wait, its message on the screen over what
     // was there.
-    InProcessDesigner waiting;
+    DesignerInProcess waiting;
     waiting.program().DiskStep = c.disk_step;
     Machine& m = waiting.machine();
     for (int row = 1; row <= 25; ++row) {
@@ -86,7 +86,7 @@ TEST(ErrorHandlerTest, EveryCodeShowsItsMessageAndGoesOnWhereItsStepSays) {
     EXPECT_EQ(waiting.program().ErrorCode, static_cast<float>(c.code)) << what;
 
     // A key, and the handler names where to go on.
-    InProcessDesigner keyed("x");
+    DesignerInProcess keyed("x");
     keyed.program().DiskStep = c.disk_step;
     const Next next = HandleError(keyed.program(), c.code);
     EXPECT_STREQ(NameOf(next.run), NameOf(c.next)) << what;
@@ -109,7 +109,7 @@ TEST(ErrorHandlerTest, TheOpenDesignFileIsClosedBeforeGoingOnAndAHalfWrittenOneD
   WriteFile(dir.File("KEEP.T^W"), "old");
   const ScopedCurrentDirectory in_dir(dir.path());
 
-  InProcessDesigner reading("x");
+  DesignerInProcess reading("x");
   reading.machine().OpenForInput("SHORT.T^W");
   reading.program().DiskStep = 8;
   HandleError(reading.program(), 62);
@@ -117,7 +117,7 @@ TEST(ErrorHandlerTest, TheOpenDesignFileIsClosedBeforeGoingOnAndAHalfWrittenOneD
   reading.machine().OpenForInput("SHORT.T^W");  // the channel is free again
   reading.machine().CloseFile();
 
-  InProcessDesigner writing("x");
+  DesignerInProcess writing("x");
   writing.machine().OpenForOutput("KEEP.T^W");
   writing.machine().WriteFileText("half");
   HandleError(writing.program(), 57);
@@ -150,7 +150,7 @@ TEST(ErrorHandlerTest, ADisplayWithoutTheGraphicsModeIsToldInTextAndEndsTheProgr
 }
 
 TEST(ErrorHandlerTest, ACode5FromAnyOperationTakesTheAdapterWayOut) {
-  InProcessDesigner designer("x");
+  DesignerInProcess designer("x");
   EXPECT_THROW(HandleError(designer.program(), 5), ProgramEnd);
   EXPECT_EQ(designer.machine().screen().mode(), DisplayMode::kText);
   EXPECT_EQ(designer.machine().screen().text_color(), 7);

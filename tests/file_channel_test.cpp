@@ -103,7 +103,7 @@ TEST(FileChannelTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   int code = 0;
   {
     const ScopedFileSizeLimit limit(50);
-    code = FailureCodeOf([&] { channel.Close(); });
+    code = FailureCode([&] { channel.Close(); });
   }
   EXPECT_EQ(code, 61);
   EXPECT_FALSE(channel.is_open());
@@ -162,12 +162,12 @@ TEST(FileChannelTest, FailuresHaveTheirCodes) {
       {"read while closed", [&] { channel.ReadChar(); }, 5},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureCodeOf(c.operation), c.code) << c.what;
+    EXPECT_EQ(FailureCode(c.operation), c.code) << c.what;
     EXPECT_FALSE(channel.is_open()) << c.what;
   }
   channel.OpenForInput("THERE.T^W");
-  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForInput("THERE.T^W"); }), 55);
-  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForOutput("THERE.T^W"); }), 55);
+  EXPECT_EQ(FailureCode([&] { channel.OpenForInput("THERE.T^W"); }), 55);
+  EXPECT_EQ(FailureCode([&] { channel.OpenForOutput("THERE.T^W"); }), 55);
   channel.Close();
   EXPECT_TRUE(FileExists(dir.File("SUB.T^W")));
   channel.Delete("there.t^w");
@@ -186,8 +186,8 @@ TEST(FileChannelTest, NoPermissionIsCode75AndKeepsTheOldFile) {
   ::chmod(dir.File("RO").c_str(), 0555);
   const ScopedCurrentDirectory in_dir(dir.path());
   FileChannel channel;
-  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForOutput("LOCKED.T^W"); }), 75);
-  EXPECT_EQ(FailureCodeOf([&] { channel.OpenForOutput("RO\\NEW.T^W"); }), 75);
+  EXPECT_EQ(FailureCode([&] { channel.OpenForOutput("LOCKED.T^W"); }), 75);
+  EXPECT_EQ(FailureCode([&] { channel.OpenForOutput("RO\\NEW.T^W"); }), 75);
   EXPECT_EQ(ReadFile(dir.File("LOCKED.T^W")), "old");
   ::chmod(dir.File("RO").c_str(), 0755);
 }

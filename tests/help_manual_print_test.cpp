@@ -68,8 +68,8 @@ TEST(HelpManualPrintTest, AnswersToTheQuestion) {
     std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
     ScopedEnv env("SHELL", shell);
 
-    HelpInProcess kit(c.typed + "\n");
-    const auto outcome = kit.Run({ShowManualPrintPage}, ShowHelpMenu);
+    DesignerInProcess kit(c.typed + "\n");
+    const auto outcome = kit.RunUntil({ShowManualPrintPage}, ShowHelpMenu);
     EXPECT_EQ(kit.beeps(), c.beeps);
     EXPECT_EQ(outcome.reached_main_menu, c.leads != kAskAgain);  // here: the help menu
     EXPECT_EQ(ReadFile(dir.File("calls")), c.leads == kChild ? "-c|DOCLST|" : "");

@@ -25,8 +25,8 @@ TEST(OptionsValuesTest, ViewDelayAcceptsOneSecondOrMoreRoundedHalfToEven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
-    HelpInProcess kit("T" + c.typed + "\n");
-    const auto outcome = kit.Run({ShowOptionsMenu});
+    DesignerInProcess kit("T" + c.typed + "\n");
+    const auto outcome = kit.RunUntil({ShowOptionsMenu});
     EXPECT_TRUE(outcome.keys_ran_out);
     EXPECT_EQ(kit.program().VDTD, c.stored);
     if (c.accepted) {
@@ -47,16 +47,16 @@ TEST(OptionsValuesTest, ViewDelayAcceptsOneSecondOrMoreRoundedHalfToEven) {
 TEST(OptionsValuesTest, NumbersBeyondSixteenBitsEndInTheOverflowErrorWithTheSettingKept) {
   for (const std::string typed : {"40000", "-40000", "32767.5", "1E10", "&H12345"}) {
     SCOPED_TRACE(typed);
-    HelpInProcess view_delay("T" + typed + "\n");
-    EXPECT_EQ(view_delay.Run({ShowOptionsMenu}).failure, 6);
+    DesignerInProcess view_delay("T" + typed + "\n");
+    EXPECT_EQ(view_delay.RunUntil({ShowOptionsMenu}).failure, 6);
     EXPECT_EQ(view_delay.program().VDTD, 10);
 
-    HelpInProcess start_delay("T5\n " + typed + "\n");
-    EXPECT_EQ(start_delay.Run({ShowOptionsMenu}).failure, 6);
+    DesignerInProcess start_delay("T5\n " + typed + "\n");
+    EXPECT_EQ(start_delay.RunUntil({ShowOptionsMenu}).failure, 6);
     EXPECT_EQ(start_delay.program().SCRD, 50);
 
-    HelpInProcess step("T5\n 20\n" + typed + "\n");
-    EXPECT_EQ(step.Run({ShowOptionsMenu}).failure, 6);
+    DesignerInProcess step("T5\n 20\n" + typed + "\n");
+    EXPECT_EQ(step.RunUntil({ShowOptionsMenu}).failure, 6);
     EXPECT_EQ(step.program().SCRD, 20);
     EXPECT_EQ(step.program().PDSI, 5);
   }
@@ -81,8 +81,8 @@ TEST(OptionsValuesTest, RotationDelayNeedsTenAndItsStepFiveAndARefusedStepAsksBo
     // The first page takes a view delay and a key, then the second page comes.
     std::string keys = "T1\n " + c.start + "\n";
     if (!c.step.empty()) keys += c.step + "\n";
-    HelpInProcess kit(keys);
-    const auto outcome = kit.Run({ShowOptionsMenu});
+    DesignerInProcess kit(keys);
+    const auto outcome = kit.RunUntil({ShowOptionsMenu});
     EXPECT_TRUE(outcome.keys_ran_out);
     EXPECT_EQ(kit.program().SCRD, c.scrd);
     EXPECT_EQ(kit.program().PDSI, c.pdsi);
@@ -127,9 +127,9 @@ TEST(OptionsValuesTest, TheFlagTakesOnOrOffInCapitalsAndQuitOrMenuLeaveIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
-    HelpInProcess kit("A " + c.typed + "\n");
+    DesignerInProcess kit("A " + c.typed + "\n");
     kit.program().ARCF = c.flag_before;
-    const auto outcome = kit.Run({ShowOptionsMenu});
+    const auto outcome = kit.RunUntil({ShowOptionsMenu});
     EXPECT_EQ(kit.program().ARCF, c.flag_after);
     EXPECT_EQ(outcome.reached_main_menu, c.result == kMainMenu);
     EXPECT_EQ(kit.beeps(), c.result == kRefused ? 1 : 0);
@@ -146,13 +146,13 @@ TEST(OptionsValuesTest, TheFlagTakesOnOrOffInCapitalsAndQuitOrMenuLeaveIt) {
 }
 
 TEST(OptionsValuesTest, OnlyTheCapitalsTAAndQSelectAtTheMenu) {
-  HelpInProcess kit("taqxyM1{ENTER}{F1}Q");
-  const auto outcome = kit.Run({ShowOptionsMenu});
+  DesignerInProcess kit("taqxyM1{ENTER}{F1}Q");
+  const auto outcome = kit.RunUntil({ShowOptionsMenu});
   EXPECT_TRUE(outcome.reached_main_menu);
   EXPECT_EQ(kit.beeps(), 9);
 
-  HelpInProcess after_pages("T3\n 10\n5\n A OFF\n Q");
-  EXPECT_TRUE(after_pages.Run({ShowOptionsMenu}).reached_main_menu);
+  DesignerInProcess after_pages("T3\n 10\n5\n A OFF\n Q");
+  EXPECT_TRUE(after_pages.RunUntil({ShowOptionsMenu}).reached_main_menu);
   EXPECT_EQ(after_pages.beeps(), 0);
   EXPECT_EQ(after_pages.program().VDTD, 3);
   EXPECT_EQ(after_pages.program().SCRD, 10);

@@ -1,0 +1,117 @@
+// The designer inside the test process: the headless display with a key script, a machine in
+// graphics mode with yellow text, and the program state with its pin table and palette 1, as
+// start-up leaves them, so single screens can be run and their screen and state looked at
+// afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "frame/dispatcher.h"
+#include "frame/main_menu.h"
+#include "frame/program.h"
+#include "frame/start_up.h"
+#include "palette/palettes.h"
+#include "platform/failure.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/headless/key_script.h"
+#include "platform/machine.h"
+
+namespace twl::testkit {
+
+class DesignerInProcess {
+ public:
+  explicit DesignerInProcess(const std::string& keys = "") {
+    HeadlessOptions options;
+    std::string error;
+    EXPECT_TRUE(ParseKeyScript(keys, options.script, error)) << error;
+    front_end_ = std::make_unique<HeadlessFrontEnd>(std::move(options));
+    machine_ = std::make_unique<Machine>(*front_end_);
+    program_ = std::make_unique<Program>(*machine_);
+    machine_->SetDisplayMode(DisplayMode::kGraphics);
+    machine_->SetTextColor(14, 0);
+    ComputePinTable(*program_);
+    program_->PaletteTable = kPalettes[0];
+  }
+
+  Program& program() { return *program_; }
+  Machine& machine() { return *machine_; }
+  const Screen& screen() const { return machine_->screen(); }
+  int beeps() const { return front_end_->beeps(); }
+  double now_seconds() { return front_end_->NowSeconds(); }
+
+  // Runs screens from `first` as the designer does, failures through the error handler, until
+  // the script runs out (or the program ends); returns the exit status.
+  int RunScreens(Next first) {
+    try {
+      RunDispatcher(*program_, first);
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+    return 0;
+  }
+
+  // How a chain of screens ended.
+  struct Outcome {
+    bool reached_main_menu = false;  // or the screen RunUntil was told to stop at
+    bool keys_ran_out = false;
+    int failure = 0;  // the code of a failure that would go to the error handler
+  };
+
+  // Runs screens from `first` on, as the dispatcher does, until one names `stop` (the main
+  // menu unless told), a failure escapes to the error handler, or the key script runs out.
+  Outcome RunUntil(Next first, Next (*stop)(Program&) = ShowMainMenu) {
+    Outcome outcome;
+    Next next = first;
+    try {
+      while (next.run != nullptr && next.run != stop) next = next.run(*program_);
+      outcome.reached_main_menu = next.run == stop;
+    } catch (const Failure& failure) {
+      outcome.failure = failure.code;
+    } catch (const ProgramEnd&) {
+      outcome.keys_ran_out = true;
+    }
+    return outcome;
+  }
+
+  // Row `row` (1..25) as read back from the screen, codes above 127 as '#'.
+  std::string Row(int row) const {
+    std::string text;
+    for (int column = 1; column <= kTextColumns; ++column) {
+      const unsigned char c = machine_->ReadScreenChar(row, column);
+      text += c < 128 ? static_cast<char>(c) : '#';
+    }
+    return text;
+  }
+  // `length` characters of row `row` from `column`.
+  std::string At(int row, int column, int length) const {
+    return Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+  }
+
+  // The attribute at pin `pin`'s point.
+  int AttributeAtPin(int pin) const {
+    const auto p = static_cast<std::size_t>(pin);
+    return screen().pixel(program_->PinTable[1][p], program_->PinTable[2][p]);
+  }
+
+ private:
+  std::unique_ptr<HeadlessFrontEnd> front_end_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Program> program_;
+};
+
+// The code of the failure `operation` ends with, or 0 when it ends normally.
+template <typename Operation>
+int FailureCode(Operation&& operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+}  // namespace twl::testkit
