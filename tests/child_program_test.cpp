@@ -21,29 +21,6 @@
 namespace twl::testkit {
 namespace {
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // A headless machine whose child programs read `child_keys` and snapshot into `snapshots`.
 struct HeadlessMachine {
   explicit HeadlessMachine(const std::string& snapshots = "", const std::string& child_keys = "")

@@ -18,30 +18,6 @@
 namespace twl::testkit {
 namespace {
 
-// Sets (or, with no value, removes) an environment variable of the test process for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // The programs ignore these two signals, so that a printer that goes away or a file past its
 // size limit is a failure they report; the tests run the printer the same way.
 class PrinterTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,19 @@ struct HeadlessRun {
 // `env` adds or overrides environment variables; snapshots go to a folder of their own.
 HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
                         const std::map<std::string, std::string>& env = {});
+
+// Sets (or, with no value, removes) an environment variable of the test process for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 // The path of a built program ("twl", "doclst", "twl-export").
 std::string ProgramPath(const std::string& name);
