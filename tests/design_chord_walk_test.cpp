@@ -11,21 +11,6 @@
 namespace twl::testkit {
 namespace {
 
-WindingDesign Design(WindingMode mode, int length1, int length2, float rotations, int index,
-                     std::initializer_list<int> colors) {
-  WindingDesign design;
-  design.mode = mode;
-  design.line_length1 = static_cast<std::int16_t>(length1);
-  design.line_length2 = static_cast<std::int16_t>(length2);
-  design.rotations = rotations;
-  design.rotation_index = static_cast<std::int16_t>(index);
-  design.color_count = static_cast<std::int16_t>(colors.size());
-  int position = 1;
-  for (int color : colors)
-    design.color_list[static_cast<std::size_t>(position++)] = static_cast<std::int16_t>(color);
-  return design;
-}
-
 // A triangle design from a file with colour count -2 and index -4: 628 / 8 x 5 passes.
 WindingDesign NegativeCounts() {
   WindingDesign design = Design(WindingMode::kTriangle, 120, 120, 5, -4, {});

@@ -17,21 +17,6 @@
 namespace twl::testkit {
 namespace {
 
-WindingDesign Winding(WindingMode mode, int length1, int length2, float rotations, int index,
-                      std::vector<int> colors) {
-  WindingDesign design;
-  design.mode = mode;
-  design.line_length1 = static_cast<std::int16_t>(length1);
-  design.line_length2 = static_cast<std::int16_t>(length2);
-  design.rotations = rotations;
-  design.rotation_index = static_cast<std::int16_t>(index);
-  design.color_count = static_cast<std::int16_t>(colors.size());
-  for (std::size_t i = 0; i < colors.size(); ++i) {
-    design.color_list[i + 1] = static_cast<std::int16_t>(colors[i]);
-  }
-  return design;
-}
-
 // The number of pixels where a snapshot differs from `expected`.
 int DifferingPixels(const HeadlessRun& run, const std::string& snapshot,
                     const Screen::Pixels& expected) {
@@ -66,7 +51,7 @@ TEST(DesignDrawingTest, DemonstrationOneBeforeAnyDesign) {
               {133, 8}, {253, 8}, {17, 8},  {137, 0}, {257, 0},  {21, 0}};
   for (const auto& p : pins) EXPECT_EQ(PixelAtPin(pass1, p.pin), p.attribute) << "pin " << p.pin;
 
-  const WindingDesign demo = Winding(WindingMode::kTriangle, 120, 120, 5, 4, {6, 8, 12, 8});
+  const WindingDesign demo = Design(WindingMode::kTriangle, 120, 120, 5, 4, {6, 8, 12, 8});
   EXPECT_EQ(DifferingPixels(run, "pass1", ReplayDrawing(demo, 1)), 0);
   EXPECT_EQ(run.At("drawn", 3, 5, 11), "DRAWLP 196 ");
   EXPECT_EQ(run.At("drawn", 22, 5, 9), "TDELAY 2 ");
@@ -81,13 +66,12 @@ TEST(DesignDrawingTest, ChainedDrawingsDrawTheirWalk) {
     WindingDesign design;
     const char* count;
   } cases[] = {
-      {"O157\n1\n6\n99\nY\n", Winding(WindingMode::kOneLine, 157, 0, 1, 0, {6}), "DRAWLP 628 "},
+      {"O157\n1\n6\n99\nY\n", Design(WindingMode::kOneLine, 157, 0, 1, 0, {6}), "DRAWLP 628 "},
       {"O100\n1\n1\n2\n3\n4\n5\n6\n7\n99\nY\n",
-       Winding(WindingMode::kOneLine, 100, 0, 1, 0, {1, 2, 3, 4, 5, 6, 7}), "DRAWLP 90 "},
+       Design(WindingMode::kOneLine, 100, 0, 1, 0, {1, 2, 3, 4, 5, 6, 7}), "DRAWLP 90 "},
       {"W210\n100\n1\n9\n10\n11\n12\n13\n14\n15\n1\n99\nY\n",
-       Winding(WindingMode::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1}),
-       "DRAWLP 39 "},
-      {"W301\n17\n2.5\n3\n4\n99\nY\n", Winding(WindingMode::kTwoLine, 301, 17, 2.5f, 0, {3, 4}),
+       Design(WindingMode::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1}), "DRAWLP 39 "},
+      {"W301\n17\n2.5\n3\n4\n99\nY\n", Design(WindingMode::kTwoLine, 301, 17, 2.5f, 0, {3, 4}),
        "DRAWLP 392 "},
   };
   for (const auto& c : cases) {
@@ -117,7 +101,7 @@ TEST(DesignDrawingTest, QStopsTheDrawingAfterThePassInProgress) {
   const HeadlessRun run = RunHeadless(
       "twl", "W210\n100\n1\n9\n10\n11\n12\n13\n14\n15\n1\n99\nY\n{SNAP one}q{SNAP two}Q", dir);
   const WindingDesign design =
-      Winding(WindingMode::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1});
+      Design(WindingMode::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1});
   EXPECT_EQ(run.At("one", 3, 5, 9), "DRAWLP 1 ");
   EXPECT_EQ(DifferingPixels(run, "one", ReplayDrawing(design, 1)), 0);
   EXPECT_EQ(run.At("two", 3, 5, 9), "DRAWLP 2 ");

@@ -6,6 +6,23 @@
 
 namespace twl::testkit {
 
+// The numbers of a design with `colors` at positions 1, 2, ...
+inline WindingDesign Design(WindingMode mode, int length1, int length2, float rotations, int index,
+                            std::initializer_list<int> colors) {
+  WindingDesign design;
+  design.mode = mode;
+  design.line_length1 = static_cast<std::int16_t>(length1);
+  design.line_length2 = static_cast<std::int16_t>(length2);
+  design.rotations = rotations;
+  design.rotation_index = static_cast<std::int16_t>(index);
+  design.color_count = static_cast<std::int16_t>(colors.size());
+  int position = 1;
+  for (int color : colors) {
+    design.color_list[static_cast<std::size_t>(position++)] = static_cast<std::int16_t>(color);
+  }
+  return design;
+}
+
 // The screen a drawing of `design` shows after `passes` passes (all when negative): its chords
 // drawn from the walk between the pin points, and the progress count of the last pass.
 inline Screen::Pixels ReplayDrawing(const WindingDesign& design, int passes) {

@@ -19,6 +19,7 @@
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
+#include "test_support.h"
 
 namespace twl::testkit {
 
@@ -102,16 +103,5 @@ class DesignerInProcess {
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<Program> program_;
 };
-
-// The code of the failure `operation` ends with, or 0 when it ends normally.
-template <typename Operation>
-int FailureCode(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
 
 }  // namespace twl::testkit

@@ -36,16 +36,6 @@ class PrinterTest : public ::testing::Test {
   void (*old_size_)(int) = SIG_DFL;
 };
 
-template <typename Operation>
-int FailureCode(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
-
 void PrintLines(Printer& printer, int count) {
   for (int i = 0; i < count; ++i) {
     printer.Tab(10);

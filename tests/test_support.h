@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/failure.h"
+
 namespace twl::testkit {
 
 // A fresh folder, removed with everything in it at the end of the test.
@@ -66,6 +68,17 @@ class ScopedEnv {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+// The code of the failure `operation` ends with, or 0 when it ends normally.
+template <typename Operation>
+int FailureCode(Operation&& operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
 
 // The path of a built program ("twl", "doclst", "twl-export").
 std::string ProgramPath(const std::string& name);
