@@ -8,10 +8,13 @@ namespace twl {
 void ApplyPalette(Program& program, int number) {
   program.PaletteTable = At(kPalettes, number - 1);
   for (int attribute = 0; attribute < 16; ++attribute) {
-    program.machine.SetPaletteEntry(attribute, program.PaletteTable[static_cast<std::size_t>(attribute)]);
+    program.machine.SetPaletteEntry(attribute,
+                                    program.PaletteTable[static_cast<std::size_t>(attribute)]);
   }
 }
 
-int PromptAttribute(const Program& program) { return program.PaletteNumber == 1 ? 14 : 15; }
+int PromptAttribute(const Program& program) {
+  return program.PaletteNumber == 1 ? 14 : 15;
+}
 
 }  // namespace twl

@@ -44,7 +44,8 @@ void Machine::ListDirectory(std::string_view pattern) {
 
   EndLine();
   DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr) throw Failure{errno == ENOENT || errno == ENOTDIR ? 76 : FileErrorCode(errno)};
+  if (dir == nullptr)
+    throw Failure{errno == ENOENT || errno == ENOTDIR ? 76 : FileErrorCode(errno)};
   int shown = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;

@@ -17,8 +17,7 @@ namespace {
 bool IsNameChar(unsigned char c) {
   if (c >= 128) return true;
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) !=
-         std::string_view::npos;
+  return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 std::vector<std::string> SplitComponents(std::string_view name) {
@@ -114,13 +113,26 @@ std::string ResolveDosPath(std::string_view name) {
 
 int FileErrorCode(int error_number) {
   switch (error_number) {
-    case ENOENT: return 53;
+    case ENOENT:
+      return 53;
     // A name this file system cannot hold, though DOS could: a bad file name.
-    case ENAMETOOLONG: case EILSEQ: case EINVAL: return 64;
-    case ENOTDIR: return 76;
-    case EACCES: case EPERM: case EROFS: case EISDIR: return 75;
-    case ENOSPC: case EDQUOT: case EFBIG: return 61;
-    default: return 57;
+    case ENAMETOOLONG:
+    case EILSEQ:
+    case EINVAL:
+      return 64;
+    case ENOTDIR:
+      return 76;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return 75;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return 61;
+    default:
+      return 57;
   }
 }
 
@@ -128,9 +140,8 @@ bool MatchesDosPattern(std::string_view name, std::string_view pattern) {
   // DOS matches the base name and the extension separately; "*" takes the rest of its part.
   const auto split = [](std::string_view text) {
     const std::size_t dot = text.find('.');
-    return std::pair(text.substr(0, dot), dot == std::string_view::npos
-                                              ? std::string_view()
-                                              : text.substr(dot + 1));
+    return std::pair(text.substr(0, dot),
+                     dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1));
   };
   const auto match_part = [](std::string_view part, std::string_view wild) {
     std::size_t i = 0;
