@@ -14,20 +14,6 @@ namespace {
 const std::string kTriangleNumbers = "T100\n100\n1\n4\n";
 const std::string kQuestion = "  IS COLOR CODE SELECTION CORRECT (Y/N - RET) ? ";
 
-// How many pixels of text cell (row, column) carry `attribute`, of the cell's 112.
-int CellInk(const HeadlessRun& run, const std::string& snapshot, int row, int column,
-            int attribute) {
-  const std::vector<std::uint8_t> pixels = run.Attributes(snapshot);
-  if (pixels.empty()) return -1;
-  int count = 0;
-  for (int y = (row - 1) * 14; y < row * 14; ++y) {
-    for (int x = (column - 1) * 8; x < column * 8; ++x) {
-      count += pixels[static_cast<std::size_t>(y * 640 + x)] == attribute;
-    }
-  }
-  return count;
-}
-
 TEST(DesignColorsTest, TheBlockScreen) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", kTriangleNumbers, dir);
@@ -35,10 +21,10 @@ TEST(DesignColorsTest, TheBlockScreen) {
   EXPECT_EQ(run.At("end", 3, 17, 46), "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
   // A block of two cells for each code 1..15, its right cell under the code's last digit.
   for (int code = 1; code <= 15; ++code) {
-    EXPECT_EQ(CellInk(run, "end", 4, 16 + 3 * code, code), 112) << code;
-    EXPECT_EQ(CellInk(run, "end", 4, 17 + 3 * code, code), 112) << code;
+    EXPECT_EQ(run.CellPixels("end", 4, 16 + 3 * code, code), 112) << code;
+    EXPECT_EQ(run.CellPixels("end", 4, 17 + 3 * code, code), 112) << code;
   }
-  EXPECT_EQ(CellInk(run, "end", 4, 16, 0), 112);  // code 0 has no block
+  EXPECT_EQ(run.CellPixels("end", 4, 16, 0), 112);  // code 0 has no block
   const char* rows[] = {"- INPUT UP TO 16 COLOR CODE NUMBERS FOR EACH",
                         "  COLOR TO BE USED IN THE STRING ART PATTERN...",
                         "  THEY ARE DISPLAYED IN THE ORDER YOU SELECT",
@@ -75,14 +61,14 @@ TEST(DesignColorsTest, CodesAreTakenUntilOneAboveFifteen) {
     EXPECT_EQ(run.At("end", 19, 10, static_cast<int>(kQuestion.size())), kQuestion) << c.codes;
     for (std::size_t i = 0; i < c.blocks.size(); ++i) {
       const int column = 13 + 3 * static_cast<int>(i + 1);
-      EXPECT_EQ(CellInk(run, "end", 17, column, c.blocks[i]), 112)
+      EXPECT_EQ(run.CellPixels("end", 17, column, c.blocks[i]), 112)
           << c.codes << " position " << i + 1;
-      EXPECT_EQ(CellInk(run, "end", 17, column + 1, c.blocks[i]), 112) << c.codes;
+      EXPECT_EQ(run.CellPixels("end", 17, column + 1, c.blocks[i]), 112) << c.codes;
     }
     // Nothing after the last accepted code.
     const int after = 13 + 3 * static_cast<int>(c.blocks.size() + 1);
     if (after <= 80) {
-      EXPECT_EQ(CellInk(run, "end", 17, after, 0), 112) << c.codes;
+      EXPECT_EQ(run.CellPixels("end", 17, after, 0), 112) << c.codes;
     }
     EXPECT_EQ(run.JsonNumber("end", "beeps"), c.beeps) << c.codes;
   }
@@ -155,7 +141,7 @@ TEST(DesignColorsTest, TheTextColourFollowsThePaletteExceptForTriangles) {
     const HeadlessRun run = RunHeadless("twl", c.keys, dir);
     EXPECT_EQ(run.At("end", 12, 10, 23), "  COLOR CODE NO. 1 = ? ") << c.keys;
     EXPECT_EQ(run.JsonNumber("end", "text_color"), c.text_color) << c.keys;
-    EXPECT_GT(CellInk(run, "end", 6, 10, c.text_color), 4) << c.keys;  // the "-" of row 6
+    EXPECT_GT(run.CellPixels("end", 6, 10, c.text_color), 4) << c.keys;  // the "-" of row 6
   }
 }
 

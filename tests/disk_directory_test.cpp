@@ -146,12 +146,12 @@ TEST(DiskDirectoryTest, EntryBoxesShowTheirColourInEveryPalette) {
     ASSERT_EQ(run.status, 3) << what;
     EXPECT_EQ(run.At("box", c.row, c.column, 24), "████████") << what;
     for (int cell = 0; cell < 8; ++cell) {
-      EXPECT_GE(CellPixelsOf(run, "box", c.row, c.column + cell, c.attribute), 100) << what;
+      EXPECT_GE(run.CellPixels("box", c.row, c.column + cell, c.attribute), 100) << what;
     }
-    EXPECT_EQ(CellPixelsOf(run, "box", c.row, c.column + 8, c.attribute), 0) << what;
+    EXPECT_EQ(run.CellPixels("box", c.row, c.column + 8, c.attribute), 0) << what;
     // The typed name stands over the box in the prompt colour (14 in palette 1, else 15).
     const int prompt = c.palette_keys.empty() ? 14 : 15;
-    EXPECT_GT(CellPixelsOf(run, "typed", c.row, c.column, prompt), 4) << what;
+    EXPECT_GT(run.CellPixels("typed", c.row, c.column, prompt), 4) << what;
   }
 }
 

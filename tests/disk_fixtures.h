@@ -75,20 +75,6 @@ inline std::set<std::string> VisibleNames(const std::string& folder) {
   return names;
 }
 
-// How many pixels of the text cell (row, column) carry `attribute` in a snapshot (of 112).
-inline int CellPixelsOf(const HeadlessRun& run, const std::string& snapshot, int row, int column,
-                        int attribute) {
-  const std::vector<std::uint8_t> pixels = run.Attributes(snapshot);
-  if (pixels.size() != 640u * 350u) return -1;
-  int count = 0;
-  for (int y = (row - 1) * 14; y < row * 14; ++y) {
-    for (int x = (column - 1) * 8; x < column * 8; ++x) {
-      count += pixels[static_cast<std::size_t>(y * 640 + x)] == attribute;
-    }
-  }
-  return count;
-}
-
 // The name of made design file `number`: NAME0001.T^W...
 inline std::string MadeFileName(int number) {
   char name[32];

@@ -30,8 +30,8 @@ TEST(DiskSaveTest, SavesTheDrawnDesignUnderTheTypedNameOverTheDataTable) {
   // The prompt and the blue box stand below the table, which stays on the screen.
   EXPECT_EQ(run.At("save", 17, 20, 31), "Enter Up To 8 Letter File Name:");
   EXPECT_EQ(run.At("save", 17, 52, 8 * 3), "████████");  // 8 full blocks, 3 bytes each in UTF-8
-  EXPECT_GE(CellPixelsOf(run, "save", 17, 52, 1), 100);
-  EXPECT_GE(CellPixelsOf(run, "save", 17, 59, 1), 100);
+  EXPECT_GE(run.CellPixels("save", 17, 52, 1), 100);
+  EXPECT_GE(run.CellPixels("save", 17, 59, 1), 100);
   for (int row = 6; row <= 13; ++row) EXPECT_EQ(run.Row("save", row), run.Row("table", row));
   EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
 

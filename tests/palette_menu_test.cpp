@@ -17,19 +17,6 @@ std::vector<int> PaletteOf(int number) {
   return std::vector<int>(palette.begin(), palette.end());
 }
 
-int CellInk(const HeadlessRun& run, const std::string& snapshot, int row, int column,
-            int attribute) {
-  const std::vector<std::uint8_t> pixels = run.Attributes(snapshot);
-  if (pixels.empty()) return -1;
-  int count = 0;
-  for (int y = (row - 1) * 14; y < row * 14; ++y) {
-    for (int x = (column - 1) * 8; x < column * 8; ++x) {
-      count += pixels[static_cast<std::size_t>(y * 640 + x)] == attribute;
-    }
-  }
-  return count;
-}
-
 const std::string kMainMenuTitle = " *  Threadwhirl Main Menu  *";
 const std::string kQuestion = "Is Palette Selection O.K (Y/N - RET) ? ";
 
@@ -91,10 +78,12 @@ TEST(PaletteMenuTest, ThePaletteDisplayInTheNewColours) {
     EXPECT_EQ(run.JsonNumber("end", "text_color"), c.text_color) << c.key;
     EXPECT_EQ(run.At("end", 17, 17, 46), "                              1  1  1  1  1  1");
     EXPECT_EQ(run.At("end", 18, 17, 46), "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
-    EXPECT_GT(CellInk(run, "end", 18, 17, c.text_color), 10) << c.key;  // the digit 0
+    EXPECT_GT(run.CellPixels("end", 18, 17, c.text_color), 10) << c.key;  // the digit 0
     for (int attribute = 1; attribute <= 15; ++attribute) {
-      EXPECT_EQ(CellInk(run, "end", 19, 16 + 3 * attribute, attribute), 112) << c.key << attribute;
-      EXPECT_EQ(CellInk(run, "end", 19, 17 + 3 * attribute, attribute), 112) << c.key << attribute;
+      EXPECT_EQ(run.CellPixels("end", 19, 16 + 3 * attribute, attribute), 112)
+          << c.key << attribute;
+      EXPECT_EQ(run.CellPixels("end", 19, 17 + 3 * attribute, attribute), 112)
+          << c.key << attribute;
     }
     EXPECT_EQ(run.At("end", 21, 17, static_cast<int>(kQuestion.size())), kQuestion) << c.key;
     // The menu stays above, in the new colours.

@@ -116,6 +116,18 @@ std::vector<std::uint8_t> HeadlessRun::Attributes(const std::string& name) const
   return std::vector<std::uint8_t>(pgm.begin() + static_cast<long>(header.size()), pgm.end());
 }
 
+int HeadlessRun::CellPixels(const std::string& name, int row, int column, int attribute) const {
+  const std::vector<std::uint8_t> pixels = Attributes(name);
+  if (pixels.empty()) return -1;
+  int count = 0;
+  for (int y = (row - 1) * 14; y < row * 14; ++y) {
+    for (int x = (column - 1) * 8; x < column * 8; ++x) {
+      count += pixels[static_cast<std::size_t>(y * 640 + x)] == attribute;
+    }
+  }
+  return count;
+}
+
 bool HeadlessRun::Has(const std::string& name) const {
   return FileExists(folder + "/" + name + ".txt");
 }

@@ -48,6 +48,8 @@ struct HeadlessRun {
   std::vector<int> Palette(const std::string& name = "end") const;
   // name.pgm: the 640 x 350 attributes.
   std::vector<std::uint8_t> Attributes(const std::string& name = "end") const;
+  // How many of the 112 pixels of text cell (row, column) carry `attribute` in a snapshot.
+  int CellPixels(const std::string& name, int row, int column, int attribute) const;
   bool Has(const std::string& name) const;
 };
 
