@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "bench_window.h"
 #include "design/chained_drawing.h"
 #include "design/chord_walk.h"
 #include "design/triangle_drawing.h"
@@ -183,11 +184,9 @@ void ScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
   state.counters["sdl_over_screen"] = sdl_seconds / screen_seconds;
 }
 
-// The drawing screen as the designer runs it: cleared screen, the walk, "DRAWLP" and the pass
-// number after each pass and one key poll per pass, on the headless display.
-void DrawingScreen(benchmark::State& state, WindingDesign design) {
-  Designer designer;
-  Program& p = designer.program;
+// Runs the drawing screen of `design` again and again on `p`'s machine: cleared screen, the
+// walk, "DRAWLP" and the pass number after each pass and one key poll per pass.
+void DrawRepeatedly(benchmark::State& state, Program& p, const WindingDesign& design) {
   p.LineLength1 = design.line_length1;
   p.LineLength2 = design.line_length2;
   p.Rotations = design.rotations;
@@ -204,6 +203,31 @@ void DrawingScreen(benchmark::State& state, WindingDesign design) {
   state.SetItemsProcessed(lines);
 }
 
+// The drawing screen as the designer runs it, on the headless display.
+void DrawingScreen(benchmark::State& state, WindingDesign design) {
+  Designer designer;
+  DrawRepeatedly(state, designer.program, design);
+}
+
+// The same drawing screen on the window front end, which presents the growing picture at most
+// once per display refresh: the difference to DrawingScreen is what showing it costs.
+void DrawingInWindow(benchmark::State& state, WindingDesign design) {
+  BenchDisplay& display = SharedDisplay();
+  if (!display.window) {
+    state.SkipWithError(display.error.c_str());
+    return;
+  }
+  {
+    Machine machine(*display.window);
+    Program program(machine);
+    machine.SetDisplayMode(DisplayMode::kGraphics);
+    ComputePinTable(program);
+    DrawRepeatedly(state, program, design);
+  }
+  display.window->Attach(display.screen);  // the machine's screen is gone
+  state.SetLabel(SDL_GetCurrentVideoDriver());
+}
+
 BENCHMARK_CAPTURE(WalkOnScreen, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WalkOnSdl, OneLine_32767_passes, LargestOneLine())->Unit(benchmark::kMillisecond);
@@ -211,12 +235,16 @@ BENCHMARK_CAPTURE(ScreenAgainstSdl, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreen, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawingInWindow, OneLine_32767_passes, LargestOneLine())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WalkOnScreen, MovingRope_1308_passes, MovingRope())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WalkOnSdl, MovingRope_1308_passes, MovingRope())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenAgainstSdl, MovingRope_1308_passes, MovingRope())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreen, MovingRope_1308_passes, MovingRope())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawingInWindow, MovingRope_1308_passes, MovingRope())
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,13 @@ constexpr int kLogicalHeight = 480;
 // wait, whose time-out counts whole milliseconds and may run over by one or two of them.
 constexpr auto kPreciseTail = std::chrono::milliseconds(3);
 
+// Between frames shown while the program computes, at least this many times as long as showing
+// one took: at most about one twentieth of the time goes to showing.
+constexpr int kBusyShowShare = 20;
+
+// How often a program that only polls the keyboard gets the display's events read.
+constexpr auto kEventPumpInterval = std::chrono::milliseconds(1);
+
 constexpr const char* kNoDisplay =
     "cannot open a window: no display (set DISPLAY, or run with TWL_DISPLAY=headless)";
 
@@ -190,7 +197,10 @@ void SdlFrontEnd::ShowWhenDue(Clock::time_point deadline) {
 void SdlFrontEnd::Present(bool waiting) {
   if (!FrameOutdated()) return;
   // A frame skipped here is shown by the next Present, Sleep or wait for a key once due.
-  if (!waiting && Clock::now() - last_shown_ < refresh_interval_) return;
+  // While the program runs flat out (a long drawing), showing the growing picture may take only
+  // a small share of the time, so a slow display (a software X server) cannot slow it down.
+  const Clock::duration interval = std::max(refresh_interval_, show_cost_ * kBusyShowShare);
+  if (!waiting && Clock::now() - last_shown_ < interval) return;
   Show();
 }
 
@@ -256,15 +266,25 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void SdlFrontEnd::HandleEvents() {
+void SdlFrontEnd::HandleEvents(bool read_display) {
+  // Reading the display's events costs a call to the X server; the events already queued
+  // (typed keys the display has handed over, pushed events) cost only a look at the queue.
+  if (read_display) SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    HandleEvent(event);
+  }
   // Closing the window is switching the machine off.
   if (closed_) throw ProgramEnd{0};
 }
 
 std::optional<Key> SdlFrontEnd::PollKey() {
-  HandleEvents();
+  // A drawing asks once a pass, tens of thousands of times a second, so the display itself is
+  // asked for its events at most once a millisecond, which no typist can notice.
+  const Clock::time_point now = Clock::now();
+  const bool read_display = now - last_pumped_ >= kEventPumpInterval;
+  if (read_display) last_pumped_ = now;
+  HandleEvents(read_display);
   if (keys_.empty()) return std::nullopt;
   Key key = std::move(keys_.front());
   keys_.pop_front();

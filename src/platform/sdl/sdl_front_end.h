@@ -45,7 +45,7 @@ class SdlFrontEnd : public FrontEnd {
   using Clock = std::chrono::steady_clock;
 
   // Handles every event that has arrived; throws ProgramEnd once the window is closed.
-  void HandleEvents();
+  void HandleEvents(bool read_display = true);
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_Event& event);
   bool FrameOutdated() const;
@@ -66,6 +66,7 @@ class SdlFrontEnd : public FrontEnd {
   std::deque<Key> keys_;
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_shown_{};
+  Clock::time_point last_pumped_{};  // when the display's events were last read by PollKey
   Clock::duration refresh_interval_ = std::chrono::microseconds(16667);
   Clock::duration show_cost_{};  // how long showing the last frame took
   std::uint64_t texture_generation_ = 0;
