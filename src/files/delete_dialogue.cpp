@@ -4,7 +4,6 @@
 #include <string>
 
 #include "files/design_file.h"
-#include "files/directory_readback.h"
 #include "files/disk_dialogues.h"
 #include "files/name_entry.h"
 #include "frame/main_menu.h"
@@ -66,13 +65,8 @@ void ShowPreview(Machine& m, const std::string& target, const Preview& preview) 
 
 Next DeleteDialogue(Program& program) {
   Machine& m = program.machine;
-  ListDesignFiles(program);
-  program.DiskStep = 0;
-  m.SetCursor(19, 12);
-  m.PrintText("Enter Disk File Name To DELETE :");
-  m.EndLine();
-
-  const NameEntry entry = EnterFileName(program, DiskDialogue::kDelete);
+  const NameEntry entry =
+      ListAndEnterFileName(program, 0, "Enter Disk File Name To DELETE :", DiskDialogue::kDelete);
   if (entry.outcome == NameEntry::Outcome::kMenu) return {ShowMainMenu};
   if (entry.outcome == NameEntry::Outcome::kAgain) return {DeleteDialogue};
 

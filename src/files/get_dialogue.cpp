@@ -1,7 +1,6 @@
 // The get dialogue: the design files are listed, the one named is read into the design state
 // and drawn again.
 #include "files/design_file.h"
-#include "files/directory_readback.h"
 #include "files/disk_dialogues.h"
 #include "files/name_entry.h"
 #include "frame/main_menu.h"
@@ -10,13 +9,8 @@ namespace twl {
 
 Next GetDialogue(Program& program) {
   Machine& m = program.machine;
-  ListDesignFiles(program);
-  program.DiskStep = 8;
-  m.SetCursor(19, 12);
-  m.PrintText("Enter Only Disk File Name, not .T^W :");
-  m.EndLine();
-
-  const NameEntry entry = EnterFileName(program, DiskDialogue::kGet);
+  const NameEntry entry =
+      ListAndEnterFileName(program, 8, "Enter Only Disk File Name, not .T^W :", DiskDialogue::kGet);
   if (entry.outcome == NameEntry::Outcome::kMenu) return {ShowMainMenu};
   if (entry.outcome == NameEntry::Outcome::kAgain) return {GetDialogue};  // a new list
 

@@ -2,6 +2,7 @@
 // checks for "QUIT"/"MENU", an empty name and a name longer than 8 characters.
 #include "files/name_entry.h"
 
+#include "files/directory_readback.h"
 #include "palette/palettes.h"
 #include "platform/numbers.h"
 
@@ -72,6 +73,17 @@ NameEntry EnterFileName(Program& program, DiskDialogue dialogue) {
     entry.outcome = NameEntry::Outcome::kName;
   }
   return entry;
+}
+
+NameEntry ListAndEnterFileName(Program& program, float disk_step, const char* prompt,
+                               DiskDialogue dialogue) {
+  Machine& m = program.machine;
+  ListDesignFiles(program);
+  program.DiskStep = disk_step;
+  m.SetCursor(19, 12);
+  m.PrintText(prompt);
+  m.EndLine();
+  return EnterFileName(program, dialogue);
 }
 
 }  // namespace twl
