@@ -1,0 +1,248 @@
+// Writing and reading the short code of a design.
+#include "files/design_code.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace twl {
+
+namespace {
+
+constexpr std::string_view kExample = "T-121-0-5-1-9ABCDEF";
+constexpr std::string_view kDigits = "0123456789ABCDEF";
+
+struct TypeLetter {
+  char letter;
+  int type;
+};
+constexpr TypeLetter kTypes[] = {{'T', 1010}, {'O', 1020}, {'W', 1030}};
+
+// A record entry as LoadDesign stores it into a whole number: rounded, halves to even. Nothing
+// when it does not fit 16 bits.
+std::optional<int> WholeOf(float value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double rounded = std::nearbyint(static_cast<double>(value));
+  if (rounded < -32768 || rounded > 32767) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::optional<int> HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return std::nullopt;
+}
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Reads the code from left to right: the separators, the signed numbers and the colours.
+class CodeReader {
+ public:
+  explicit CodeReader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return at_ == text_.size(); }
+  std::string_view Rest() const { return text_.substr(at_); }
+
+  bool Separator() {
+    if (at_ < text_.size() && text_[at_] == '-') {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+
+  // A field: an optional "-", then everything up to the next "-" (or the end).
+  std::string_view Field() {
+    const std::size_t start = at_;
+    if (at_ < text_.size() && text_[at_] == '-') ++at_;
+    while (at_ < text_.size() && text_[at_] != '-') ++at_;
+    return text_.substr(start, at_ - start);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// "-?D+" as a whole number of 16 bits.
+std::optional<int> ParseWhole(std::string_view field, std::string_view what, std::string& error) {
+  const std::string_view digits = field.substr(!field.empty() && field.front() == '-' ? 1 : 0);
+  bool plain = !digits.empty();
+  for (char c : digits) plain = plain && IsDigit(c);
+  if (!plain) {
+    error = std::string(what) + " " + Quoted(field) + " is not a whole number";
+    return std::nullopt;
+  }
+  long long value = 0;
+  const auto [stop, status] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (status != std::errc() || value < -32768 || value > 32767) {
+    error = std::string(what) + " " + std::string(field) + " is outside -32768..32767";
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+// "-?D*(.D+)?" with at least one digit, as a single-precision real.
+std::optional<float> ParseRotations(std::string_view field, std::string& error) {
+  const std::string_view body = field.substr(!field.empty() && field.front() == '-' ? 1 : 0);
+  const std::size_t point = body.find('.');
+  const std::string_view whole = body.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+  bool plain = !whole.empty() || !fraction.empty();
+  if (point != std::string_view::npos && fraction.empty()) plain = false;
+  for (char c : whole) plain = plain && IsDigit(c);
+  for (char c : fraction) plain = plain && IsDigit(c);
+  if (!plain) {
+    error = "the rotations " + Quoted(field) + " are not a number such as 5 or 2.5";
+    return std::nullopt;
+  }
+  float value = 0;
+  const auto [stop, status] =
+      std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
+  if (status != std::errc() || stop != field.data() + field.size() || !std::isfinite(value)) {
+    error = "the rotations " + std::string(field) + " are too large for TWL";
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The shortest plain decimal that reads back as `value` ("5", "2.5", "0.25").
+std::string RotationsText(float value) {
+  char text[64];
+  const auto [stop, status] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  std::string written = status == std::errc() ? std::string(text, stop) : "0";
+  if (written == "-0") written = "0";
+  return written;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodeDesignCode(const DesignCodeRecord& record, std::string& error) {
+  const std::optional<int> type = WholeOf(record[1]);
+  char letter = 0;
+  for (const TypeLetter& known : kTypes) {
+    if (type && *type == known.type) letter = known.letter;
+  }
+  if (letter == 0) {
+    error = "the design type is none of 1010 (triangles), 1020 (one line) and 1030 (two lines)";
+    return std::nullopt;
+  }
+  std::string code(1, letter);
+  constexpr const char* kNames[] = {"chord length 1", "chord length 2", "", "the rotational index"};
+  for (int entry = 2; entry <= 5; ++entry) {
+    if (entry == 4) {
+      if (!std::isfinite(record[4])) {
+        error = "the rotations are not a number";
+        return std::nullopt;
+      }
+      code += "-" + RotationsText(record[4]);
+      continue;
+    }
+    const std::optional<int> value = WholeOf(record[static_cast<std::size_t>(entry)]);
+    if (!value) {
+      error = std::string(kNames[entry - 2]) + " is outside -32768..32767";
+      return std::nullopt;
+    }
+    code += "-" + std::to_string(*value);
+  }
+  const std::optional<int> count = WholeOf(record[6]);
+  if (!count || *count < 1 || *count > 16) {
+    error = "the colour count is not 1..16";
+    return std::nullopt;
+  }
+  code += "-";
+  for (int position = 1; position <= *count; ++position) {
+    const std::optional<int> attribute = WholeOf(record[static_cast<std::size_t>(6 + position)]);
+    if (!attribute || *attribute < 0 || *attribute > 15) {
+      error = "the colour at position " + std::to_string(position) + " is not an attribute 0..15";
+      return std::nullopt;
+    }
+    code += kDigits[static_cast<std::size_t>(*attribute)];
+  }
+  return code;
+}
+
+std::optional<DesignCodeRecord> DecodeDesignCode(std::string_view code, std::string& error) {
+  while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
+  while (!code.empty() && (code.back() == ' ' || code.back() == '\t' || code.back() == '\n' ||
+                           code.back() == '\r')) {
+    code.remove_suffix(1);
+  }
+  const std::string shape = "a design code reads like " + std::string(kExample) +
+                            ": type, chord lengths 1 and 2, rotations, rotational index, colours";
+  if (code.empty()) {
+    error = "the design code is empty; " + shape;
+    return std::nullopt;
+  }
+  DesignCodeRecord record{};
+  const char letter = Upper(code.front());
+  for (const TypeLetter& known : kTypes) {
+    if (letter == known.letter) record[1] = static_cast<float>(known.type);
+  }
+  if (record[1] == 0) {
+    error = "the design type " + Quoted(code.substr(0, 1)) +
+            " is none of T (triangles), O (one line) and W (two lines)";
+    return std::nullopt;
+  }
+  CodeReader reader(code.substr(1));
+  constexpr const char* kNames[] = {"chord length 1", "chord length 2", "", "the rotational index"};
+  for (int entry = 2; entry <= 5; ++entry) {
+    if (!reader.Separator()) {
+      error = "the code " + Quoted(code) + " ends too early or lacks a \"-\"; " + shape;
+      return std::nullopt;
+    }
+    const std::string_view field = reader.Field();
+    if (entry == 4) {
+      const std::optional<float> rotations = ParseRotations(field, error);
+      if (!rotations) return std::nullopt;
+      record[4] = *rotations;
+      continue;
+    }
+    const std::optional<int> value = ParseWhole(field, kNames[entry - 2], error);
+    if (!value) return std::nullopt;
+    record[static_cast<std::size_t>(entry)] = static_cast<float>(*value);
+  }
+  if (!reader.Separator()) {
+    error = "the code " + Quoted(code) + " has no colours; " + shape;
+    return std::nullopt;
+  }
+  const std::string_view colours = reader.Rest();
+  if (colours.empty() || colours.size() > 16) {
+    error = "the colours " + Quoted(colours) + " are " + std::to_string(colours.size()) +
+            " digits: a design has 1 to 16 colours, one hexadecimal digit (0-9, A-F) each";
+    return std::nullopt;
+  }
+  record[6] = static_cast<float>(colours.size());
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const std::optional<int> attribute = HexValue(colours[i]);
+    if (!attribute) {
+      error = "the colour " + Quoted(colours.substr(i, 1)) + " in " + Quoted(colours) +
+              " is not a hexadecimal digit (0-9, A-F)";
+      return std::nullopt;
+    }
+    record[7 + i] = static_cast<float>(*attribute);
+  }
+  return record;
+}
+
+bool LooksLikeDesignCode(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (text.size() < 2 || text[1] != '-') return false;
+  const char letter = Upper(text[0]);
+  return letter == 'T' || letter == 'O' || letter == 'W';
+}
+
+}  // namespace twl
