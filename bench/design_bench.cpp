@@ -12,11 +12,10 @@
 #include <memory>
 
 #include "bench_window.h"
-#include "design/chained_drawing.h"
-#include "design/chord_walk.h"
-#include "design/triangle_drawing.h"
-#include "frame/program.h"
-#include "frame/start_up.h"
+#include "core/chord_walk.h"
+#include "core/pin_table.h"
+#include "core/program.h"
+#include "core/screens.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -53,7 +52,7 @@ struct Designer {
   Program program{machine};
   Designer() {
     machine.SetDisplayMode(DisplayMode::kGraphics);
-    ComputePinTable(program);
+    program.PinTable = ComputePinTable();
   }
 };
 
@@ -221,7 +220,7 @@ void DrawingInWindow(benchmark::State& state, WindingDesign design) {
     Machine machine(*display.window);
     Program program(machine);
     machine.SetDisplayMode(DisplayMode::kGraphics);
-    ComputePinTable(program);
+    program.PinTable = ComputePinTable();
     DrawRepeatedly(state, program, design);
   }
   display.window->Attach(display.screen);  // the machine's screen is gone

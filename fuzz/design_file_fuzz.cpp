@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/design_file.h"
+#include "core/design_file.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 

@@ -1,10 +1,9 @@
 // The data table through key scripts: its layout, the values it shows and its question.
-#include "design/data_table.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/screens.h"
 #include "design_in_process.h"
 #include "test_support.h"
 

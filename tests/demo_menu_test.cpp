@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/screens.h"
 #include "design/design_drawing.h"
-#include "design/triangle_drawing.h"
 #include "design_in_process.h"
-#include "files/demo_designs.h"
 #include "test_support.h"
 
 namespace twl::testkit {

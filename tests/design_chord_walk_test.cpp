@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "design/chord_walk.h"
+#include "core/chord_walk.h"
 #include "design_in_process.h"
 
 namespace twl::testkit {

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design/chained_drawing.h"
-#include "design/data_table.h"
-#include "design/triangle_drawing.h"
-#include "design/view_design.h"
+#include "core/screens.h"
 #include "design_in_process.h"
 #include "test_support.h"
 

@@ -2,8 +2,8 @@
 // back through real files.
 #include <gtest/gtest.h>
 
+#include "core/design_file.h"
 #include "disk_fixtures.h"
-#include "files/design_file.h"
 #include "test_support.h"
 
 namespace twl::testkit {

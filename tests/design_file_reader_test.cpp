@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "core/design_file.h"
 #include "disk_fixtures.h"
-#include "files/design_file.h"
 #include "test_support.h"
 
 namespace twl::testkit {

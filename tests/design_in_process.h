@@ -1,7 +1,7 @@
 // Fixtures of the design tests: a drawing replayed from the chord walk, to compare a screen with.
 #pragma once
 
-#include "design/chord_walk.h"
+#include "core/chord_walk.h"
 #include "designer_in_process.h"
 
 namespace twl::testkit {

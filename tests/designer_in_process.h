@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "core/palettes.h"
+#include "core/pin_table.h"
+#include "core/program.h"
+#include "core/screens.h"
 #include "frame/dispatcher.h"
-#include "frame/main_menu.h"
-#include "frame/program.h"
-#include "frame/start_up.h"
-#include "palette/palettes.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
@@ -34,7 +34,7 @@ class DesignerInProcess {
     program_ = std::make_unique<Program>(*machine_);
     machine_->SetDisplayMode(DisplayMode::kGraphics);
     machine_->SetTextColor(14, 0);
-    ComputePinTable(*program_);
+    program_->PinTable = ComputePinTable();
     program_->PaletteTable = kPalettes[0];
   }
 

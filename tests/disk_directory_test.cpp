@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "core/screens.h"
 #include "disk_fixtures.h"
-#include "files/disk_dialogues.h"
 #include "test_support.h"
 
 namespace twl::testkit {

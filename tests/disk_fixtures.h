@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program.h"
 #include "designer_in_process.h"
 #include "frame/dispatcher.h"
-#include "frame/program.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"

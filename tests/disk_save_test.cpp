@@ -4,9 +4,8 @@
 
 #include <csignal>
 
+#include "core/screens.h"
 #include "disk_fixtures.h"
-#include "files/disk_dialogues.h"
-#include "frame/main_menu.h"
 #include "test_support.h"
 
 namespace twl::testkit {

@@ -1,13 +1,10 @@
 // The designer's error handler: every message at its rows over what the screen showed, the
 // way back chosen by the code and DiskStep, the design file closed before going on, and the
 // display that cannot enter graphics mode.
-#include "frame/error_handler.h"
-
 #include <gtest/gtest.h>
 
+#include "core/screens.h"
 #include "disk_fixtures.h"
-#include "files/disk_dialogues.h"
-#include "frame/main_menu.h"
 #include "test_support.h"
 
 namespace twl::testkit {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/demo_table.h"
+#include "core/screens.h"
 #include "design_in_process.h"
 #include "export/design_source.h"
 #include "export_test_kit.h"
-#include "files/demo_designs.h"
-#include "files/demo_table.h"
 
 namespace twl {
 namespace {

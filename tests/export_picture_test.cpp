@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/demo_table.h"
+#include "core/screens.h"
 #include "design/design_drawing.h"
 #include "design_in_process.h"
 #include "export/design_source.h"
@@ -14,8 +16,6 @@
 #include "export/true_circle.h"
 #include "export/walked_chords.h"
 #include "export_test_kit.h"
-#include "files/demo_designs.h"
-#include "files/demo_table.h"
 #include "platform/ega_colors.h"
 
 namespace twl {

@@ -7,12 +7,12 @@
 #include <numbers>
 #include <sstream>
 
+#include "core/palettes.h"
 #include "export/design_source.h"
 #include "export/true_circle.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export_test_kit.h"
-#include "palette/palettes.h"
 
 namespace twl {
 namespace {

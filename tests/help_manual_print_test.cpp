@@ -8,8 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "help/help_menu.h"
-#include "help/manual_print_page.h"
+#include "core/screens.h"
 #include "help_test_kit.h"
 #include "test_support.h"
 

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "help/option_pages.h"
-#include "help/options_menu.h"
+#include "core/screens.h"
 #include "help_test_kit.h"
 
 namespace twl::testkit {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "palette/palettes.h"
+#include "core/palettes.h"
 #include "test_support.h"
 
 namespace twl::testkit {

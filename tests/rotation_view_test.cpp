@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "design/chained_drawing.h"
-#include "design/color_rotation.h"
-#include "design/data_table.h"
-#include "design/view_design.h"
+#include "core/palettes.h"
+#include "core/rotation_step.h"
+#include "core/screens.h"
 #include "design_in_process.h"
-#include "palette/palettes.h"
 #include "test_support.h"
 
 namespace twl::testkit {

@@ -1,7 +1,6 @@
 // The one-line and two-line drawings: each chord, or pair of chords, starts where the one before
 // it ended.
-#include "design/chained_drawing.h"
-
+#include "core/screens.h"
 #include "design/design_drawing.h"
 
 namespace twl {

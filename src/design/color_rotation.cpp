@@ -1,13 +1,11 @@
 // The colour rotation: the finished design seems to spin while the palette colours of its
 // attributes move along the colour list, one palette write and one pause at a time. "," slows
 // it, "." speeds it up (never below a pause of 5), "Q" puts the palette back.
-#include "design/color_rotation.h"
-
 #include <cstdint>
 
-#include "design/data_table.h"
-#include "design/view_design.h"
-#include "palette/palettes.h"
+#include "core/palettes.h"
+#include "core/rotation_step.h"
+#include "core/screens.h"
 #include "platform/numbers.h"
 
 namespace twl {

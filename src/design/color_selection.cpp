@@ -1,17 +1,13 @@
 // The colour selection: up to 16 attribute codes typed one by one under the colour blocks,
 // shown again as blocks in the chosen order and confirmed before the drawing starts.
-#include "design/color_selection.h"
-
-#include "design/chained_drawing.h"
-#include "design/triangle_drawing.h"
-#include "design/typed_answers.h"
-#include "palette/palettes.h"
+#include "core/palettes.h"
+#include "core/screen_text.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 
 namespace twl {
 
 namespace {
-
-constexpr char kFullBlock[] = "\xDB";  // code page 437 character 219
 
 struct ColorMode {
   // The text colour of the instructions and questions.
@@ -23,36 +19,16 @@ int TriangleTextAttribute(const Program&) {
   return 14;
 }
 
-void PrintAt(Machine& m, int row, int column, const char* text) {
-  m.SetCursor(row, column);
-  m.PrintText(text);
-}
-
-void PrintLine(Machine& m, int row, int column, const char* text) {
-  PrintAt(m, row, column, text);
-  m.EndLine();
-}
-
-// A colour block: two full blocks side by side in `attribute`, from `column` on.
-void ShowBlock(Machine& m, int row, int column, int attribute) {
-  m.SetTextColor(attribute, 0);
-  PrintAt(m, row, column, kFullBlock);
-  PrintAt(m, row, column + 1, kFullBlock);
-}
-
 void ShowChoices(Program& program, const ColorMode& mode) {
   Machine& m = program.machine;
   m.ClearScreen();
-  PrintLine(m, 2, 17, "                              1  1  1  1  1  1");
-  PrintLine(m, 3, 17, "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
-  // Code 0 gets no block: it would be black on black.
-  for (int code = 1; code <= 15; ++code) ShowBlock(m, 4, 16 + 3 * code, code);
+  ShowAttributeBlocks(m, 2);
   m.SetTextColor(mode.text_attribute(program), 0);
-  PrintLine(m, 6, 10, "- INPUT UP TO 16 COLOR CODE NUMBERS FOR EACH");
-  PrintLine(m, 7, 10, "  COLOR TO BE USED IN THE STRING ART PATTERN...");
-  PrintLine(m, 8, 10, "  THEY ARE DISPLAYED IN THE ORDER YOU SELECT");
-  PrintLine(m, 9, 10, "  CODE RANGE IS 0 TO 15 - SEE COLOR BLOCKS ABOVE");
-  PrintLine(m, 10, 10, "  SELECT CODE NO. HIGHER THAN 15 TO EXIT");
+  PrintLineAt(m, 6, 10, "- INPUT UP TO 16 COLOR CODE NUMBERS FOR EACH");
+  PrintLineAt(m, 7, 10, "  COLOR TO BE USED IN THE STRING ART PATTERN...");
+  PrintLineAt(m, 8, 10, "  THEY ARE DISPLAYED IN THE ORDER YOU SELECT");
+  PrintLineAt(m, 9, 10, "  CODE RANGE IS 0 TO 15 - SEE COLOR BLOCKS ABOVE");
+  PrintLineAt(m, 10, 10, "  SELECT CODE NO. HIGHER THAN 15 TO EXIT");
 }
 
 // Reads codes into ColorList from position 1 until 16 are taken or a code above 15 (stored
@@ -78,14 +54,14 @@ void EnterCodes(Program& program) {
 
 void ShowSelection(Program& program, const ColorMode& mode) {
   Machine& m = program.machine;
-  PrintLine(m, 14, 17, "    *  THESE ARE YOUR COLOR SELECTIONS  *");
-  PrintLine(m, 15, 17, "                           1  1  1  1  1  1  1");
-  PrintLine(m, 16, 17, "1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6");
+  PrintLineAt(m, 14, 17, "    *  THESE ARE YOUR COLOR SELECTIONS  *");
+  PrintLineAt(m, 15, 17, "                           1  1  1  1  1  1  1");
+  PrintLineAt(m, 16, 17, "1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6");
   // The code that ended the entry stops the row, so exactly the accepted codes are shown.
   for (int position = 1; position <= 16; ++position) {
     const int code = At(program.ColorList, position);
     if (code > 15) break;
-    ShowBlock(m, 17, 13 + 3 * position, code);
+    ShowColorBlock(m, 17, 13 + 3 * position, code);
   }
   m.SetTextColor(mode.text_attribute(program), 0);
 }

@@ -1,8 +1,6 @@
 // The data table: the numbers of the current design, and the question whether to save them.
-#include "design/data_table.h"
-
-#include "files/disk_dialogues.h"
-#include "frame/main_menu.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -58,8 +56,7 @@ Next ShowDataTable(Program& program) {
     m.SetCursor(15, 60);
     m.PrintText("     ");
     m.SetCursor(15, 19);
-    const std::string answer =
-        ParseTypedText(m.InputLine(" Save Data For Pattern to Disk (Y/N - RET) "));
+    const std::string answer = InputAnswer(m, " Save Data For Pattern to Disk (Y/N - RET) ");
     if (answer.size() > 1) {
       m.Beep();
       continue;

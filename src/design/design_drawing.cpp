@@ -3,8 +3,7 @@
 
 #include <cstddef>
 
-#include "design/data_table.h"
-#include "design/view_design.h"
+#include "core/screens.h"
 
 namespace twl {
 

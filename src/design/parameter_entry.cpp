@@ -1,10 +1,10 @@
 // The entry of a new design's numbers, one function per design type: the chord lengths, the
 // number of rotations and, for triangles, the rotational index, each checked against its range
 // and asked again after a beep and an error line.
-#include "design/parameter_entry.h"
-
-#include "design/color_selection.h"
-#include "design/typed_answers.h"
+#include "core/pin_table.h"
+#include "core/screen_text.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 
 namespace twl {
 
@@ -60,14 +60,14 @@ const EntryMode kTwoLineEntry = {
     SelectTwoLineColors,
 };
 
+// A length or index of 1 to the pin count.
 bool IsPin(int length) {
-  return length >= 1 && length <= 628;
+  return length >= 1 && length <= kPinCount;
 }
 
+// The explanation lines stand from column 10.
 void PrintLine(Machine& m, int row, const char* text) {
-  m.SetCursor(row, 10);
-  m.PrintText(text);
-  m.EndLine();
+  PrintLineAt(m, row, 10, text);
 }
 
 // The length screen; false after a length outside 1..628 (the second length is not asked

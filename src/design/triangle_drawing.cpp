@@ -1,9 +1,7 @@
 // The triangle drawing: each colour winds a triangle, and each triangle starts RotationIndex
 // pins on from the one before.
-#include "design/triangle_drawing.h"
-
+#include "core/screens.h"
 #include "design/design_drawing.h"
-#include "files/demo_designs.h"
 
 namespace twl {
 

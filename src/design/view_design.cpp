@@ -1,9 +1,6 @@
 // The view delay: a finished design stays on the screen for VDTD seconds with a seconds count,
 // then spins (ARCF on) or is drawn again (ARCF off) until the user presses a key.
-#include "design/view_design.h"
-
-#include "design/data_table.h"
-#include "frame/main_menu.h"
+#include "core/screens.h"
 
 namespace twl {
 

@@ -3,12 +3,12 @@
 
 #include <cctype>
 
+#include "core/demo_table.h"
+#include "core/design_file.h"
+#include "core/palettes.h"
+#include "core/pin_table.h"
+#include "core/screens.h"
 #include "design/design_drawing.h"
-#include "files/demo_designs.h"
-#include "files/demo_table.h"
-#include "files/design_file.h"
-#include "frame/start_up.h"
-#include "palette/palettes.h"
 
 namespace twl::exporter {
 
@@ -40,7 +40,7 @@ DesignerState::DesignerState()
     : front_end_(HeadlessOptions{}), machine_(front_end_), program_(machine_) {
   machine_.SetDisplayMode(DisplayMode::kGraphics);
   machine_.SetTextColor(14, 0);
-  ComputePinTable(program_);
+  program_.PinTable = ComputePinTable();
   program_.PaletteTable = kPalettes[0];
 }
 

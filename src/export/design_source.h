@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/chord_walk.h"
-#include "frame/program.h"
+#include "core/chord_walk.h"
+#include "core/program.h"
 #include "platform/headless/headless_front_end.h"
 
 namespace twl::exporter {

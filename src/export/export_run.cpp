@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "core/palettes.h"
 #include "export/design_source.h"
 #include "export/export_options.h"
 #include "export/export_version.h"
@@ -19,7 +20,6 @@
 #include "export/spin_gif.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
-#include "palette/palettes.h"
 
 namespace twl::exporter {
 

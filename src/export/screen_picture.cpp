@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "core/palettes.h"
 #include "export/cairo_output.h"
-#include "palette/palettes.h"
 #include "platform/ega_colors.h"
 
 namespace twl::exporter {

@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "design/color_rotation.h"
+#include "core/rotation_step.h"
 #include "platform/failure.h"
 #include "platform/numbers.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "design/chord_walk.h"
+#include "core/chord_walk.h"
 #include "export/screen_picture.h"
 
 namespace twl::exporter {

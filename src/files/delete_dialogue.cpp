@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "files/design_file.h"
-#include "files/disk_dialogues.h"
+#include "core/design_file.h"
+#include "core/screens.h"
 #include "files/name_entry.h"
-#include "frame/main_menu.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -65,8 +64,8 @@ void ShowPreview(Machine& m, const std::string& target, const Preview& preview) 
 
 Next DeleteDialogue(Program& program) {
   Machine& m = program.machine;
-  const NameEntry entry =
-      ListAndEnterFileName(program, 0, "Enter Disk File Name To DELETE :", DiskDialogue::kDelete);
+  const NameEntry entry = ListAndEnterFileName(
+      program, kDeleteStep, "Enter Disk File Name To DELETE :", DiskDialogue::kDelete);
   if (entry.outcome == NameEntry::Outcome::kMenu) return {ShowMainMenu};
   if (entry.outcome == NameEntry::Outcome::kAgain) return {DeleteDialogue};
 

@@ -1,12 +1,9 @@
 // The four demonstration designs, all triangles, and the menu that runs them.
-#include "files/demo_designs.h"
-
 #include <string>
 
-#include "design/triangle_drawing.h"
-#include "files/demo_table.h"
-#include "frame/main_menu.h"
-#include "frame/menu_screen.h"
+#include "core/demo_table.h"
+#include "core/menu_screen.h"
+#include "core/screens.h"
 #include "platform/numbers.h"
 
 namespace twl {

@@ -30,7 +30,7 @@ int FindFreeBytesRow(const Machine& machine) {
 void ListDesignFiles(Program& program) {
   Machine& m = program.machine;
   m.ClearScreen();
-  program.DiskStep = 20;
+  program.DiskStep = kListingStep;
   m.SetCursor(1, 12);
   m.PrintText("List of Threadwhirl files on Disk:");
   m.SetCursor(2, 12);

@@ -2,7 +2,7 @@
 // tells how full the list area is.
 #pragma once
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 

@@ -1,16 +1,15 @@
 // The get dialogue: the design files are listed, the one named is read into the design state
 // and drawn again.
-#include "files/design_file.h"
-#include "files/disk_dialogues.h"
+#include "core/design_file.h"
+#include "core/screens.h"
 #include "files/name_entry.h"
-#include "frame/main_menu.h"
 
 namespace twl {
 
 Next GetDialogue(Program& program) {
   Machine& m = program.machine;
-  const NameEntry entry =
-      ListAndEnterFileName(program, 8, "Enter Only Disk File Name, not .T^W :", DiskDialogue::kGet);
+  const NameEntry entry = ListAndEnterFileName(
+      program, kGetStep, "Enter Only Disk File Name, not .T^W :", DiskDialogue::kGet);
   if (entry.outcome == NameEntry::Outcome::kMenu) return {ShowMainMenu};
   if (entry.outcome == NameEntry::Outcome::kAgain) return {GetDialogue};  // a new list
 

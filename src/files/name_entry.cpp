@@ -2,8 +2,9 @@
 // checks for "QUIT"/"MENU", an empty name and a name longer than 8 characters.
 #include "files/name_entry.h"
 
+#include "core/palettes.h"
+#include "core/screen_text.h"
 #include "files/directory_readback.h"
-#include "palette/palettes.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kBoxCells = 8;
 constexpr std::size_t kMaxNameLength = 8;
-constexpr char kFullBlock = static_cast<char>(219);
 
 // The two message lines at rows 21 and 22, then the wait for a key. The save dialogue writes
 // over the warning lines that may stand there, so its texts carry blanks to cover them and no

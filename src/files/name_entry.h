@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 

@@ -1,16 +1,15 @@
 // The save dialogue: over the data table still on the screen, a name is asked for and the last
 // drawn design is written under it.
-#include "files/design_file.h"
-#include "files/disk_dialogues.h"
+#include "core/design_file.h"
+#include "core/screens.h"
 #include "files/name_entry.h"
-#include "frame/main_menu.h"
 
 namespace twl {
 
 Next SaveDialogue(Program& program) {
   Machine& m = program.machine;
   for (;;) {
-    program.DiskStep = 25;
+    program.DiskStep = kSaveStep;
     if (program.DirectoryFull) {
       // The last directory list filled its area: a hint only, the save goes on.
       m.SetCursor(21, 26);

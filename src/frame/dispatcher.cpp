@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "frame/error_handler.h"
+#include "core/screens.h"
 #include "platform/failure.h"
 
 namespace twl {

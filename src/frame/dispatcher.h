@@ -1,7 +1,7 @@
 // The dispatcher: runs screen after screen, and sends every failure to the error handler.
 #pragma once
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 

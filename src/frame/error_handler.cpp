@@ -1,12 +1,10 @@
 // The error handler: every failure of the designer ends here, shows its message over the
 // screen, waits for a key and goes on where the failure's code and DiskStep say.
-#include "frame/error_handler.h"
-
 #include <initializer_list>
 #include <utility>
 
-#include "files/disk_dialogues.h"
-#include "frame/main_menu.h"
+#include "core/screen_text.h"
+#include "core/screens.h"
 
 namespace twl {
 
@@ -15,11 +13,7 @@ namespace {
 using Lines = std::initializer_list<std::pair<int, const char*>>;
 
 void ShowLines(Machine& m, Lines lines) {
-  for (const auto& [row, text] : lines) {
-    m.SetCursor(row, 26);
-    m.PrintText(text);
-    m.EndLine();
-  }
+  for (const auto& [row, text] : lines) PrintLineAt(m, row, 26, text);
 }
 
 // The display cannot show 640 x 350 in 16 colours: say so in text and end the program.
@@ -58,7 +52,7 @@ Next HandleError(Program& program, int code) {
       m.WaitForKey();
       return {ShowMainMenu};
     case 53:
-      if (program.DiskStep == 20) {
+      if (program.DiskStep == kListingStep) {
         ShowLines(m,
                   {{21, "No TWL Data File in Directory"}, {22, "Press Any Key to Return to Menu"}});
         m.WaitForKey();
@@ -66,7 +60,7 @@ Next HandleError(Program& program, int code) {
       }
       ShowLines(m, {{21, "Disk File Not Found - Enter Again"}, {22, "Press Any Key to Continue"}});
       m.WaitForKey();
-      return {program.DiskStep == 0 ? DeleteDialogue : GetDialogue};
+      return {program.DiskStep == kDeleteStep ? DeleteDialogue : GetDialogue};
     case 64:
       ShowLines(m,
                 {{21, "Invalid Disk File Name - Enter Again"}, {22, "Press Any Key to Continue"}});
@@ -75,8 +69,8 @@ Next HandleError(Program& program, int code) {
       m.PrintText(std::string(37, ' '));
       m.SetCursor(22, 26);
       m.PrintText(std::string(26, ' '));
-      if (program.DiskStep == 0) return {DeleteDialogue};
-      if (program.DiskStep == 25) return {SaveDialogue};
+      if (program.DiskStep == kDeleteStep) return {DeleteDialogue};
+      if (program.DiskStep == kSaveStep) return {SaveDialogue};
       return {GetDialogue};
     case 76:
       ShowLines(
@@ -91,16 +85,11 @@ Next HandleError(Program& program, int code) {
 Next ShowGeneralError(Program& program, int code) {
   Machine& m = program.machine;
   program.ErrorCode = static_cast<float>(code);
-  m.SetCursor(20, 26);
-  m.PrintText("Data Entry Error - Try Again");
-  m.EndLine();
-  m.SetCursor(21, 26);
-  m.PrintText("Error Code =");
+  PrintLineAt(m, 20, 26, "Data Entry Error - Try Again");
+  PrintAt(m, 21, 26, "Error Code =");
   m.PrintNumber(program.ErrorCode);
   m.EndLine();
-  m.SetCursor(22, 26);
-  m.PrintText("Press Any Key to Return to Menu");
-  m.EndLine();
+  PrintLineAt(m, 22, 26, "Press Any Key to Return to Menu");
   m.WaitForKey();
   return {ShowMainMenu};
 }

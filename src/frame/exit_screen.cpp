@@ -1,18 +1,18 @@
 // The exit screen: the notice about the distribution terms in yellow on black in text mode,
 // Enter, then back to the operating system in its own light grey on black.
-#include "frame/exit_screen.h"
-
 #include <cstddef>
 
-#include "help/notice_text.h"
+#include "core/notice_text.h"
+#include "core/screen_text.h"
+#include "core/screens.h"
 
 namespace twl {
 
 namespace {
 
+// The notice stands from column 8.
 void WriteAt(Machine& m, int row, std::string_view text) {
-  m.SetCursor(row, 8);
-  m.PrintText(text);
+  PrintAt(m, row, 8, text);
 }
 
 }  // namespace

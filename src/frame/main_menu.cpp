@@ -1,17 +1,6 @@
 // The main menu: twelve letters, each the door to one function.
-#include "frame/main_menu.h"
-
-#include "design/chained_drawing.h"
-#include "design/data_table.h"
-#include "design/parameter_entry.h"
-#include "design/triangle_drawing.h"
-#include "files/demo_designs.h"
-#include "files/disk_dialogues.h"
-#include "frame/exit_screen.h"
-#include "frame/menu_screen.h"
-#include "help/help_menu.h"
-#include "help/options_menu.h"
-#include "palette/palette_menu.h"
+#include "core/menu_screen.h"
+#include "core/screens.h"
 
 namespace twl {
 

@@ -2,14 +2,11 @@
 // circle and the palette table, then the main menu.
 #pragma once
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 
 // The designer's program entry.
 void StartUp(Machine& machine);
-
-// Fills PinTable with the 628 pins of the circle.
-void ComputePinTable(Program& program);
 
 }  // namespace twl

@@ -2,10 +2,9 @@
 // and spun, then the page that sets the automatic rotation flag ARCF.
 #include <string>
 
-#include "frame/main_menu.h"
-#include "help/option_pages.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 #include "help/option_texts.h"
-#include "help/options_menu.h"
 #include "help/text_rows.h"
 #include "platform/numbers.h"
 
@@ -31,7 +30,7 @@ Next ShowAutoFlowPage2(Program& program) {
     WriteRows(m, AutoFlowPage2Text());
     AdvanceToRow(m, 8);
     // Compared exactly: "on" or "Off" are refused like any other answer.
-    const std::string answer = ParseTypedText(m.InputLine("  Set Automatic Rotate Colors Flag = "));
+    const std::string answer = InputAnswer(m, "  Set Automatic Rotate Colors Flag = ");
     if (answer == "QUIT" || answer == "MENU") return {ShowMainMenu};
     if (answer != "ON" && answer != "OFF") {
       m.Beep();

@@ -1,14 +1,9 @@
 // The help menu: one letter per help screen, the notice page, the manual print and the way
 // back to the main menu.
-#include "help/help_menu.h"
-
 #include <string>
 
-#include "frame/main_menu.h"
-#include "frame/menu_screen.h"
-#include "help/help_screens.h"
-#include "help/manual_print_page.h"
-#include "help/notice_page.h"
+#include "core/menu_screen.h"
+#include "core/screens.h"
 
 namespace twl {
 

@@ -1,8 +1,6 @@
 // Showing a help screen page by page: each page starts on row 2 of a cleared screen and ends
 // with "Press Any Key to Continue".
-#include "help/help_screens.h"
-
-#include "help/help_menu.h"
+#include "core/screens.h"
 #include "help/help_texts.h"
 
 namespace twl {

@@ -1,11 +1,9 @@
 // The manual print page: the two ways to print the manual, the question, and the run of the
 // manual printer, after which the help menu comes back.
-#include "help/manual_print_page.h"
-
 #include <string>
 
-#include "frame/error_handler.h"
-#include "help/help_menu.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 #include "help/help_texts.h"
 #include "help/text_rows.h"
 #include "platform/failure.h"
@@ -47,7 +45,7 @@ Next ShowManualPrintPage(Program& program) {
     m.PrintText("      ");
     m.SetCursor(15, 3);
     const std::string answer =
-        ParseTypedText(m.InputLine("Do You Want to Print Your TWL Manual Now (Y/N - RET)  "));
+        InputAnswer(m, "Do You Want to Print Your TWL Manual Now (Y/N - RET)  ");
     if (answer.size() > 1) {
       m.Beep();
       continue;

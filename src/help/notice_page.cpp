@@ -1,11 +1,9 @@
 // The notice page of the help menu: title, version, terms, where to ask, a form for the
 // user's address and the screen-print hint, then any key leads back to the help menu.
-#include "help/notice_page.h"
-
 #include <string>
 
-#include "help/help_menu.h"
-#include "help/notice_text.h"
+#include "core/notice_text.h"
+#include "core/screens.h"
 #include "help/text_rows.h"
 
 namespace twl {

@@ -1,10 +1,7 @@
 // The time delays and options menu: the Time Delays Set Function, the Automatic Program Flow
 // function and the way back to the main menu.
-#include "help/options_menu.h"
-
-#include "frame/main_menu.h"
-#include "frame/menu_screen.h"
-#include "help/option_pages.h"
+#include "core/menu_screen.h"
+#include "core/screens.h"
 
 namespace twl {
 

@@ -1,25 +1,20 @@
 // The Time Delays Set Function: the view delay on its first page, the start and the step of
 // the colour rotation's delay on its second. A value is stored as soon as it is typed and
-// then checked against its minimum; a refused value beeps and the page starts again.
+// then checked against its minimum; a refused value beeps and the page starts again. A typed
+// value that does not fit 16 bits is an overflow (6): the dialogue ends in the error handler
+// and the setting keeps its value, since nothing is stored before the conversion succeeded.
 #include <cstdint>
 #include <string_view>
 
-#include "help/option_pages.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 #include "help/option_texts.h"
-#include "help/options_menu.h"
 #include "help/text_rows.h"
 #include "platform/numbers.h"
 
 namespace twl {
 
 namespace {
-
-// A typed number rounded to a whole number (halves to the even neighbour). One that does not
-// fit 16 bits is an overflow (6): the dialogue ends in the error handler and the setting keeps
-// its value, since nothing is stored before the conversion has succeeded.
-std::int16_t ReadSetting(Machine& m, std::string_view prompt) {
-  return ToInt16(ParseTypedNumber(m.InputLine(prompt)));
-}
 
 // "  VDTD is now set to  10 seconds.": the number carries its own blanks.
 void WriteConfirmation(Machine& m, int row, std::string_view label, std::int16_t value,
@@ -41,7 +36,7 @@ Next ShowTimeDelaysPage1(Program& program) {
     WriteRow(m, 2, "  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage1Text());
     AdvanceToRow(m, 13);
-    program.VDTD = ReadSetting(m, "  New Value For View Design Time Delay = ");
+    program.VDTD = InputWholeNumber(m, "  New Value For View Design Time Delay = ");
     if (program.VDTD < 1) {
       m.Beep();
       continue;
@@ -61,14 +56,14 @@ Next ShowTimeDelaysPage2(Program& program) {
     WriteRow(m, 2, "  Screen 2  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage2Text());
     AdvanceToRow(m, 12);
-    program.SCRD = ReadSetting(m, "  New Value For Start Color Rotation Delay = ");
+    program.SCRD = InputWholeNumber(m, "  New Value For Start Color Rotation Delay = ");
     if (program.SCRD < 10) {
       m.Beep();
       continue;
     }
     WriteConfirmation(m, 14, "  SCRD is now set to ", program.SCRD, "integer value.");
     AdvanceToRow(m, 16);
-    program.PDSI = ReadSetting(m, "  New Value For Precision Delay Step Increment = ");
+    program.PDSI = InputWholeNumber(m, "  New Value For Precision Delay Step Increment = ");
     // A refused step asks for the start value again as well: the whole page starts over.
     if (program.PDSI < 5) {
       m.Beep();

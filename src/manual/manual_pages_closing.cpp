@@ -1,7 +1,7 @@
 // Pages 9 and 10 of the manual: the demonstration designs, the manual print, and the closing
 // page with the notice about the distribution terms, a form for the reader's address and room
 // for comments.
-#include "help/notice_text.h"
+#include "core/notice_text.h"
 #include "manual/manual_text.h"
 
 namespace twl {

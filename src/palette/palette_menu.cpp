@@ -1,17 +1,15 @@
 // The palette menu: three palettes to choose from with a letter, shown as colour blocks in the
 // chosen palette and confirmed with a typed answer.
-#include "palette/palette_menu.h"
-
-#include "frame/main_menu.h"
-#include "frame/menu_screen.h"
-#include "palette/palettes.h"
+#include "core/menu_screen.h"
+#include "core/palettes.h"
+#include "core/screen_text.h"
+#include "core/screens.h"
+#include "core/typed_answers.h"
 #include "platform/numbers.h"
 
 namespace twl {
 
 namespace {
-
-constexpr char kFullBlock[] = "\xDB";  // code page 437 character 219
 
 constexpr MenuLine kMenuLines[] = {
     {7, "  * Palette Selection Menu *"},     {9, " (A) = Standard IBM Palette"},
@@ -20,25 +18,11 @@ constexpr MenuLine kMenuLines[] = {
     {15, "   Select - Press Letter Code ?"},
 };
 
-void PrintAt(Machine& m, int row, int column, const char* text) {
-  m.SetCursor(row, column);
-  m.PrintText(text);
-}
-
 // The digits of the attributes and a block of each visible attribute, under the menu.
 void ShowPaletteBlocks(Program& program) {
   Machine& m = program.machine;
   m.SetTextColor(PromptAttribute(program), 0);
-  PrintAt(m, 17, 17, "                              1  1  1  1  1  1");
-  m.EndLine();
-  PrintAt(m, 18, 17, "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
-  m.EndLine();
-  // Attribute 0 gets no block: it would be black on black.
-  for (int attribute = 1; attribute <= 15; ++attribute) {
-    m.SetTextColor(attribute, 0);
-    PrintAt(m, 19, 16 + 3 * attribute, kFullBlock);
-    PrintAt(m, 19, 17 + 3 * attribute, kFullBlock);
-  }
+  ShowAttributeBlocks(m, 17);
   m.SetTextColor(PromptAttribute(program), 0);
 }
 
@@ -52,7 +36,7 @@ Next ChoosePalette(Program& program) {
   for (;;) {
     PrintAt(m, 21, 55, "     ");
     PrintAt(m, 21, 17, "Is Palette Selection O.K (Y/N - RET) ");
-    const std::string answer = ParseTypedText(m.InputLine(""));
+    const std::string answer = InputAnswer(m, "");
     if (answer.size() > 1) m.Beep();
     if (answer == "Y") return {ShowMainMenu};
     if (answer == "N") return {ShowPaletteMenu};  // the new palette stays in force

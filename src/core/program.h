@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/pin_table.h"
 #include "platform/machine.h"
 
 namespace twl {
@@ -15,10 +16,14 @@ constexpr std::int16_t kTriangleDesign = 1010;
 constexpr std::int16_t kOneLineDesign = 1020;
 constexpr std::int16_t kTwoLineDesign = 1030;
 
-constexpr int kPinCount = 628;
-
 // A design's 22 numbers (entries 1..22; entry 0 is not used).
 using DesignNumbers = std::array<float, 23>;
+
+// The values of DiskStep, the step of the disk dialogues that the error handler goes on from.
+constexpr float kDeleteStep = 0;    // the delete dialogue, and no dialogue yet since start-up
+constexpr float kGetStep = 8;       // the get dialogue
+constexpr float kListingStep = 20;  // a listing of the design files (none found: code 53)
+constexpr float kSaveStep = 25;     // the save dialogue
 
 struct Program {
   explicit Program(Machine& machine_in) : machine(machine_in) {}
@@ -39,7 +44,7 @@ struct Program {
 
   // The pin circle: PinTable[1][p] is the x and PinTable[2][p] the y of pin p (1..628); row 0
   // and pins 0 and 629 stay 0.
-  std::array<std::array<std::int16_t, 630>, 3> PinTable{};
+  PinCoordinates PinTable{};
 
   // Palettes.
   std::int16_t PaletteNumber = 1;
@@ -53,7 +58,7 @@ struct Program {
   bool ARCF = false;       // automatic rotate colours flag
 
   // Disk dialogues and the error handler.
-  float DiskStep = 0;
+  float DiskStep = kDeleteStep;
   bool DirectoryFull = false;
   float ErrorCode = 0;
 };

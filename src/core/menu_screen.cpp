@@ -1,5 +1,5 @@
 // The loop every menu screen runs.
-#include "frame/menu_screen.h"
+#include "core/menu_screen.h"
 
 #include <string>
 

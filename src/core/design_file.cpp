@@ -1,5 +1,5 @@
 // Writing and reading design files, and loading a read design into the design state.
-#include "files/design_file.h"
+#include "core/design_file.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-// Typed answers as the design screens take them: a line read with InputLine after its prompt,
+// Typed answers as every screen takes them: a line read with InputLine after its prompt,
 // then taken as a whole number (rounded half to even, code 6 outside 16 bits), as a real, or
 // as text.
 #pragma once

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 

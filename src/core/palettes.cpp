@@ -1,5 +1,5 @@
 // Putting a palette into force.
-#include "palette/palettes.h"
+#include "core/palettes.h"
 
 #include "platform/numbers.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "frame/program.h"
+#include "core/program.h"
 
 namespace twl {
 

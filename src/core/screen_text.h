@@ -1,0 +1,27 @@
+// Writing on the screen as every screen does: text placed at a row and column, the full-block
+// character, and the colour blocks of the 15 visible attributes under their numbers.
+#pragma once
+
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace twl {
+
+// Code page 437 character 219, the full block of the colour blocks and the name entry box.
+inline constexpr char kFullBlock = static_cast<char>(219);
+
+// `text` from `column` of `row` (1-based); the cursor stays after it.
+void PrintAt(Machine& m, int row, int column, std::string_view text);
+// The same, followed by EndLine.
+void PrintLineAt(Machine& m, int row, int column, std::string_view text);
+
+// A colour block: two full blocks side by side in `attribute` (on black), from `column` on.
+void ShowColorBlock(Machine& m, int row, int column, int attribute);
+
+// The numbers 0..15 of the attributes on rows `row` and `row` + 1 from column 17, each row
+// ended, and under each of 1..15 its block on row `row` + 2 (attribute 0 gets none: it would be
+// black on black). The text colour is left at attribute 15.
+void ShowAttributeBlocks(Machine& m, int row);
+
+}  // namespace twl
