@@ -1,12 +1,12 @@
 // The short design code: its round trip through a record, and what it refuses.
-#include "files/design_code.h"
+#include "core/design_code.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "files/demo_table.h"
+#include "core/demo_table.h"
 
 namespace twl {
 namespace {

@@ -1,5 +1,5 @@
 // Writing and reading the short code of a design.
-#include "files/design_code.h"
+#include "core/design_code.h"
 
 #include <charconv>
 #include <cmath>
