@@ -2,13 +2,15 @@
 # Installs the Debian/Ubuntu packages that TWL needs, as root or through sudo; where neither
 # works it prints the packages to install and fails.
 #   scripts/setup.sh build   what building and running the programs needs
-#   scripts/setup.sh test    that, plus what the tests need (virtual X server, print spooler...)
+#   scripts/setup.sh test    that, plus what the tests need (virtual X server, print spooler,
+#                            the desktop files' validators, the Debian package's tools...)
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libgif-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool imagemagick x11-utils python3
-               cups cups-client printer-driver-cups-pdf poppler-utils)
+               cups cups-client printer-driver-cups-pdf poppler-utils
+               desktop-file-utils appstream man-db dpkg-dev mmdebstrap)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi
