@@ -101,6 +101,19 @@ TEST(HelpManualPrintTest, TheChildReadsItsOwnKeysAndEndsFromItsRecoveryPage) {
   EXPECT_EQ(run.At("back", 4, 22, 31), "    *  TWL  Help Screen Menu  *");
 }
 
+TEST(HelpManualPrintTest, APrinterCommandThatQuitsEarlyGivesTheChildsRecoveryPage) {
+  TempDir dir;
+  WriteFile(dir.File("child.keys"), "{SNAP recovery}N");
+  const HeadlessRun run = RunHeadless("twl", "HMy\n{SNAP back}", dir,
+                                      {{"SHELL", "/bin/sh"},
+                                       {"TWL_PRINTER", "|head -c 100 >/dev/null"},
+                                       {"TWL_CHILD_KEYS", dir.File("child.keys")}});
+  ASSERT_EQ(run.status, 3) << run.stderr_text;
+  EXPECT_EQ(run.At("child-recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
+  EXPECT_EQ(run.Text("child-end").find("Done with manual print-out"), std::string::npos);
+  EXPECT_EQ(run.At("back", 4, 22, 31), "    *  TWL  Help Screen Menu  *");
+}
+
 TEST(HelpManualPrintTest, AnInterpreterThatCannotBeStartedIsReportedAndTheDesignerGoesOn) {
   // No interpreter named (an empty SHELL counts as none) and one that does not exist.
   for (const auto& [shell, code] :

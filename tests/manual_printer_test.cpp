@@ -3,7 +3,9 @@
 // in the middle of page 4, with the recovery page and its keys.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -228,6 +230,34 @@ TEST(ManualPrinterTest, APrinterThatFailsAtOnceShowsTheRecoveryPageInYellow) {
     EXPECT_EQ(run.Text("end"), run.Text("recovery"));
     EXPECT_NE(run.Json("end").find("\"time\": 0.000000}"), std::string::npos) << run.Json("end");
   }
+}
+
+TEST(ManualPrinterTest, APrinterCommandThatQuitsEarlyIsNoFinishedPrint) {
+  // The whole manual fits in the pipe's buffer, and both commands end with status 0.
+  for (const std::string& printer :
+       {std::string("|exec true"), std::string("|head -c 100 >/dev/null")}) {
+    SCOPED_TRACE(printer);
+    TempDir dir;
+    const HeadlessRun run =
+        RunHeadless("doclst", "{SNAP recovery}N", dir, {{"TWL_PRINTER", printer}});
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_EQ(run.At("recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
+    EXPECT_EQ(run.Text("end").find("Done with manual print-out"), std::string::npos);
+  }
+}
+
+TEST(ManualPrinterTest, AFifoThatNobodyReadsGivesTheRecoveryPageWithinItsTimeOut) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const HeadlessRun run =
+      RunHeadless("doclst", "{SNAP recovery}N", dir, {{"TWL_PRINTER", dir.File("fifo")}});
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  EXPECT_EQ(run.At("recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
+  EXPECT_GE(seconds, 9.5);
+  EXPECT_LT(seconds, 20);
 }
 
 // Limits the size of the files the programs started from here may write.

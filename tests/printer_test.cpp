@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/failure.h"
 #include "test_support.h"
@@ -156,6 +160,71 @@ TEST_F(PrinterTest, APipeWhoseCommandFailsOrStopsReadingIsADeviceError) {
               }),
               57);
   }
+}
+
+TEST_F(PrinterTest, APrintIsFinishedOnlyWhenThePrinterTookEveryByte) {
+  // A few lines fit in the pipe's buffer, so no write fails: commands that end well without
+  // taking every byte are printer failures all the same.
+  for (const std::string& command :
+       {std::string("|exec true"), std::string("|head -c 100 >/dev/null"),
+        std::string("|exec 0<&-; sleep 0.2")}) {
+    SCOPED_TRACE(command);
+    ScopedEnv env("TWL_PRINTER", command);
+    Printer printer;
+    EXPECT_EQ(FailureCode([&] {
+                PrintLines(printer, 40);
+                printer.Close();
+              }),
+              57);
+  }
+  {
+    // A reader that takes everything, however slowly it starts, is a finished print.
+    TempDir dir;
+    ScopedEnv env("TWL_PRINTER", "|sleep 0.3; cat > " + dir.File("paper"));
+    Printer printer;
+    PrintLines(printer, 40);
+    EXPECT_EQ(FailureCode([&] { printer.Close(); }), 0);
+    EXPECT_EQ(ReadFile(dir.File("paper")).size(), 40u * 65u);
+  }
+}
+
+TEST_F(PrinterTest, APrinterCommandThatNeverReadsIsATimeOut) {
+  using Clock = std::chrono::steady_clock;
+  const auto seconds_since = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  {
+    // A command that never reads: the bytes stay in its pipe.
+    ScopedEnv env("TWL_PRINTER", "|sleep 60");
+    Printer printer;
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(FailureCode([&] {
+                PrintLines(printer, 40);
+                printer.Close();
+              }),
+              24);
+    EXPECT_GE(seconds_since(start), Printer::kAnswerSeconds - 0.5);
+    EXPECT_LT(seconds_since(start), Printer::kAnswerSeconds + 5);
+  }
+}
+
+TEST_F(PrinterTest, AFifoWithAReaderPrints) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  // The reader comes a little after the printer was first asked for.
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::ifstream in(dir.File("fifo"), std::ios::binary);
+    std::ofstream(dir.File("paper"), std::ios::binary) << in.rdbuf();
+  });
+  {
+    ScopedEnv env("TWL_PRINTER", dir.File("fifo"));
+    Printer printer;
+    PrintLines(printer, 40);
+    EXPECT_EQ(FailureCode([&] { printer.Close(); }), 0);
+  }
+  reader.join();
+  EXPECT_EQ(ReadFile(dir.File("paper")).size(), 40u * 65u);
 }
 
 TEST_F(PrinterTest, AfterAFailureTheNextLineOpensThePrinterAfresh) {

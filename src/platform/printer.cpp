@@ -2,14 +2,18 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/failure.h"
 #include "platform/spawn_attributes.h"
@@ -32,6 +36,25 @@ bool CommandOnPath(const std::string& command) {
     start = end + 1;
   }
   return false;
+}
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kAnswerTime = std::chrono::duration_cast<Clock::duration>(
+    std::chrono::duration<double>(Printer::kAnswerSeconds));
+// How often a printer that is slow to answer is looked at again; the program sleeps meanwhile.
+constexpr auto kLookAgain = std::chrono::milliseconds(10);
+
+// Bytes sent into a pipe or FIFO that its reader has not taken yet.
+int UntakenBytes(int fd) {
+  int count = 0;
+  return ::ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
+}
+
+// True when nobody holds the reading end of the pipe or FIFO `fd` any more.
+bool ReaderGone(int fd) {
+  pollfd entry{fd, POLLOUT, 0};
+  return ::poll(&entry, 1, 0) > 0 && (entry.revents & POLLERR) != 0;
 }
 
 int WriteErrorCode(int error_number) {
@@ -72,7 +95,9 @@ void Printer::Open() {
     char dash_c[] = "-c";
     std::string command_copy = command;
     char* argv[] = {shell, dash_c, command_copy.data(), nullptr};
-    const DefaultSignalSpawnAttributes attributes;
+    // The command gets a process group of its own, so that one which never answers can be
+    // stopped with everything it started.
+    const DefaultSignalSpawnAttributes attributes(true);
     pid_t pid = -1;
     const int spawned = ::posix_spawn(&pid, "/bin/sh", &actions, attributes.get(), argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -83,9 +108,22 @@ void Printer::Open() {
     }
     fd_ = pipe_fds[1];
     child_ = pid;
+    has_reader_ = true;
+    // Writes never block: a command that stops reading is waited for only up to the time-out.
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
   } else {
-    fd_ = ::open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw Failure{24};
+    // Opened without waiting: a FIFO that nobody reads yet is tried again until its reader
+    // comes or the time-out has passed.
+    const Clock::time_point deadline = Clock::now() + kAnswerTime;
+    for (;;) {
+      fd_ =
+          ::open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+      if (fd_ >= 0) break;
+      if (errno != ENXIO || Clock::now() >= deadline) throw Failure{24};
+      std::this_thread::sleep_for(kLookAgain);
+    }
+    struct stat info {};
+    has_reader_ = ::fstat(fd_, &info) == 0 && S_ISFIFO(info.st_mode);
   }
   column_ = 1;
   line_.clear();
@@ -95,13 +133,20 @@ void Printer::Send(std::string_view bytes) {
   if (fd_ < 0) Open();
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      const int code = WriteErrorCode(errno);
-      Drop();
-      throw Failure{code};
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) Fail(WriteErrorCode(errno));
+    // The printer's buffer is full: it must take some of it within the time-out.
+    pollfd entry{fd_, POLLOUT, 0};
+    const int timeout_ms = static_cast<int>(Printer::kAnswerSeconds * 1000);
+    int ready = 0;
+    do {
+      ready = ::poll(&entry, 1, timeout_ms);
+    } while (ready < 0 && errno == EINTR);
+    if (ready == 0) Fail(24);
   }
 }
 
@@ -124,6 +169,42 @@ void Printer::EndLine() {
   Send(line);
 }
 
+void Printer::AwaitTaken() {
+  // Everything fits in the pipe's buffer, so no write failing says nothing: the bytes count
+  // as printed only once the reader has taken them.
+  int untaken = UntakenBytes(fd_);
+  Clock::time_point last_progress = Clock::now();
+  while (untaken > 0) {
+    if (ReaderGone(fd_)) Fail(57);
+    std::this_thread::sleep_for(kLookAgain);
+    const int now_untaken = UntakenBytes(fd_);
+    if (now_untaken < untaken) {
+      last_progress = Clock::now();
+    } else if (Clock::now() - last_progress >= kAnswerTime) {
+      Fail(24);
+    }
+    untaken = now_untaken;
+  }
+}
+
+int Printer::AwaitCommand() {
+  const Clock::time_point deadline = Clock::now() + kAnswerTime;
+  for (;;) {
+    int status = 0;
+    const pid_t ended = ::waitpid(child_, &status, WNOHANG);
+    if (ended == child_) {
+      child_ = -1;
+      return status;
+    }
+    if (ended < 0 && errno != EINTR) {
+      child_ = -1;
+      return status;
+    }
+    if (Clock::now() >= deadline) Fail(24);
+    std::this_thread::sleep_for(kLookAgain);
+  }
+}
+
 void Printer::Close() {
   if (fd_ < 0) return;
   if (!line_.empty()) {
@@ -131,27 +212,34 @@ void Printer::Close() {
     line_.clear();
     Send(rest);
   }
+  if (has_reader_) AwaitTaken();
   ::close(fd_);
   fd_ = -1;
   if (child_ > 0) {
-    int status = 0;
-    const pid_t pid = child_;
-    child_ = -1;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = AwaitCommand();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure{57};
   }
+}
+
+void Printer::Fail(int code) {
+  Drop();
+  throw Failure{code};
 }
 
 void Printer::Drop() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (child_ > 0) {
+    // A command that is still running after its pipe was closed will not print this job.
     int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    if (::waitpid(child_, &status, WNOHANG) == 0) {
+      ::kill(-child_, SIGKILL);
+      while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+      }
     }
   }
   child_ = -1;
+  has_reader_ = false;
   line_.clear();
   column_ = 1;
 }

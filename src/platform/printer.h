@@ -1,7 +1,8 @@
 // The printer: the text stream TWL_PRINTER names, a file or device appended to, or "|command"
 // piped into (the print spooler, "|lp"). Unset: "|lp" when a spooler is installed, else the
 // file LPT1.PRN in the current directory. Opened at the first line, so a retry after a
-// failure opens it afresh.
+// failure opens it afresh. A print is finished only when the printer took every byte, and a
+// printer that takes nothing for kAnswerSeconds is a time-out, as the machine's printer was.
 #pragma once
 
 #include <sys/types.h>
@@ -18,12 +19,17 @@ class Printer {
   Printer& operator=(const Printer&) = delete;
   ~Printer();
 
-  // Failures: cannot be opened 24 (time-out), medium full 27 (out of paper), else 57.
+  // How long a printer may leave bytes untaken (or, once it has them all, take to end).
+  static constexpr double kAnswerSeconds = 10;
+
+  // Failures: cannot be opened or does not answer 24 (time-out), medium full 27 (out of
+  // paper), else 57.
   void Text(std::string_view text);
   void EndLine();
   // Blanks up to column `column` (a new line first when the line is already past it).
   void Tab(int column);
-  // Sends what is pending and closes the stream; a pipe's command must end well, else 57.
+  // Sends what is pending, waits until a pipe's reader has taken every byte, and closes the
+  // stream. A reader that ended with bytes untaken, or a command that did not end well, is 57.
   void Close();
 
   // Where the printer goes: the value of TWL_PRINTER or the default.
@@ -32,11 +38,19 @@ class Printer {
  private:
   void Open();
   void Send(std::string_view bytes);
+  // Waits until the reader of a pipe or FIFO has taken every byte sent (57 when it has gone,
+  // 24 when it takes nothing for the time-out).
+  void AwaitTaken();
+  // Waits for the command to end (24 when it does not within the time-out); its status.
+  int AwaitCommand();
+  // Throws `code` after closing the stream and stopping its command.
+  [[noreturn]] void Fail(int code);
   void Drop();
 
   int fd_ = -1;
-  pid_t child_ = -1;  // the command a pipe feeds, if any
-  std::string line_;  // the line being built, sent at its end
+  pid_t child_ = -1;         // the command a pipe feeds, if any
+  bool has_reader_ = false;  // a pipe or FIFO, whose reader must take every byte
+  std::string line_;         // the line being built, sent at its end
   int column_ = 1;
 };
 
