@@ -55,6 +55,10 @@ TEST(DesignFileReaderTest, ToleratesAnyMixOfSeparators) {
       {"CR LF without blanks", Numbers(1, 22, "\r\n")},
       {"CR alone", Numbers(1, 22, "\r")},
       {"LF after a blank", Numbers(1, 22, " \n")},
+      // A file with no CR at all: LF ends the line as CR LF does.
+      {"LF alone", Numbers(1, 22, "\n")},
+      {"LF alone, blanks around", " " + Numbers(1, 22, " \n ") + " \n"},
+      {"LF alone and commas", Numbers(1, 11, ",") + "\n" + Numbers(12, 22, "\n")},
       {"several a line", Numbers(1, 11, " ") + "\r\n" + Numbers(12, 22, ",")},
       {"no line end at the end", Numbers(1, 22, "\r\n")},
       {"text after the 22nd", Numbers(1, 22, "\r\n") + "\r\nnot read\x1a\xff"},
@@ -83,7 +87,9 @@ TEST(DesignFileReaderTest, FieldsTakeTheirLongestLeadingNumber) {
       {"-0", 0},
   };
   for (const auto& c : cases) {
-    const ReadResult result = ReadContent(c.field + " " + Numbers(2, 22, " "));
+    // The CR after the 22nd number is never read, but makes this a file of CR LF lines,
+    // where line feeds inside a field do not count.
+    const ReadResult result = ReadContent(c.field + " " + Numbers(2, 22, " ") + "\r\n");
     ASSERT_EQ(result.code, 0) << c.field;
     EXPECT_EQ(result.values[0], c.value) << c.field;
     EXPECT_EQ(result.values[1], 2.0f) << c.field;
@@ -129,7 +135,8 @@ TEST(DesignFileReaderTest, AFileThatEndsTooSoonIsCode62AndStaysOpen) {
        "1 2\x1a"
        "3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22"},
       {"a megabyte of blanks", std::string(1 << 20, ' ')},
-      {"a megabyte of line feeds", std::string(1 << 20, '\n')},
+      {"a megabyte of line feeds in a file of CR LF lines", std::string(1 << 20, '\n') + "\r"},
+      {"21 lines ended by LF alone", Numbers(1, 21, "\n") + "\n"},
   };
   for (const auto& c : cases) {
     const ReadResult result = ReadContent(c.content);

@@ -1,6 +1,9 @@
 // The delete dialogue: the chosen file's numbers shown, its deletion confirmed or refused, and
 // another file deleted after it; the current design stays as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
 
 #include "disk_fixtures.h"
 #include "test_support.h"
@@ -118,6 +121,25 @@ TEST(DiskDeleteTest, TheCurrentDesignAndItsNameStayAsTheyWere) {
   // Palette 2 stays in force.
   EXPECT_EQ(run.Palette("table"),
             (std::vector<int>{0, 4, 44, 36, 52, 38, 46, 34, 50, 1, 9, 33, 29, 5, 45, 62}));
+}
+
+TEST(DiskDeleteTest, AReadOnlyFileIsKeptWithTheCodeASaveGives) {
+  // A file marked read-only, in a folder the user may change: a save keeps it (75), and so
+  // does a delete, with the same message.
+  TempDir dir;
+  WriteFile(dir.File("RO.T^W"), OneLineDesignText());
+  ::chmod(dir.File("RO.T^W").c_str(), 0444);
+  std::string why_not;
+  const std::optional<HeadlessRun> run = RunHeadlessUnprivileged(
+      "twl", "Dro\ny{SNAP refused}x{SNAP menu}L{WAIT 1}MY\nro\n{SNAP save}", dir, why_not);
+  if (!run) GTEST_SKIP() << why_not;
+  EXPECT_EQ(run->status, 3) << run->stderr_text;
+  EXPECT_EQ(run->At("refused", 20, 26, 28), "Data Entry Error - Try Again");
+  EXPECT_EQ(run->At("refused", 21, 26, 16), "Error Code = 75 ");
+  EXPECT_EQ(run->At("refused", 17, 22, 36).find("DELETED"), std::string::npos);
+  EXPECT_EQ(run->At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_EQ(run->At("save", 21, 26, 16), "Error Code = 75 ");
+  EXPECT_EQ(ReadFile(dir.File("RO.T^W")), OneLineDesignText());
 }
 
 }  // namespace

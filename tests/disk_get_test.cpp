@@ -41,6 +41,25 @@ TEST(DiskGetTest, AOneLineFileIsLoadedAndDrawnAndBecomesTheCurrentDesign) {
   EXPECT_EQ(run.At("table", 13, 56, 3), " 3 ");
 }
 
+TEST(DiskGetTest, AFileWithLineFeedsAloneIsDrawnLikeItsTwin) {
+  // As an editor of this system writes it: no carriage return anywhere.
+  TempDir dir;
+  std::string lf_only = OneLineDesignText();
+  for (std::size_t at; (at = lf_only.find('\r')) != std::string::npos;) lf_only.erase(at, 1);
+  WriteFile(dir.File("TWIN.T^W"), OneLineDesignText());
+  WriteFile(dir.File("UNIX.T^W"), lf_only);
+  const auto run = RunHeadless(
+      "twl",
+      "Gtwin\n{WAIT 1}{SNAP twin}M{SNAP twin-table}N\nGunix\n{WAIT 1}{SNAP unix}M{SNAP unix-table}",
+      dir);
+  EXPECT_EQ(run.status, 3) << run.stderr_text;
+  EXPECT_EQ(run.At("unix-table", 9, 56, 5), " 157 ");
+  EXPECT_EQ(run.Attributes("unix"), run.Attributes("twin"));
+  for (int row = 9; row <= 13; ++row) {
+    EXPECT_EQ(run.Row("unix-table", row), run.Row("twin-table", row)) << row;
+  }
+}
+
 TEST(DiskGetTest, AFileSavedBeforeAnyDrawingEndsTheProgram) {
   TempDir dir;
   WriteFile(dir.File("ZERO.T^W"), ZeroDesignText());

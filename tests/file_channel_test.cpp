@@ -92,6 +92,35 @@ TEST(FileChannelTest, ReplacesAFileUnderItsOwnNameAndKeepsItsPermissions) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST(FileChannelTest, ASymbolicLinkIsWrittenThroughAndStays) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("designs"));
+  WriteFile(dir.File("designs/REAL.T^W"), "old contents");
+  ::chmod(dir.File("designs/REAL.T^W").c_str(), 0640);
+  // A link relative to its folder, a link to that link, and one whose file is not there yet.
+  std::filesystem::create_symlink("designs/REAL.T^W", dir.File("LINK.T^W"));
+  std::filesystem::create_symlink(dir.File("LINK.T^W"), dir.File("AGAIN.T^W"));
+  std::filesystem::create_symlink("designs/NEW.T^W", dir.File("LATER.T^W"));
+  const ScopedCurrentDirectory in_dir(dir.path());
+  for (const auto& [name, contents] : {std::pair<std::string, std::string>{"link", "first"},
+                                       {"AGAIN", "second"},
+                                       {"later", "third"}}) {
+    FileChannel channel;
+    channel.OpenForOutput(name + ".T^W");
+    channel.Write(contents);
+    channel.Close();
+  }
+  for (const std::string link : {"LINK.T^W", "AGAIN.T^W", "LATER.T^W"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link))) << link;
+  }
+  EXPECT_EQ(ReadFile(dir.File("designs/REAL.T^W")), "second");
+  EXPECT_EQ(ReadFile(dir.File("designs/NEW.T^W")), "third");
+  struct stat info {};
+  ASSERT_EQ(::stat(dir.File("designs/REAL.T^W").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(NamesIn(dir.File("designs")), (std::set<std::string>{"NEW.T^W", "REAL.T^W"}));
+}
+
 TEST(FileChannelTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   TempDir dir;
   const std::string old_contents(40, 'o');

@@ -135,10 +135,17 @@ TEST(RotationViewTest, OneColourWritesTheSameColourAgain) {
 
 TEST(RotationViewTest, ASlowerPauseBeyondSixteenBitsIsAnOverflow) {
   TempDir dir;
-  // 50 + 6544 x 5 passes 32767. The palette stays as the rotation left it.
-  const HeadlessRun run = RunHeadless("twl", kSpinDemoOne + std::string(6544, ','), dir);
-  EXPECT_EQ(run.At("end", 20, 26, 38), "Calculation Overflow Error - Try Again");
-  EXPECT_EQ(run.Palette("end"), Palette1With({{6, 56}, {8, 60}, {12, 56}}));
+  // 50 + 6544 x 5 passes 32767. The rotation had turned the palette (the last snapshot before
+  // the overflow shows it); the error handler puts back the palette in force, as "Q" does, so
+  // the message and the main menu after it show in their own colours.
+  const HeadlessRun run = RunHeadless(
+      "twl",
+      kSpinDemoOne + std::string(6543, ',') + "{SNAP turned}," + "{SNAP message}x{SNAP menu}", dir);
+  EXPECT_NE(run.Palette("turned"), PaletteOf(1));
+  EXPECT_EQ(run.At("message", 20, 26, 38), "Calculation Overflow Error - Try Again");
+  EXPECT_EQ(run.Palette("message"), PaletteOf(1));
+  EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_EQ(run.Palette("menu"), PaletteOf(1));
 }
 
 TEST(RotationViewTest, ViewDelayExitsWithoutWaiting) {

@@ -2,7 +2,9 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,8 +134,51 @@ bool HeadlessRun::Has(const std::string& name) const {
   return FileExists(folder + "/" + name + ".txt");
 }
 
+namespace {
+
+HeadlessRun RunHeadlessWith(const std::vector<std::string>& prefix, const std::string& name,
+                            const std::string& keys, const TempDir& cwd,
+                            const std::map<std::string, std::string>& env);
+
+}  // namespace
+
 HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
                         const std::map<std::string, std::string>& env) {
+  return RunHeadlessWith({}, name, keys, cwd, env);
+}
+
+std::optional<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
+                                                   const TempDir& cwd, std::string& why_not) {
+  if (::geteuid() != 0) return RunHeadless(name, keys, cwd);
+  const char* setpriv = "/usr/bin/setpriv";
+  if (::access(setpriv, X_OK) != 0) {
+    why_not = "running as root without setpriv to run as an ordinary user";
+    return std::nullopt;
+  }
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) {
+    why_not = "running as root without a user nobody";
+    return std::nullopt;
+  }
+  // The ordinary user works in the folder and writes its snapshots and printer file there.
+  std::filesystem::create_directories(cwd.path() + "/.snapshots");
+  for (const std::string& folder : {cwd.path(), cwd.path() + "/.snapshots"}) {
+    ::chmod(folder.c_str(), 0777);
+  }
+  if (::access(ProgramPath(name).c_str(), X_OK) != 0) {
+    why_not = "the program cannot be run by another user";
+    return std::nullopt;
+  }
+  return RunHeadlessWith({setpriv, "--reuid=" + std::to_string(nobody->pw_uid),
+                          "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", "--"},
+                         name, keys, cwd, {{"HOME", cwd.path()}});
+}
+
+namespace {
+
+HeadlessRun RunHeadlessWith(const std::vector<std::string>& prefix, const std::string& name,
+                            const std::string& keys, const TempDir& cwd,
+                            const std::map<std::string, std::string>& env) {
   HeadlessRun run;
   run.folder = cwd.path() + "/.snapshots";
   std::filesystem::create_directories(run.folder);
@@ -160,17 +205,20 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
   for (std::string& s : strings) envp.push_back(s.data());
   envp.push_back(nullptr);
 
-  const std::string program = ProgramPath(name);
+  std::vector<std::string> arguments = prefix;
+  arguments.push_back(ProgramPath(name));
+  const std::string program = arguments.front();
   const std::string stderr_path = cwd.path() + "/.stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, cwd.path().c_str());
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_path.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::string program_copy = program;
-  char* argv[] = {program_copy.data(), nullptr};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+  if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
     posix_spawn_file_actions_destroy(&actions);
     throw std::runtime_error("cannot start " + program);
   }
@@ -181,5 +229,7 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
   run.stderr_text = ReadFile(stderr_path);
   return run;
 }
+
+}  // namespace
 
 }  // namespace twl::testkit

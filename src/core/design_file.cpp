@@ -13,13 +13,28 @@ constexpr int kEntries = 22;
 constexpr int kEndOfFileMark = 26;
 constexpr std::size_t kMaxFieldLength = 255;
 
+// A file written with line feeds alone (as the editors of this system write) holds no carriage
+// return at all: there each line feed ends its line as a carriage return does. A file with any
+// carriage return is read as DOS wrote it, line feeds inside a field ignored. Only the first
+// kLineEndScanBytes are looked at, so that a huge file is not read through for its line ends.
+constexpr std::size_t kLineEndScanBytes = std::size_t{16} << 20;
+
+int LineEndAsRead(int c, bool line_feed_ends_lines) {
+  return line_feed_ends_lines && c == '\n' ? '\r' : c;
+}
+
 // The characters of a design file's bytes in memory, one at a time.
 class ByteReader {
  public:
-  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit ByteReader(std::string_view bytes)
+      : bytes_(bytes),
+        line_feed_ends_lines_(bytes.substr(0, kLineEndScanBytes).find('\r') ==
+                              std::string_view::npos) {}
   // The next character, or -1 at the end.
   int Peek() const {
-    return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_]) : -1;
+    return next_ < bytes_.size()
+               ? LineEndAsRead(static_cast<unsigned char>(bytes_[next_]), line_feed_ends_lines_)
+               : -1;
   }
   int Read() {
     const int c = Peek();
@@ -29,6 +44,7 @@ class ByteReader {
 
  private:
   std::string_view bytes_;
+  bool line_feed_ends_lines_;
   std::size_t next_ = 0;
 };
 
@@ -36,12 +52,14 @@ class ByteReader {
 // the 22nd number is never read, however long the file.
 class FileReader {
  public:
-  explicit FileReader(Machine& machine) : machine_(machine) {}
-  int Peek() const { return machine_.PeekFileChar(); }
-  int Read() { return machine_.ReadFileChar(); }
+  explicit FileReader(Machine& machine)
+      : machine_(machine), line_feed_ends_lines_(!machine.FileHolds('\r', kLineEndScanBytes)) {}
+  int Peek() const { return LineEndAsRead(machine_.PeekFileChar(), line_feed_ends_lines_); }
+  int Read() { return LineEndAsRead(machine_.ReadFileChar(), line_feed_ends_lines_); }
 
  private:
   Machine& machine_;
+  bool line_feed_ends_lines_;
 };
 
 // Reads the next number, as a typed-in list of numbers is read: a field runs up to a blank,

@@ -15,7 +15,8 @@ void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumber
 void WriteDesignFile(Program& program, std::string_view name);
 
 // Reads 22 numbers from the file `name` into entries 1..22 of `record`. Numbers may be
-// separated by blanks, tabs, single commas and line ends; a file that ends before the 22nd
+// separated by blanks, tabs, single commas and line ends (CR LF, or LF alone in a file that
+// holds no CR at all); a file that ends before the 22nd
 // number is code 62 and a number too large for a real is an overflow, code 6 (the file then
 // stays open; the error handler closes it).
 void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record);

@@ -13,6 +13,13 @@ void ApplyPalette(Program& program, int number) {
   }
 }
 
+void RestorePaletteInForce(Program& program) {
+  for (int attribute = 0; attribute < 16; ++attribute) {
+    program.machine.SetPaletteEntry(attribute,
+                                    program.PaletteTable[static_cast<std::size_t>(attribute)]);
+  }
+}
+
 int PromptAttribute(const Program& program) {
   return program.PaletteNumber == 1 ? 14 : 15;
 }

@@ -20,6 +20,10 @@ constexpr std::array<std::array<std::int16_t, 16>, 3> kPalettes = {{
 // PaletteNumber is left to the caller.
 void ApplyPalette(Program& program, int number);
 
+// Writes PaletteTable, the palette in force, back into all 16 palette entries: after a colour
+// rotation that was cut short, the screen shows the palette's own colours again.
+void RestorePaletteInForce(Program& program);
+
 // The attribute of prompts: 14 with palette 1, otherwise 15.
 int PromptAttribute(const Program& program);
 

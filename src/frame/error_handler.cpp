@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/palettes.h"
 #include "core/screen_text.h"
 #include "core/screens.h"
 
@@ -41,10 +42,13 @@ Next HandleError(Program& program, int code) {
   // next dialogue can open one), and an output file left incomplete is dropped so the old file
   // of that name stays.
   if (m.FileIsOpen()) m.AbandonFile();
+  if (code == 5) return WrongAdapter(m);
+  // A colour rotation cut short (an overflow of its delay) leaves its colours in the palette;
+  // the palette in force comes back first, as "Q" brings it back, so that the message and the
+  // screens that follow show in their own colours.
+  RestorePaletteInForce(program);
 
   switch (code) {
-    case 5:
-      return WrongAdapter(m);
     case 6:
       ShowLines(m, {{20, "Calculation Overflow Error - Try Again"},
                     {21, "Reduce Value for Number of Rotations"},

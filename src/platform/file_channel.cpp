@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
@@ -32,6 +34,22 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// The file a save writes for `path`: a symbolic link is followed to the file it names (which
+// may not exist yet), so that the link stays and its target is replaced.
+std::string WrittenPath(std::string path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows in one path
+  for (int followed = 0; followed < kMostLinks; ++followed) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) throw Failure{57};
+    target.resize(static_cast<std::size_t>(length));
+    path = target.starts_with('/') ? target : DirectoryOf(path) + "/" + target;
+  }
+  throw Failure{FileErrorCode(ELOOP)};
+}
+
 }  // namespace
 
 FileChannel::~FileChannel() {
@@ -40,7 +58,7 @@ FileChannel::~FileChannel() {
 
 void FileChannel::OpenForOutput(std::string_view name) {
   if (is_open()) throw Failure{55};
-  const std::string path = ResolveDosPath(name);
+  const std::string path = WrittenPath(ResolveDosPath(name));
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
     // A directory, or a file marked read-only, is not written over: DOS refused both.
@@ -92,6 +110,22 @@ int FileChannel::PeekChar() {
   if (c == EOF) return -1;
   std::ungetc(c, input_);
   return c;
+}
+
+bool FileChannel::InputHolds(char wanted, std::size_t scan_bytes) {
+  if (mode_ != Mode::kInput) throw Failure{5};
+  const long at = std::ftell(input_);
+  char buffer[1 << 16];
+  bool found = false;
+  while (!found && scan_bytes > 0) {
+    const std::size_t count = std::fread(buffer, 1, std::min(sizeof buffer, scan_bytes), input_);
+    if (count == 0) break;
+    found = std::memchr(buffer, wanted, count) != nullptr;
+    scan_bytes -= count;
+  }
+  std::clearerr(input_);
+  if (at < 0 || std::fseek(input_, at, SEEK_SET) != 0) throw Failure{57};
+  return found;
 }
 
 void FileChannel::Close() {
@@ -156,6 +190,10 @@ void FileChannel::Delete(std::string_view name) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) throw Failure{FileErrorCode(errno)};
   if (S_ISDIR(info.st_mode)) throw Failure{53};
+  // A file marked read-only stays, as a save keeps it: DOS refused to delete it too.
+  if (S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) != 0) {
+    throw Failure{FileErrorCode(errno)};
+  }
   if (::unlink(path.c_str()) != 0) throw Failure{FileErrorCode(errno)};
 }
 

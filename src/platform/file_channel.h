@@ -1,6 +1,7 @@
 // The one sequential file channel: a design file written or read, one at a time.
 // Output goes to a temporary file beside the target and is renamed over it only when complete,
-// so a failed save never destroys the file that stood under that name.
+// so a failed save never destroys the file that stood under that name. A name that is a
+// symbolic link is written through: the link stays and the file it names is replaced.
 #pragma once
 
 #include <cstdio>
@@ -29,8 +30,11 @@ class FileChannel {
   // The next character, or -1 at the end of the file.
   int ReadChar();
   int PeekChar();
+  // True when the next `scan_bytes` of the input file hold the byte `wanted`; reading goes on
+  // from where it was afterwards.
+  bool InputHolds(char wanted, std::size_t scan_bytes);
 
-  // Removes a file: 53 when missing, 64/76 for the name, 75 when refused.
+  // Removes a file: 53 when missing, 64/76 for the name, 75 when refused (a read-only file).
   void Delete(std::string_view name);
 
  private:

@@ -2,6 +2,7 @@
 // emulated over a front end. Every operation that fails throws its numbered Failure.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,10 @@ class Machine {
   // The next character of the input file, or -1 at its end.
   int ReadFileChar() { return files_.ReadChar(); }
   int PeekFileChar() { return files_.PeekChar(); }
+  // True when the next `scan_bytes` of the input file hold the byte `wanted`.
+  bool FileHolds(char wanted, std::size_t scan_bytes) {
+    return files_.InputHolds(wanted, scan_bytes);
+  }
   void DeleteFile(std::string_view name) { files_.Delete(name); }
   // Prints the matching entries and the free-bytes line; code 53 when nothing matches.
   void ListDirectory(std::string_view pattern);
