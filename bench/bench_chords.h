@@ -1,77 +1,179 @@
-// The chords of triangle designs on the pin circle, computed here the way the designer does
-// (628 pins on an ellipse, chords P -> Q -> R -> S per colour), so that the line benchmarks
-// draw what a real design draws.
+// What the line benchmarks draw: the chords of the demonstrations and of the largest one-line
+// design, walked by the designer's own chord walk over its pin table, and SDL's software
+// renderer drawing the same chords in its fastest form, one polyline per colour.
 #pragma once
 
-#include <array>
-#include <cmath>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#include "core/chord_walk.h"
+#include "core/demo_table.h"
+#include "core/pin_table.h"
+#include "core/program.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
 
 namespace twl::bench {
 
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
-struct Chord {
-  Point from;
-  Point to;
-  int attribute = 0;
-};
-
-constexpr int kPins = 628;
-
-// Pin p (1..628) of the circle: pin 1 at the top, clockwise, 0.010003662 radians apart.
-inline std::array<Point, kPins + 1> PinCircle() {
-  std::array<Point, kPins + 1> pins{};
-  float acc = 0;
-  const float quarter = 1.5708f;
-  for (int p = 1; p <= kPins; ++p) {
-    const float a = acc / 100;
-    const float b = a - quarter;
-    acc = static_cast<float>(acc + 1.0003662);
-    const float sa = std::sin(a);
-    const float sb = std::sin(b);
-    pins[static_cast<std::size_t>(p)] = {static_cast<int>(std::floor(236.52172 * sa)) + 320,
-                                         static_cast<int>(std::floor(171.0 * sb)) + 175};
+// The designer's state with its pin table, on a headless machine in graphics mode.
+struct Designer {
+  HeadlessFrontEnd front_end{HeadlessOptions{}};
+  Machine machine{front_end};
+  Program program{machine};
+  Designer() {
+    machine.SetDisplayMode(DisplayMode::kGraphics);
+    program.PinTable = ComputePinTable();
   }
-  return pins;
+};
+
+// Demonstration `n` (1..4) as its walk reads it.
+inline WindingDesign DemoWinding(int n) {
+  const DemoNumbers& demo = kDemoTable[static_cast<std::size_t>(n - 1)];
+  WindingDesign design;
+  design.mode = WindingMode::kTriangle;
+  design.line_length1 = demo.line_length1;
+  design.line_length2 = demo.line_length2;
+  design.rotations = demo.rotations;
+  design.rotation_index = demo.rotation_index;
+  design.color_count = demo.color_count;
+  for (std::size_t c = 0; c < static_cast<std::size_t>(demo.color_count); ++c) {
+    design.color_list[c + 1] = demo.colors[c];
+  }
+  return design;
 }
 
-struct TriangleDesign {
-  int line_length1 = 0;
-  int line_length2 = 0;
-  int rotation_index = 0;
-  int passes = 0;
-  std::vector<int> colors;
+// The most passes a design can have: one colour, chords of 157 pins, 32767 passes.
+inline WindingDesign LargestOneLine() {
+  WindingDesign design;
+  design.mode = WindingMode::kOneLine;
+  design.line_length1 = 157;
+  design.rotations = 52.1775f;  // 628 x 52.1775 rounds to 32767 passes
+  design.color_count = 1;
+  design.color_list[1] = 6;
+  return design;
+}
+
+struct Line {
+  int x1, y1, x2, y2, attribute;
 };
 
-// Demonstration 1: long chords (120, 120), index 4, 196 passes of 4 colours: 2352 lines.
-inline const TriangleDesign kClassicPattern{120, 120, 4, 196, {6, 8, 12, 8}};
-// Demonstration 3: short chords (10, 50), index 12, 1308 passes of 4 colours: 15696 lines.
-inline const TriangleDesign kMovingRope{10, 50, 12, 1308, {13, 5, 8, 8}};
+// Every line of `design` between `pins`, pass by pass.
+inline std::vector<std::vector<Line>> WalkedLines(const WindingDesign& design,
+                                                  const PinCoordinates& pins) {
+  const auto& xs = pins[1];
+  const auto& ys = pins[2];
+  ChordWalk walk(design);
+  std::vector<std::vector<Line>> passes;
+  for (int pass = 1; pass <= walk.PassCount(); ++pass) {
+    std::vector<Line>& lines = passes.emplace_back();
+    walk.WalkPass([&](const Chord& c) {
+      const auto a = static_cast<std::size_t>(c.start_pin);
+      const auto b = static_cast<std::size_t>(c.end_pin);
+      lines.push_back({xs[a], ys[a], xs[b], ys[b], c.attribute});
+    });
+  }
+  return passes;
+}
 
-inline std::vector<Chord> TriangleChords(const TriangleDesign& design) {
-  const auto pins = PinCircle();
-  const auto wrap = [](int pin) { return pin > kPins ? pin - kPins : pin; };
-  std::vector<Chord> chords;
-  int p = 1;
-  for (int pass = 0; pass < design.passes; ++pass) {
-    for (int color : design.colors) {
-      const int q = wrap(p + design.line_length1);
-      const int r = wrap(q + design.line_length2);
-      const int s = wrap(p + design.rotation_index);
-      chords.push_back(
-          {pins[static_cast<std::size_t>(p)], pins[static_cast<std::size_t>(q)], color});
-      chords.push_back(
-          {pins[static_cast<std::size_t>(q)], pins[static_cast<std::size_t>(r)], color});
-      chords.push_back(
-          {pins[static_cast<std::size_t>(r)], pins[static_cast<std::size_t>(s)], color});
-      p = s;
+inline std::int64_t LineCount(const std::vector<std::vector<Line>>& passes) {
+  std::int64_t count = 0;
+  for (const auto& pass : passes) count += static_cast<std::int64_t>(pass.size());
+  return count;
+}
+
+// Draws every chord of `design` on `screen`, between the designer's pins, as the drawing does.
+inline void DrawChords(Screen& screen, const WindingDesign& design) {
+  for (const auto& pass : WalkedLines(design, ComputePinTable())) {
+    for (const Line& l : pass) screen.DrawLine(l.x1, l.y1, l.x2, l.y2, l.attribute);
+  }
+}
+
+// SDL's software renderer on an 8-bit surface of the screen's size, 16 grey levels standing for
+// the attributes. SDL's default line method is its fastest here (points 6.1 ms, driver lines
+// 7.1 ms, geometry 9.6 ms for the largest one-line design).
+class SdlCanvas {
+ public:
+  // Consecutive chords of one colour that join end to start, drawn by one call.
+  struct Polyline {
+    Uint8 level = 0;
+    std::vector<SDL_Point> points;
+  };
+  using Pass = std::vector<Polyline>;
+
+  SdlCanvas() {
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 8, SDL_PIXELFORMAT_INDEX8);
+    if (surface_ == nullptr) return;
+    SDL_Color colors[256] = {};
+    for (int i = 0; i < 16; ++i) {
+      const auto level = static_cast<Uint8>(i * 17);
+      colors[i] = {level, level, level, 255};
+    }
+    SDL_SetPaletteColors(surface_->format->palette, colors, 0, 256);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  ~SdlCanvas() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+
+  static std::vector<Pass> Polylines(const std::vector<std::vector<Line>>& passes) {
+    std::vector<Pass> result;
+    for (const auto& lines : passes) {
+      Pass& pass = result.emplace_back();
+      for (const Line& l : lines) {
+        const auto level = static_cast<Uint8>(l.attribute * 17);
+        const bool joins = !pass.empty() && pass.back().level == level &&
+                           pass.back().points.back().x == l.x1 &&
+                           pass.back().points.back().y == l.y1;
+        if (!joins) pass.push_back({level, {{l.x1, l.y1}}});
+        pass.back().points.push_back({l.x2, l.y2});
+      }
+    }
+    return result;
+  }
+
+  void Clear() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  void Draw(const Pass& pass) {
+    for (const Polyline& line : pass) {
+      SDL_SetRenderDrawColor(renderer_, line.level, line.level, line.level, 255);
+      SDL_RenderDrawLines(renderer_, line.points.data(), static_cast<int>(line.points.size()));
     }
   }
-  return chords;
+  // The renderer batches its commands; this draws them.
+  void Flush() {
+    SDL_RenderFlush(renderer_);
+    benchmark::DoNotOptimize(surface_->pixels);
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// Reports the two sides of a side-by-side benchmark: milliseconds per drawing of each, lines a
+// second, and SDL's time over the screen's (the goal is 2 or more).
+inline void ReportSideBySide(benchmark::State& state, std::int64_t lines_per_drawing,
+                             double screen_seconds, double sdl_seconds) {
+  const auto drawings = static_cast<double>(state.iterations());
+  const double lines = drawings * static_cast<double>(lines_per_drawing);
+  state.counters["screen_ms"] = 1000 * screen_seconds / drawings;
+  state.counters["sdl_ms"] = 1000 * sdl_seconds / drawings;
+  state.counters["screen_lines_per_s"] = lines / screen_seconds;
+  state.counters["sdl_lines_per_s"] = lines / sdl_seconds;
+  state.counters["speedup"] = sdl_seconds / screen_seconds;
 }
 
 }  // namespace twl::bench

@@ -1,7 +1,9 @@
-// Line drawing on the emulated screen against SDL's own software renderer drawing the same
-// chords into an 8-bit surface of the same size. Items are lines; compare items_per_second.
-#include <SDL.h>
+// Screen::DrawLine alone against SDL's software renderer drawing the same chords as one
+// polyline per colour into an 8-bit surface, both in turn in every iteration so that the ratio
+// compares them under the same conditions.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "bench_chords.h"
 #include "platform/screen.h"
@@ -9,57 +11,42 @@
 namespace twl::bench {
 namespace {
 
-void ScreenDrawLine(benchmark::State& state, const TriangleDesign& design) {
-  const std::vector<Chord> chords = TriangleChords(design);
-  Screen screen;
-  screen.SetMode(DisplayMode::kGraphics);
-  for (auto _ : state) {
-    for (const Chord& c : chords) screen.DrawLine(c.from.x, c.from.y, c.to.x, c.to.y, c.attribute);
-    benchmark::DoNotOptimize(screen.pixels().data());
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chords.size()));
-}
-
-void SdlSoftwareDrawLine(benchmark::State& state, const TriangleDesign& design) {
-  const std::vector<Chord> chords = TriangleChords(design);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 8, SDL_PIXELFORMAT_INDEX8);
-  SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (renderer == nullptr) {
+void LinesAgainstSdl(benchmark::State& state, WindingDesign design) {
+  using Clock = std::chrono::steady_clock;
+  Designer designer;
+  const auto passes = WalkedLines(design, designer.program.PinTable);
+  SdlCanvas canvas;
+  if (!canvas.ok()) {
     state.SkipWithError(SDL_GetError());
-    if (surface != nullptr) SDL_FreeSurface(surface);
     return;
   }
-  // Sixteen grey levels stand for the attributes, so each maps to its own palette index.
-  SDL_Color colors[256] = {};
-  for (int i = 0; i < 16; ++i) {
-    const auto level = static_cast<Uint8>(i * 17);
-    colors[i] = {level, level, level, 255};
-  }
-  SDL_SetPaletteColors(surface->format->palette, colors, 0, 256);
+  const auto polylines = SdlCanvas::Polylines(passes);
+  Screen screen;
+  screen.SetMode(DisplayMode::kGraphics);
+  double screen_seconds = 0;
+  double sdl_seconds = 0;
   for (auto _ : state) {
-    for (const Chord& c : chords) {
-      const auto level = static_cast<Uint8>(c.attribute * 17);
-      SDL_SetRenderDrawColor(renderer, level, level, level, 255);
-      SDL_RenderDrawLine(renderer, c.from.x, c.from.y, c.to.x, c.to.y);
+    const auto start = Clock::now();
+    for (const auto& pass : passes) {
+      for (const Line& l : pass) screen.DrawLine(l.x1, l.y1, l.x2, l.y2, l.attribute);
     }
-    // The renderer batches its commands; this draws them.
-    SDL_RenderFlush(renderer);
-    benchmark::DoNotOptimize(surface->pixels);
+    benchmark::DoNotOptimize(screen.pixels().data());
+    const auto middle = Clock::now();
+    for (const auto& pass : polylines) canvas.Draw(pass);
+    canvas.Flush();
+    const auto end = Clock::now();
+    screen_seconds += std::chrono::duration<double>(middle - start).count();
+    sdl_seconds += std::chrono::duration<double>(end - middle).count();
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chords.size()));
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  ReportSideBySide(state, LineCount(passes), screen_seconds, sdl_seconds);
 }
 
-BENCHMARK_CAPTURE(ScreenDrawLine, ClassicPattern_2352_long_chords, kClassicPattern)
+BENCHMARK_CAPTURE(LinesAgainstSdl, Demo1_long_chords, DemoWinding(1))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SdlSoftwareDrawLine, ClassicPattern_2352_long_chords, kClassicPattern)
+BENCHMARK_CAPTURE(LinesAgainstSdl, Demo3_short_chords, DemoWinding(3))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ScreenDrawLine, MovingRope_15696_short_chords, kMovingRope)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SdlSoftwareDrawLine, MovingRope_15696_short_chords, kMovingRope)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LinesAgainstSdl, OneLine_32767_passes, LargestOneLine())
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace twl::bench

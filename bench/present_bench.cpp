@@ -18,9 +18,7 @@ namespace {
 // A screen holding a finished design, as the colour rotation shows it.
 void DrawDesign(Screen& screen) {
   screen.SetMode(DisplayMode::kGraphics);
-  for (const Chord& c : TriangleChords(kClassicPattern)) {
-    screen.DrawLine(c.from.x, c.from.y, c.to.x, c.to.y, c.attribute);
-  }
+  DrawChords(screen, DemoWinding(1));
 }
 
 void ConvertFrameOnly(benchmark::State& state) {

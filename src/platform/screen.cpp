@@ -1,8 +1,8 @@
-// The emulated screen: text drawn from the font, lines, scrolling, palette and cell read-back.
+// The emulated screen: text drawn from the font, scrolling, palette and cell read-back (lines
+// are in screen_line.cpp).
 #include "platform/screen.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/ega_colors.h"
 #include "platform/failure.h"
@@ -69,42 +69,6 @@ void Screen::SetTextColor(int foreground, int background) {
 void Screen::SetPaletteEntry(int attribute, int color) {
   if (attribute < 0 || attribute > 15 || color < 0 || color > 63) throw Failure{5};
   palette_[static_cast<std::size_t>(attribute)] = static_cast<std::uint8_t>(color);
-  ++generation_;
-}
-
-void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
-  const auto ink = static_cast<std::uint8_t>(attribute & 15);
-  // Lines wholly off the screen on one side draw nothing; the rest is clipped pixel by pixel
-  // only where it leaves the screen, so the common case runs without a bounds test per pixel.
-  if (std::max(x1, x2) < 0 || std::min(x1, x2) >= kScreenWidth || std::max(y1, y2) < 0 ||
-      std::min(y1, y2) >= kScreenHeight) {
-    return;
-  }
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int step_x = x1 < x2 ? 1 : -1;
-  const int step_y = y1 < y2 ? 1 : -1;
-  const bool inside = std::min(x1, x2) >= 0 && std::max(x1, x2) < kScreenWidth &&
-                      std::min(y1, y2) >= 0 && std::max(y1, y2) < kScreenHeight;
-  int error = dx + dy;
-  int x = x1;
-  int y = y1;
-  std::uint8_t* pixels = pixels_.data();
-  for (;;) {
-    if (inside || (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)) {
-      pixels[y * kScreenWidth + x] = ink;
-    }
-    if (x == x2 && y == y2) break;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += step_x;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += step_y;
-    }
-  }
   ++generation_;
 }
 
