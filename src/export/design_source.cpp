@@ -64,8 +64,15 @@ LoadedDesign LoadDemonstration(DesignerState& state, int number) {
 
 std::optional<LoadedDesign> LoadDesignBytes(DesignerState& state, std::string_view name,
                                             std::string_view bytes, std::string& error) {
+  DesignNumbers record{};
+  ReadDesignNumbers(bytes, record);
+  return LoadDesignRecord(state, name, record, error);
+}
+
+std::optional<LoadedDesign> LoadDesignRecord(DesignerState& state, std::string_view name,
+                                             const DesignNumbers& record, std::string& error) {
   Program& program = state.program();
-  ReadDesignNumbers(bytes, program.DesignRecord);
+  program.DesignRecord = record;
   LoadDesign(program);
   const std::optional<WindingMode> mode = WindingModeOf(program.DesignType);
   if (!mode) {

@@ -54,6 +54,11 @@ LoadedDesign LoadDemonstration(DesignerState& state, int number);
 std::optional<LoadedDesign> LoadDesignBytes(DesignerState& state, std::string_view name,
                                             std::string_view bytes, std::string& error);
 
+// The design of the 22 numbers `record` (entries 1..22), made the current design by LoadDesign,
+// as a design file of those numbers would be.
+std::optional<LoadedDesign> LoadDesignRecord(DesignerState& state, std::string_view name,
+                                             const DesignNumbers& record, std::string& error);
+
 // What a numbered failure means for a design, in a few words ("division by zero: ...").
 std::string FailureMeaning(int code);
 

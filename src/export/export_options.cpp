@@ -32,12 +32,16 @@ std::optional<int> ParseWhole(const std::string& text) {
   return value;
 }
 
+constexpr char kCommands[] = "screen, picture, spin, template, list, pins or code";
+
 std::optional<ExportKind> KindOf(const std::string& word) {
   if (word == "screen") return ExportKind::kScreen;
   if (word == "picture") return ExportKind::kPicture;
   if (word == "spin") return ExportKind::kSpin;
   if (word == "template") return ExportKind::kTemplate;
   if (word == "list") return ExportKind::kList;
+  if (word == "pins") return ExportKind::kPins;
+  if (word == "code") return ExportKind::kCode;
   return std::nullopt;
 }
 
@@ -47,7 +51,9 @@ std::string FormatOfName(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
   const std::string extension = Lower(name.substr(dot + 1));
-  return extension == "txt" ? "text" : extension;
+  if (extension == "txt") return "text";
+  if (extension == "htm") return "html";
+  return extension;
 }
 
 bool Allowed(ExportKind kind, const std::string& format) {
@@ -62,6 +68,12 @@ bool Allowed(ExportKind kind, const std::string& format) {
       return format == "svg" || format == "pdf";
     case ExportKind::kList:
       return format == "csv" || format == "text";
+    case ExportKind::kPlayer:
+      return format == "html";
+    case ExportKind::kPins:
+      return format == "csv" || format == "dxf";
+    case ExportKind::kCode:
+      return true;
   }
   return false;
 }
@@ -78,6 +90,12 @@ std::string KindName(ExportKind kind) {
       return "template";
     case ExportKind::kList:
       return "list";
+    case ExportKind::kPlayer:
+      return "player";
+    case ExportKind::kPins:
+      return "pins";
+    case ExportKind::kCode:
+      return "code";
   }
   return "";
 }
@@ -94,30 +112,82 @@ std::string Formats(ExportKind kind) {
       return "svg or pdf";
     case ExportKind::kList:
       return "csv or text (.txt)";
+    case ExportKind::kPlayer:
+      return "html";
+    case ExportKind::kPins:
+      return "csv or dxf";
+    case ExportKind::kCode:
+      return "";
   }
   return "";
+}
+
+// The commands each option means something to; any other command refuses it.
+struct OptionUse {
+  std::string_view option;
+  std::initializer_list<ExportKind> kinds;
+};
+using K = ExportKind;
+const OptionUse kOptionUses[] = {
+    {"--output", {K::kScreen, K::kPicture, K::kSpin, K::kTemplate, K::kList, K::kPlayer, K::kPins}},
+    {"--format", {K::kScreen, K::kPicture, K::kSpin, K::kTemplate, K::kList, K::kPlayer, K::kPins}},
+    {"--demo", {K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer, K::kCode}},
+    {"--palette", {K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer}},
+    {"--aspect", {K::kScreen, K::kSpin}},
+    {"--diameter", {K::kPicture, K::kTemplate, K::kList, K::kPlayer, K::kPins}},
+    {"--page", {K::kPicture}},
+    {"--landscape", {K::kPicture}},
+    {"--margin", {K::kPicture}},
+    {"--dpi", {K::kPicture}},
+    {"--thread", {K::kPicture}},
+    {"--background", {K::kPicture}},
+    {"--pins", {K::kPicture}},
+    {"--delay", {K::kSpin}},
+    {"--paper", {K::kTemplate}},
+    {"--min-spacing", {K::kTemplate}},
+    {"--all-pages", {K::kTemplate}},
+    {"--by-colour", {K::kList, K::kPlayer}},
+    {"--wrap", {K::kList, K::kPlayer}},
+    {"--reserve", {K::kList, K::kPlayer}},
+    {"--spool", {K::kList, K::kPlayer}},
+    {"--jumps", {K::kList, K::kPlayer}},
+};
+
+bool Applies(std::string_view option, ExportKind kind) {
+  for (const OptionUse& use : kOptionUses) {
+    if (use.option != option) continue;
+    for (ExportKind k : use.kinds) {
+      if (k == kind) return true;
+    }
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 std::string ExportUsage() {
-  return R"(Usage: twl-export COMMAND [OPTIONS] (DESIGN-FILE | --demo N) -o OUTPUT
-       twl-export template --diameter LENGTH [OPTIONS] -o OUTPUT
+  return R"(Usage: twl-export COMMAND [OPTIONS] (DESIGN | --demo N) -o OUTPUT
+       twl-export template|pins --diameter LENGTH [OPTIONS] -o OUTPUT
+       twl-export code (DESIGN | --demo N)
 
-Makes pictures, spins, pin templates and winding lists of a TWL design, from the same chord
-walk the designer draws with. DESIGN-FILE is a design file at any path (NAME.T^W); --demo N
-takes demonstration N (1-4, or its name: CLASSIC1, ROTATE7, ROPE1, CLASSIC2).
+Makes pictures, spins, pin templates, winding lists and pin positions of a TWL design, from
+the same chord walk the designer draws with. DESIGN is a design file at any path (NAME.T^W, or
+NAME as the designer names it), or a design code such as T-121-0-5-1-9ABCDEF; --demo N takes
+demonstration N (1-4, or its name: CLASSIC1, ROTATE7, ROPE1, CLASSIC2).
 
 Commands:
   screen     PNG exactly as the screen shows it: 640 x 350 pixels
   picture    PNG, SVG or PDF at a physical size on the true circle of 628 pins
   spin       animated GIF of the colour rotation, looping without end
   template   SVG or PDF pin template at 1:1, tiled across pages when it is larger
-  list       winding list: CSV, or text for people (.txt), with thread lengths
+  list       winding list: CSV, or text for people (.txt), with the thread it takes
+  pins       the pin positions for a machine: CSV (pin, x, y in mm from the centre) or DXF
+  code       prints the design's short code
 
 Options:
   -o, --output FILE     the file to write; its extension names the format unless --format does
-  --format FORMAT       png, svg, pdf, gif, csv or text
+  --format FORMAT       png, svg, pdf, gif, csv, text, html or dxf
   --palette N           1 Standard IBM (default), 2 Rainbow Colors, 3 New Psychedelic
   --aspect 4:3          screen and spin: stretched to 640 x 480 as the monitor showed it
   --diameter LENGTH     the pin circle: 500mm, 50cm, 1.2m, 20in (a bare number is mm)
@@ -131,9 +201,16 @@ Options:
   --pins                picture: show the pins
   --delay UNITS         spin: the pause after each palette write, in delay units of 1 ms
                         (TWL's RotationDelay; default 50, at least 5)
-  --paper PAPER         template: A4 (default), Letter, or none (one sheet of its own size)
+  --paper PAPER         template: A4 (default), A3, A2, A1, A0, Letter, Legal, Tabloid, or
+                        none (one sheet of its own size)
   --min-spacing LENGTH  template: the pin spacing a nail and thread need (default 5mm)
+  --all-pages           template: print the pages without pins too
   --by-colour           list: one colour after another instead of the drawing's order
+  --wrap LENGTH         list: thread a wrap round a pin takes (default 0)
+  --reserve PERCENT     list: thread to add on top, such as 10 (default 0)
+  --spool LENGTH        list: what a spool holds; says the spools of each colour
+  --jumps rim|cut       list: a jump carries the thread along the rim (default), or
+                        cuts it for a new start
   --help                shows this and ends
   --version             shows the version and ends
 
@@ -146,6 +223,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
   ExportOptions options;
   std::optional<ExportKind> kind;
   std::vector<std::string> positional;
+  std::vector<std::pair<std::string, std::string>> given;  // options as named here and as typed
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
     std::optional<std::string> attached;
@@ -168,6 +246,11 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
                 "\" is not a length such as 500mm, 50cm, 1.2m or 20in";
       return parsed;
     };
+    const std::string typed = arg;
+    const std::string canonical = arg == "-o"           ? "--output"
+                                  : arg == "--by-color" ? "--by-colour"
+                                                        : arg;
+    given.emplace_back(canonical, typed);
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       return options;
@@ -183,7 +266,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     } else if (arg == "--format") {
       const auto v = value();
       if (!v) return std::nullopt;
-      options.format = Lower(*v) == "txt" ? "text" : Lower(*v);
+      options.format = Lower(*v) == "txt" ? "text" : Lower(*v) == "htm" ? "html" : Lower(*v);
     } else if (arg == "--demo") {
       const auto v = value();
       if (!v) return std::nullopt;
@@ -216,7 +299,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     } else if (arg == "--page" || arg == "--paper") {
       const auto v = value();
       if (!v) return std::nullopt;
-      options.paper_none = Lower(*v) == "none";
+      options.paper_none = arg == "--paper" && Lower(*v) == "none";
       if (!options.paper_none) {
         options.page = FindPaper(*v);
         if (!options.page) {
@@ -268,13 +351,50 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       options.delay_units = *n;
     } else if (arg == "--by-colour" || arg == "--by-color") {
       options.order = WindingOrder::kByColour;
+    } else if (arg == "--all-pages") {
+      options.all_pages = true;
+    } else if (arg == "--wrap") {
+      const auto l = length("wrap");
+      if (!l) return std::nullopt;
+      if (!(l->mm >= 0)) {
+        error = "the wrap round a pin must not be negative";
+        return std::nullopt;
+      }
+      options.budget.wrap_mm = l->mm;
+    } else if (arg == "--spool") {
+      const auto l = length("spool");
+      if (!l) return std::nullopt;
+      if (!(l->mm > 0)) {
+        error = "a spool must hold a positive length";
+        return std::nullopt;
+      }
+      options.budget.spool = *l;
+    } else if (arg == "--reserve") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      std::string number = *v;
+      if (!number.empty() && number.back() == '%') number.pop_back();
+      const auto n = ParseNumber(number);
+      if (!n || *n < 0 || *n > 1000) {
+        error = "reserve \"" + *v + "\" is not a percentage from 0 to 1000";
+        return std::nullopt;
+      }
+      options.budget.reserve_percent = *n;
+    } else if (arg == "--jumps") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      if (Lower(*v) != "rim" && Lower(*v) != "cut") {
+        error = "jumps \"" + *v + "\" is not rim or cut";
+        return std::nullopt;
+      }
+      options.budget.jumps = Lower(*v) == "cut" ? JumpThread::kCut : JumpThread::kAlongRim;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return std::nullopt;
     } else if (!kind) {
       kind = KindOf(arg);
       if (!kind) {
-        error = "unknown command \"" + arg + "\" (screen, picture, spin, template or list)";
+        error = "unknown command \"" + arg + "\" (" + kCommands + ")";
         return std::nullopt;
       }
     } else {
@@ -282,11 +402,18 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     }
   }
   if (!kind) {
-    error = "no command given (screen, picture, spin, template or list)";
+    error = std::string("no command given (") + kCommands + ")";
     return std::nullopt;
   }
   options.kind = *kind;
-  const bool needs_design = options.kind != ExportKind::kTemplate;
+  for (const auto& [canonical, typed] : given) {
+    if (!Applies(canonical, options.kind)) {
+      error = "option " + typed + " does not apply to " + KindName(options.kind);
+      return std::nullopt;
+    }
+  }
+  const bool needs_design =
+      options.kind != ExportKind::kTemplate && options.kind != ExportKind::kPins;
   if (positional.size() > 1 || (!needs_design && !positional.empty())) {
     error = "one design only: \"" + positional.back() + "\" is one too many";
     return std::nullopt;
@@ -299,6 +426,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     }
     if (!positional.empty()) options.design_path = positional.front();
   }
+  if (options.kind == ExportKind::kCode) return options;
   if (options.output.empty()) {
     error = "no output file given (-o FILE)";
     return std::nullopt;
@@ -312,7 +440,8 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
                 : command + " writes " + Formats(options.kind) + ", not " + options.format;
     return std::nullopt;
   }
-  if ((options.kind == ExportKind::kTemplate || options.kind == ExportKind::kList) &&
+  if ((options.kind == ExportKind::kTemplate || options.kind == ExportKind::kList ||
+       options.kind == ExportKind::kPins) &&
       !options.diameter) {
     error = "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)";
     return std::nullopt;

@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "export/lengths.h"
+#include "export/thread_budget.h"
 #include "export/winding_list.h"
 
 namespace twl::exporter {
 
-enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList };
+enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode };
 
 struct ExportOptions {
   ExportKind kind = ExportKind::kScreen;
-  std::string design_path;           // a design file, or
+  std::string design_path;           // a design file (with or without .T^W) or a design code, or
   std::optional<int> demonstration;  // one of the four demonstrations
   std::string output;
-  std::string format;  // "png", "svg", "pdf", "gif", "csv", "text"; from the name when not given
+  // "png", "svg", "pdf", "gif", "csv", "text", "html", "dxf"; from the name when not given
+  std::string format;
   int palette = 1;
   bool four_by_three = false;
   std::optional<Length> diameter;
@@ -31,7 +33,9 @@ struct ExportOptions {
   bool show_pins = false;
   int delay_units = 50;
   double min_spacing_mm = 5;
+  bool all_pages = false;  // template: also the pages without pins
   WindingOrder order = WindingOrder::kWalk;
+  BudgetOptions budget;
   bool help = false;
   bool version = false;
 };

@@ -1,23 +1,22 @@
 // Running one export.
 #include "export/export_run.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "core/palettes.h"
+#include "export/design_input.h"
 #include "export/design_source.h"
+#include "export/design_summary.h"
 #include "export/export_options.h"
 #include "export/export_version.h"
 #include "export/output_file.h"
 #include "export/physical_picture.h"
+#include "export/pin_positions.h"
 #include "export/pin_template.h"
 #include "export/screen_picture.h"
 #include "export/spin_frames.h"
 #include "export/spin_gif.h"
+#include "export/thread_budget.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 
@@ -29,38 +28,6 @@ constexpr char kProgram[] = "twl-export";
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kWrongUse = 2;
-// A design file is 22 short numbers; anything much larger is not one.
-constexpr std::size_t kMaxDesignBytes = 16 * 1024 * 1024;
-
-// The whole file, or nothing with `error` set.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) {
-    error = std::string("cannot read: ") + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      error = std::string("cannot read: ") + std::strerror(errno);
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > kMaxDesignBytes) {
-      error = "not a design file: larger than 16 MB";
-      ::close(fd);
-      return std::nullopt;
-    }
-  }
-  ::close(fd);
-  return bytes;
-}
-
 ColorValues PaletteColors(int palette) {
   ColorValues colors{};
   for (std::size_t a = 0; a < 16; ++a) {
@@ -71,11 +38,14 @@ ColorValues PaletteColors(int palette) {
 
 class Run {
  public:
-  Run(const ExportOptions& options, std::ostream& err) : options_(options), err_(err) {}
+  Run(const ExportOptions& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err) {}
 
   int Go() {
     if (options_.kind == ExportKind::kTemplate) return Template();
+    if (options_.kind == ExportKind::kPins) return Pins();
     if (!Load()) return kFailed;
+    if (options_.kind == ExportKind::kCode) return Code();
     try {
       chords_ = WalkAllChords(design_.winding);
     } catch (const Failure& failure) {
@@ -91,7 +61,11 @@ class Run {
         return Spin();
       case ExportKind::kList:
         return List();
+      case ExportKind::kPlayer:
+        return Player();
       case ExportKind::kTemplate:
+      case ExportKind::kPins:
+      case ExportKind::kCode:
         break;
     }
     return kDone;
@@ -111,23 +85,59 @@ class Run {
       design_ = LoadDemonstration(state_, *options_.demonstration);
     } else {
       std::string error;
-      const std::optional<std::string> bytes = ReadWholeFile(options_.design_path, error);
-      if (!bytes) return Fail(options_.design_path, error) == kDone;
+      const std::optional<DesignInput> input = ReadDesignInput(options_.design_path, error);
+      if (!input) return Fail(options_.design_path, error) == kDone;
       try {
         std::optional<LoadedDesign> loaded =
-            LoadDesignBytes(state_, options_.design_path, *bytes, error);
-        if (!loaded) return Fail(options_.design_path, error) == kDone;
+            input->bytes ? LoadDesignBytes(state_, input->name, *input->bytes, error)
+                         : LoadDesignRecord(state_, input->name, *input->record, error);
+        if (!loaded) return Fail(input->name, error) == kDone;
         design_ = *loaded;
       } catch (const Failure& failure) {
-        Fail(options_.design_path, "not a design TWL can load: error " +
-                                       std::to_string(failure.code) + " (" +
-                                       FailureMeaning(failure.code) + ")");
+        Fail(input->name, "not a design TWL can load: error " + std::to_string(failure.code) +
+                              " (" + FailureMeaning(failure.code) + ")");
         return false;
       }
     }
     if (!design_.note.empty())
       err_ << kProgram << ": " << design_.name << ": " << design_.note << "\n";
     return true;
+  }
+
+  // A diameter a list, a player or the pins can be measured on.
+  bool DiameterOk() {
+    const double mm = options_.diameter ? options_.diameter->mm : 1;
+    if (mm > 0 && mm <= 100000) return true;
+    Fail("", mm > 0 ? "a circle of more than 100 m is beyond any board"
+                    : "the diameter must be a positive length");
+    return false;
+  }
+
+  DesignTitle Title() const {
+    return {design_.name, DesignCodeOf(design_.winding), DescribeDesign(design_.winding)};
+  }
+
+  int Code() {
+    const std::string code = DesignCodeOf(design_.winding);
+    if (code.empty()) {
+      return Fail(design_.name,
+                  "has no design code: its colour count is not 1..16 or a colour is not 0..15");
+    }
+    out_ << code << "\n";
+    return kDone;
+  }
+
+  int WriteText(const std::string& text) {
+    OutputFile file(options_.output);
+    if (!file.is_open()) return Fail(options_.output, file.error());
+    file.Write(text.data(), text.size());
+    return file.Commit() ? kDone : Fail(options_.output, file.error());
+  }
+
+  int Pins() {
+    if (!DiameterOk()) return kFailed;
+    const double mm = options_.diameter->mm;
+    return WriteText(options_.format == "dxf" ? PinPositionsDxf(mm) : PinPositionsCsv(mm));
   }
 
   int Screen() {
@@ -184,14 +194,17 @@ class Run {
   }
 
   int List() {
+    if (!DiameterOk()) return kFailed;
     const WindingList list = BuildWindingList(chords_, PaletteColors(options_.palette),
                                               *options_.diameter, options_.order);
-    const std::string text =
-        options_.format == "csv" ? WindingCsv(list) : WindingText(list, design_.name);
-    OutputFile file(options_.output);
-    if (!file.is_open()) return Fail(options_.output, file.error());
-    file.Write(text.data(), text.size());
-    return file.Commit() ? kDone : Fail(options_.output, file.error());
+    const ThreadBudget budget = BudgetOf(list, options_.budget);
+    return WriteText(options_.format == "csv" ? WindingCsv(list, budget)
+                                              : WindingText(list, budget, Title()));
+  }
+
+  int Player() {
+    if (!DiameterOk()) return kFailed;
+    return Fail("", "the player is not built yet");
   }
 
   int Template() {
@@ -216,6 +229,7 @@ class Run {
   }
 
   const ExportOptions& options_;
+  std::ostream& out_;
   std::ostream& err_;
   DesignerState state_;
   LoadedDesign design_;
@@ -239,7 +253,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << kProgram << " " << kVersion << "\n";
     return kDone;
   }
-  return Run(*options, err).Go();
+  return Run(*options, out, err).Go();
 }
 
 }  // namespace twl::exporter

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+#include "export/colour_names.h"
+#include "export/thread_budget.h"
 #include "export/true_circle.h"
 #include "platform/ega_colors.h"
 
@@ -15,6 +17,12 @@ namespace {
 std::string Number(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+std::string Percent(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g%%", value);
   return text;
 }
 
@@ -48,7 +56,8 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
     step.pass = walked.pass;
     step.position = walked.position;
     step.attribute = walked.chord.attribute & 15;
-    step.rgb = EgaToRgb(colors[static_cast<std::size_t>(step.attribute)]);
+    step.value = colors[static_cast<std::size_t>(step.attribute)];
+    step.rgb = EgaToRgb(step.value);
     step.from_pin = RealPin(walked.chord.start_pin);
     step.to_pin = RealPin(walked.chord.end_pin);
     step.length_mm = ChordLength(step.from_pin, step.to_pin, radius);
@@ -58,7 +67,7 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
     last_end[step.attribute] = step.to_pin;
 
     auto [entry, added] = colour_index.emplace(step.attribute, list.colours.size());
-    if (added) list.colours.push_back({step.attribute, step.rgb, 0, 0, 0});
+    if (added) list.colours.push_back({step.attribute, step.value, step.rgb, 0, 0, 0});
     ColourTotal& total = list.colours[entry->second];
     ++total.chords;
     total.length_mm += step.length_mm;
@@ -72,63 +81,125 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
   return list;
 }
 
-std::string WindingCsv(const WindingList& list) {
+std::string FixedLength(double mm, LengthUnit unit) {
+  const int decimals = unit == LengthUnit::kMillimetre ? 1 : unit == LengthUnit::kMetre ? 3 : 2;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, InUnit(mm, unit));
+  return text;
+}
+
+std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
   const LengthUnit unit = list.diameter.unit;
   const std::string u(UnitName(unit));
+  const auto in_unit = [unit](double mm) { return Number(InUnit(mm, unit)); };
+  const bool rim = budget.options.jumps == JumpThread::kAlongRim;
+  const double radius = list.diameter.mm / 2;
   std::string csv = "record,step,pass,position,attribute,colour,from_pin,to_pin,length_" + u +
-                    ",thread_change,jump_from_pin,chords,jumps\n";
+                    ",thread_change,jump_from_pin,chords,jumps,colour_name,rim_" + u +
+                    ",threads,wraps,wraps_" + u + ",reserve_" + u + ",total_" + u + ",spools\n";
   for (const WindingStep& s : list.steps) {
-    csv += "chord," + std::to_string(s.step) + "," + std::to_string(s.pass) + "," +
-           std::to_string(s.position) + "," + std::to_string(s.attribute) + "," + HexColour(s.rgb) +
-           "," + std::to_string(s.from_pin) + "," + std::to_string(s.to_pin) + "," +
-           Number(InUnit(s.length_mm, unit)) + "," + (s.thread_change ? "1" : "0") + "," +
-           (s.jump_from_pin ? std::to_string(*s.jump_from_pin) : "") + ",,\n";
+    csv +=
+        "chord," + std::to_string(s.step) + "," + std::to_string(s.pass) + "," +
+        std::to_string(s.position) + "," + std::to_string(s.attribute) + "," + HexColour(s.rgb) +
+        "," + std::to_string(s.from_pin) + "," + std::to_string(s.to_pin) + "," +
+        in_unit(s.length_mm) + "," + (s.thread_change ? "1" : "0") + "," +
+        (s.jump_from_pin ? std::to_string(*s.jump_from_pin) : "") + ",,," +
+        std::string(ColourName(s.value)) + "," +
+        (s.jump_from_pin && rim ? in_unit(RimLength(*s.jump_from_pin, s.from_pin, radius)) : "") +
+        ",,,,,,\n";
   }
-  for (const ColourTotal& c : list.colours) {
+  const auto budget_cells = [&](const ColourBudget& b) {
+    return in_unit(b.rim_mm) + "," + std::to_string(b.threads) + "," + std::to_string(b.wraps) +
+           "," + in_unit(b.wraps_mm) + "," + in_unit(b.reserve_mm) + "," + in_unit(b.total_mm) +
+           "," + (budget.options.spool ? std::to_string(b.spools) : "");
+  };
+  for (std::size_t i = 0; i < list.colours.size(); ++i) {
+    const ColourTotal& c = list.colours[i];
     csv += "colour,,,," + std::to_string(c.attribute) + "," + HexColour(c.rgb) + ",,," +
-           Number(InUnit(c.length_mm, unit)) + ",,," + std::to_string(c.chords) + "," +
-           std::to_string(c.jumps) + "\n";
+           in_unit(c.length_mm) + ",,," + std::to_string(c.chords) + "," + std::to_string(c.jumps) +
+           "," + std::string(ColourName(c.value)) + "," + budget_cells(budget.colours[i]) + "\n";
   }
-  csv += "design,,,,,,,," + Number(InUnit(list.length_mm, unit)) + "," +
-         std::to_string(list.thread_changes) + ",," + std::to_string(list.steps.size()) + "," +
-         std::to_string(list.jumps) + "\n";
+  csv += "design,,,,,,,," + in_unit(list.length_mm) + "," + std::to_string(list.thread_changes) +
+         ",," + std::to_string(list.steps.size()) + "," + std::to_string(list.jumps) + ",," +
+         budget_cells(budget.design) + "\n";
   return csv;
 }
 
-std::string WindingText(const WindingList& list, const std::string& design_name) {
+std::string WindingText(const WindingList& list, const ThreadBudget& budget,
+                        const DesignTitle& title) {
   const LengthUnit unit = list.diameter.unit;
+  const std::string u(UnitName(unit));
   const auto length = [unit](double mm) { return FormatLength(mm, unit); };
+  const auto fixed = [unit](double mm) { return FixedLength(mm, unit); };
   // Whole threads read better in metres or yards as well.
-  const auto long_length = [unit, &length](double mm) {
-    const bool inches = unit == LengthUnit::kInch;
+  const bool inches = unit == LengthUnit::kInch;
+  const auto long_length = [inches, &length](double mm) {
     char text[64];
     std::snprintf(text, sizeof text, " (%.2f %s)", inches ? mm / 914.4 : mm / 1000,
                   inches ? "yd" : "m");
     return length(mm) + text;
   };
-  std::string text = "Winding list of " + design_name + "\n";
+  std::string text = "Winding list of " + title.name + "\n";
   text += "628 pins on a circle of " + length(list.diameter.mm) +
-          ", pin 1 at the top, numbered "
-          "clockwise\n";
+          ", pin 1 at the top, numbered clockwise\n";
+  if (!title.code.empty()) text += "Design code " + title.code + ": " + title.description + "\n";
   text += std::to_string(list.steps.size()) + " chords, " + long_length(list.length_mm) +
-          " of thread, " + std::to_string(list.thread_changes) + " thread changes, " +
-          std::to_string(list.jumps) + " jumps\n\n";
-  text += "Thread per colour:\n";
-  for (const ColourTotal& c : list.colours) {
-    char line[160];
-    std::snprintf(line, sizeof line, "  colour %2d  %s  %6d chords  %6d jumps  %s\n", c.attribute,
-                  HexColour(c.rgb).c_str(), c.chords, c.jumps, long_length(c.length_mm).c_str());
-    text += line;
+          " of thread in the chords, " + std::to_string(list.thread_changes) + " thread changes, " +
+          std::to_string(list.jumps) + " jumps\n";
+  const BudgetOptions& o = budget.options;
+  text += "To wind it takes " + long_length(budget.design.total_mm) + " of thread";
+  if (o.spool) {
+    text += ", " + std::to_string(budget.design.spools) + " spools of " +
+            FormatLength(o.spool->mm, o.spool->unit);
   }
-  text += "\nChords in winding order (a jump: the colour's thread last ended elsewhere):\n";
+  text += "\n\n";
+  text += std::string("Thread per colour (") +
+          (o.jumps == JumpThread::kAlongRim ? "jumps carried along the rim"
+                                            : "a jump cuts the thread for a new start") +
+          ", " + length(o.wrap_mm) + " a wrap round a pin, reserve " + Percent(o.reserve_percent) +
+          "; lengths in " + u + "):\n";
+  char line[400];
+  std::snprintf(line, sizeof line, "  %-6s %-7s %-15s %6s %6s %7s %6s %12s %10s %10s %10s %12s%s\n",
+                "colour", "", "name", "chords", "jumps", "threads", "wraps", "chords", "rim",
+                "wraps", "reserve", "total", o.spool ? "  spools" : "");
+  text += line;
+  const auto row = [&](const std::string& colour, const std::string& hex, const std::string& name,
+                       const ColourBudget& b) {
+    std::snprintf(line, sizeof line, "  %-6s %-7s %-15s %6d %6d %7d %6d %12s %10s %10s %10s %12s",
+                  colour.c_str(), hex.c_str(), name.c_str(), b.chords, b.jumps, b.threads, b.wraps,
+                  fixed(b.chords_mm).c_str(), fixed(b.rim_mm).c_str(), fixed(b.wraps_mm).c_str(),
+                  fixed(b.reserve_mm).c_str(), fixed(b.total_mm).c_str());
+    std::string out = line;
+    if (o.spool) {
+      std::snprintf(line, sizeof line, "  %6d", b.spools);
+      out += line;
+    }
+    return out + "\n";
+  };
+  for (std::size_t i = 0; i < list.colours.size(); ++i) {
+    const ColourTotal& c = list.colours[i];
+    text += row(std::to_string(c.attribute), HexColour(c.rgb), std::string(ColourName(c.value)),
+                budget.colours[i]);
+  }
+  text += row("all", "", "", budget.design);
+  text +=
+      "\nChords in winding order (a jump: the colour's thread last ended elsewhere; lengths in " +
+      u + "):\n";
+  const double radius = list.diameter.mm / 2;
   for (const WindingStep& s : list.steps) {
-    char line[200];
-    std::snprintf(line, sizeof line, "%7d  pass %5d  colour %2d %s  pin %3d -> %3d  %s%s%s\n",
-                  s.step, s.pass, s.attribute, HexColour(s.rgb).c_str(), s.from_pin, s.to_pin,
-                  length(s.length_mm).c_str(), s.thread_change ? "  [change thread]" : "",
-                  s.jump_from_pin
-                      ? ("  [jump from pin " + std::to_string(*s.jump_from_pin) + "]").c_str()
-                      : "");
+    std::string jump;
+    if (s.jump_from_pin) {
+      jump =
+          "  [jump from pin " + std::to_string(*s.jump_from_pin) +
+          (o.jumps == JumpThread::kAlongRim
+               ? ": " + fixed(RimLength(*s.jump_from_pin, s.from_pin, radius)) + " along the rim]"
+               : ": cut, start anew]");
+    }
+    std::snprintf(line, sizeof line,
+                  "%7d  pass %5d  colour %2d %s %-15s  pin %3d -> %3d  %10s%s%s\n", s.step, s.pass,
+                  s.attribute, HexColour(s.rgb).c_str(), std::string(ColourName(s.value)).c_str(),
+                  s.from_pin, s.to_pin, fixed(s.length_mm).c_str(),
+                  s.thread_change ? "  [change thread]" : "", jump.c_str());
     text += line;
   }
   return text;

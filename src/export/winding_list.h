@@ -20,6 +20,7 @@ struct WindingStep {
   int pass = 1;
   int position = 1;
   int attribute = 0;  // the attribute the screen draws (0..15)
+  int value = 0;      // its EGA colour value in the palette
   std::uint32_t rgb = 0;
   int from_pin = 1;  // real pins 1..628
   int to_pin = 1;
@@ -30,6 +31,7 @@ struct WindingStep {
 
 struct ColourTotal {
   int attribute = 0;
+  int value = 0;
   std::uint32_t rgb = 0;
   int chords = 0;
   int jumps = 0;
@@ -56,12 +58,29 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
 // "#RRGGBB".
 std::string HexColour(std::uint32_t rgb);
 
+struct ThreadBudget;
+
 // One header line, then one row a chord (record "chord"), one a colour ("colour": its chords,
 // jumps and thread) and one for the whole design ("design": chords, thread changes, jumps and
-// thread). Lengths in the diameter's unit.
-std::string WindingCsv(const WindingList& list);
+// thread), then the colour's name and what `budget` adds: the thread along the rim (a chord
+// row: for its jump), the pieces of thread, the wraps, their thread, the reserve, the total and
+// the spools. Lengths in the diameter's unit.
+std::string WindingCsv(const WindingList& list, const ThreadBudget& budget);
 
-// The same for people: a summary, the colours, then the chords numbered in winding order.
-std::string WindingText(const WindingList& list, const std::string& design_name);
+// How the design is named in a list: its name, and a line with its code and its numbers.
+struct DesignTitle {
+  std::string name;
+  std::string code;         // "" when it has none
+  std::string description;  // "triangles, chord lengths 120 and 120, ..."
+};
+
+// The same for people: a summary, the thread each colour takes, then the chords numbered in
+// winding order.
+std::string WindingText(const WindingList& list, const ThreadBudget& budget,
+                        const DesignTitle& title);
+
+// A length in `unit` with the fixed decimals that unit reads best in (mm 1, cm 2, m 3, in 2),
+// without the unit's name.
+std::string FixedLength(double mm, LengthUnit unit);
 
 }  // namespace twl::exporter

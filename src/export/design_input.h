@@ -1,0 +1,22 @@
+// What a design argument names: a design file at any path, the same named without its .T^W
+// (found whatever its case, as the designer finds its files), or a design code.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "files/design_code.h"
+
+namespace twl::exporter {
+
+struct DesignInput {
+  std::string name;                        // the file as found, or the code as given
+  std::optional<std::string> bytes;        // a file's content, or
+  std::optional<DesignCodeRecord> record;  // the numbers of a code
+};
+
+// Nothing, with `error` saying why, when `given` is neither a readable file, nor one without
+// its .T^W, nor a design code.
+std::optional<DesignInput> ReadDesignInput(const std::string& given, std::string& error);
+
+}  // namespace twl::exporter

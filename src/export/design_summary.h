@@ -1,0 +1,18 @@
+// A design told in words and as its short code, for the lists, the player and the pictures'
+// metadata.
+#pragma once
+
+#include <string>
+
+#include "design/chord_walk.h"
+
+namespace twl::exporter {
+
+// The short code of the design ("T-120-120-5-4-68C8"), or "" when it has none (a colour count
+// outside 1..16 or an attribute outside 0..15).
+std::string DesignCodeOf(const WindingDesign& design);
+
+// "triangles, chord lengths 120 and 120, 5 rotations, rotational index 4, colours 6 8 12 8".
+std::string DescribeDesign(const WindingDesign& design);
+
+}  // namespace twl::exporter
