@@ -31,7 +31,7 @@ _twl_export() {
     prev=${COMP_WORDS[COMP_CWORD - 2]}
   fi
 
-  local commands="screen picture spin template list"
+  local commands="screen picture spin template list pins code"
   local command="" word
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
     case " $commands " in *" $word "*) command=$word; break ;; esac
@@ -47,7 +47,8 @@ _twl_export() {
         spin) _twl_export_words "gif" ;;
         template) _twl_export_words "svg pdf" ;;
         list) _twl_export_words "csv text" ;;
-        *) _twl_export_words "png svg pdf gif csv text" ;;
+        pins) _twl_export_words "csv dxf" ;;
+        *) _twl_export_words "png svg pdf gif csv text dxf" ;;
       esac
       return
       ;;
@@ -57,8 +58,10 @@ _twl_export() {
     --page) _twl_export_words "A4 A3 A2 A1 A0 Letter Legal Tabloid"; return ;;
     --paper) _twl_export_words "A4 A3 A2 A1 A0 Letter Legal Tabloid none"; return ;;
     --background) _twl_export_words "black white"; return ;;
+    --jumps) _twl_export_words "rim cut"; return ;;
     # A length or a number: nothing to offer.
-    --diameter | --margin | --thread | --min-spacing | --dpi | --delay) COMPREPLY=(); return ;;
+    --diameter | --margin | --thread | --min-spacing | --dpi | --delay | --wrap | --reserve | \
+      --spool) COMPREPLY=(); return ;;
   esac
 
   if [[ -z $command ]]; then
@@ -68,21 +71,25 @@ _twl_export() {
 
   if [[ $cur == -* ]]; then
     # The options of each command, as twl-export --help gives them.
-    local options="-o --output --format --help"
+    local options="--help"
+    [[ $command == code ]] || options+=" -o --output --format"
     case $command in
       screen) options+=" --demo --palette --aspect" ;;
       picture) options+=" --demo --palette --diameter --page --landscape --margin --dpi --thread
                           --background --pins" ;;
       spin) options+=" --demo --palette --aspect --delay" ;;
-      template) options+=" --diameter --paper --min-spacing" ;;
-      list) options+=" --demo --palette --diameter --by-colour" ;;
+      template) options+=" --diameter --paper --min-spacing --all-pages" ;;
+      list) options+=" --demo --palette --diameter --by-colour --wrap --reserve --spool --jumps" ;;
+      pins) options+=" --diameter" ;;
+      code) options+=" --demo" ;;
     esac
     _twl_export_words "$options"
     return
   fi
 
-  # The design file (a template takes none): any file, though design files are named NAME.T^W.
-  [[ $command == template ]] || _twl_export_files
+  # The design file (a template and the pins take none): any file, though design files are
+  # named NAME.T^W.
+  [[ $command == template || $command == pins ]] || _twl_export_files
 }
 
 complete -F _twl_export twl-export

@@ -104,8 +104,8 @@ while IFS='|' read -r words offered; do
   got=$(complete_words "${typed[@]}")
   [ "$got" = "$offered" ] || fail "completing \"twl-export $words\" offers \"$got\", not \"$offered\""
 done <<'EOF'
- |--help --version list picture screen spin template
-p|picture
+ |--help --version code list picture pins screen spin template
+pi|picture pins
 picture --pal|--palette
 picture --page |A0 A1 A2 A3 A4 Legal Letter Tabloid
 picture --page L|Legal Letter
@@ -119,7 +119,9 @@ picture --background w|white
 screen MY|MYDESIGN.T^W
 screen --demo 1 -o m|my.png
 list --diameter |
-template --diameter 1m -|--diameter --format --help --min-spacing --output --paper -o
+template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --paper -o
+list --jumps |cut rim
+code -|--demo --help
 EOF
 # Every command and option of the help is offered somewhere.
 offered=$(complete_words "")

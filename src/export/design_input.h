@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "files/design_code.h"
+#include "core/design_code.h"
 
 namespace twl::exporter {
 

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "files/design_code.h"
+#include "core/design_code.h"
 
 namespace twl::exporter {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "design/chord_walk.h"
+#include "core/chord_walk.h"
 
 namespace twl::exporter {
 
