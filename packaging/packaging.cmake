@@ -43,6 +43,10 @@ install(FILES ${twl_packaging_out}/${TWL_APP_ID}.metainfo.xml
 install(FILES ${twl_packaging_dir}/twl-export.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME twl-export)
 
+# The maintainer named in the package and its changelog.
+set(TWL_PACKAGE_CONTACT "TWL developers <maintainers@users.noreply.c-seed-fa6ffaa8.example>"
+    CACHE STRING "The maintainer named in the Debian package")
+
 # The README (which the programs' notice page points to) and both licence texts.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE twl_mit_licence)
 file(READ ${PROJECT_SOURCE_DIR}/third_party/font/OFL.txt twl_font_licence)
@@ -51,24 +55,31 @@ install(FILES ${twl_packaging_out}/copyright ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/third_party/font/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.font.md)
+# The package's changelog, as Debian keeps one for every package.
+string(TIMESTAMP twl_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+configure_file(${twl_packaging_dir}/changelog.in ${twl_packaging_out}/changelog @ONLY)
+add_custom_command(OUTPUT ${twl_packaging_out}/changelog.gz
+  COMMAND gzip -9 -n -f -k ${twl_packaging_out}/changelog
+  DEPENDS ${twl_packaging_out}/changelog)
+add_custom_target(twl_changelog ALL DEPENDS ${twl_packaging_out}/changelog.gz)
+install(FILES ${twl_packaging_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its library dependencies are read from the programs by dpkg-shlibdeps.
-set(TWL_PACKAGE_CONTACT "TWL developers <maintainers@users.noreply.c-seed-fa6ffaa8.example>"
-    CACHE STRING "The maintainer named in the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME twl)
 set(CPACK_PACKAGE_VENDOR "The TWL developers")
 set(CPACK_PACKAGE_CONTACT ${TWL_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "designer of animated thread pictures")
 set(CPACK_PACKAGE_DESCRIPTION
-    "TWL (Threadwhirl) imitates winding coloured threads round 628 pins on a circle:\n\
-triangles, chained single chords or chained pairs of chords, in up to 16 colours\n\
-used in turn. A finished design spins without being redrawn: its colours rotate\n\
-through the palette of an emulated 640 x 350, 16-colour EGA screen.\n\
+    "TWL (Threadwhirl) imitates winding coloured threads round 628 pins on a\n\
+circle: triangles, chained single chords or chained pairs of chords, in up to\n\
+16 colours used in turn. A finished design spins without being redrawn: its\n\
+colours rotate through the palette of an emulated 640 x 350, 16-colour EGA\n\
+screen.\n\
 .\n\
-The package holds the designer twl (TWL), its manual printer doclst (DOCLST) and\n\
-twl-export, which makes pictures, animated spins, pin templates and winding lists\n\
-of a design.")
+The package holds the designer twl (TWL), its manual printer doclst (DOCLST)\n\
+and twl-export, which makes pictures, animated spins, pin templates and\n\
+winding lists of a design.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -31,7 +31,7 @@ for file in bin/twl bin/doclst bin/twl-export bin/TWL bin/DOCLST \
   share/icons/hicolor/scalable/apps/org.threadwhirl.twl.svg \
   share/icons/hicolor/48x48/apps/org.threadwhirl.twl.png \
   share/bash-completion/completions/twl-export \
-  share/doc/twl/README.md share/doc/twl/copyright; do
+  share/doc/twl/README.md share/doc/twl/copyright share/doc/twl/changelog.gz; do
   [ -e "$usr/$file" ] || fail "not installed: /usr/$file"
 done
 [ "$(readlink "$usr/bin/TWL")" = twl ] || fail "TWL is not a link to twl"
