@@ -74,6 +74,17 @@ for variable in $variables; do
   grep -qw -- "$variable" "$work/twl-environment.txt" || fail "twl(1) does not tell $variable"
 done
 
+# Each environment variable that a program's --help names, in its manual page. (A program that
+# takes no --help runs headless with no keys instead, and ends at once, printing into a file.)
+for program in twl doclst; do
+  (cd "$work" && TWL_DISPLAY=headless TWL_PRINTER="$work/printed.txt" timeout 20 \
+    "$build/$program" --help >"$work/$program-help.txt" 2>/dev/null) || continue
+  for variable in $(grep -o 'TWL_[A-Z_]*' "$work/$program-help.txt" | sort -u); do
+    grep -qw -- "$variable" "$work/$program.txt" ||
+      fail "$program --help names $variable, which $program(1) does not tell"
+  done
+done
+
 # What twl-export --help names: its commands and every option.
 "$build/twl-export" --help >"$work/help.txt"
 commands=$(sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p' "$work/help.txt")
