@@ -5,7 +5,7 @@
 # packages: the essential set and apt, nothing else). There the installed programs start: the
 # version, a headless session of TWL under its upper-case name that draws a demonstration and
 # prints the manual through DOCLST found on PATH, and twl-export's picture of that
-# demonstration, the same pixels as this build's.
+# demonstration, the same pixels as this build's; bash-completion finds twl-export's completion.
 # Needs root and mmdebstrap, and reaches Debian's package mirror; skipped (77) without them
 # and for a sanitizer build (whose programs need the sanitizers' run-time libraries).
 # Arguments: the build folder, the source folder. KEEP=1 keeps the root in the build folder.
@@ -117,4 +117,15 @@ def pixels(path):
 sys.exit(0 if pixels(sys.argv[1]) == pixels(sys.argv[2]) else 1)
 EOF
 echo "ok: session, manual and export in the fresh root"
+
+step "bash completion through bash-completion's own loader"
+# The loader returns 124 ("complete again") once it has loaded a completion.
+in_root 'apt-get install -y -q --no-install-recommends bash-completion' >"$work/apt-completion.log" 2>&1 ||
+  { tail -20 "$work/apt-completion.log"; fail "cannot install bash-completion"; }
+said=$(in_root 'cd /root/run && bash -c ". /usr/share/bash-completion/bash_completion
+  _completion_loader twl-export; complete -p twl-export &&
+  COMP_WORDS=(twl-export pic) COMP_CWORD=1 && _twl_export && echo \${COMPREPLY[*]}"' 2>&1)
+[ "$said" = "complete -F _twl_export twl-export
+picture" ] || fail "bash-completion does not load the completion of twl-export: $said"
+echo "ok: $(echo "$said" | head -1)"
 step "done"
