@@ -3,7 +3,8 @@
 # manual pages render without a warning and tell every environment variable of the README and
 # every command and option of twl-export --help; the desktop entry and the AppStream metadata
 # pass their validators and name a program and an icon that are installed; bash completes
-# twl-export's commands, options and their values.
+# twl-export's commands, after each command just the options twl-export takes there, and the
+# values of options that have a fixed set.
 # Arguments: the build folder, the source folder. Skipped (77) without the validators or man.
 set -uo pipefail
 build=$(cd "${1:?build folder}" && pwd) || exit 1
@@ -134,6 +135,23 @@ template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --
 list --jumps |cut rim
 code -|--demo --help
 EOF
+# After each command, the completion offers just the options that twl-export takes there.
+for command in $commands; do
+  offered=" $(complete_words "$command" "-") "
+  for option in $options; do
+    [ "$option" = --version ] && continue
+    # A value the option takes (one the completion offers, or a number), so that the value
+    # is no fault of its own.
+    value=$(complete_words "$command" "$option" "")
+    value=${value%% *}
+    said=$("$build/twl-export" "$command" "$option" "${value:-10}" 2>&1)
+    if [[ $said == *"does not apply to"* ]]; then
+      [[ $offered != *" $option "* ]] || fail "the completion offers $option after $command, which refuses it"
+    else
+      [[ $offered == *" $option "* ]] || fail "the completion does not offer $option after $command"
+    fi
+  done
+done
 # Every command and option of the help is offered somewhere.
 offered=$(complete_words "")
 for command in $commands; do
