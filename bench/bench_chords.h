@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/chord_drawing.h"
 #include "core/chord_walk.h"
 #include "core/demo_table.h"
 #include "core/pin_table.h"
@@ -20,41 +21,27 @@
 
 namespace twl::bench {
 
-// The designer's state with its pin table, on a headless machine in graphics mode.
+// The designer's state as start-up leaves it, on a headless machine.
 struct Designer {
   HeadlessFrontEnd front_end{HeadlessOptions{}};
   Machine machine{front_end};
   Program program{machine};
-  Designer() {
-    machine.SetDisplayMode(DisplayMode::kGraphics);
-    program.PinTable = ComputePinTable();
-  }
+  Designer() { SetUpDesigner(program); }
 };
 
 // Demonstration `n` (1..4) as its walk reads it.
 inline WindingDesign DemoWinding(int n) {
-  const DemoNumbers& demo = kDemoTable[static_cast<std::size_t>(n - 1)];
-  WindingDesign design;
-  design.mode = WindingMode::kTriangle;
-  design.line_length1 = demo.line_length1;
-  design.line_length2 = demo.line_length2;
-  design.rotations = demo.rotations;
-  design.rotation_index = demo.rotation_index;
-  design.color_count = demo.color_count;
-  for (std::size_t c = 0; c < static_cast<std::size_t>(demo.color_count); ++c) {
-    design.color_list[c + 1] = demo.colors[c];
-  }
-  return design;
+  return WindingOf(kDemoTable[static_cast<std::size_t>(n - 1)].numbers, WindingMode::kTriangle);
 }
 
 // The most passes a design can have: one colour, chords of 157 pins, 32767 passes.
 inline WindingDesign LargestOneLine() {
   WindingDesign design;
   design.mode = WindingMode::kOneLine;
-  design.line_length1 = 157;
-  design.rotations = 52.1775f;  // 628 x 52.1775 rounds to 32767 passes
-  design.color_count = 1;
-  design.color_list[1] = 6;
+  design.LineLength1 = 157;
+  design.Rotations = 52.1775f;  // 628 x 52.1775 rounds to 32767 passes
+  design.ColorCount = 1;
+  design.ColorList[1] = 6;
   return design;
 }
 
@@ -62,20 +49,22 @@ struct Line {
   int x1, y1, x2, y2, attribute;
 };
 
+// Keeps the lines a chord drawing asks for, so that they can be drawn again and again.
+struct LineCollector {
+  std::vector<Line>& lines;
+  void DrawLine(int x1, int y1, int x2, int y2, int attribute) {
+    lines.push_back({x1, y1, x2, y2, attribute});
+  }
+};
+
 // Every line of `design` between `pins`, pass by pass.
 inline std::vector<std::vector<Line>> WalkedLines(const WindingDesign& design,
                                                   const PinCoordinates& pins) {
-  const auto& xs = pins[1];
-  const auto& ys = pins[2];
   ChordWalk walk(design);
   std::vector<std::vector<Line>> passes;
   for (int pass = 1; pass <= walk.PassCount(); ++pass) {
-    std::vector<Line>& lines = passes.emplace_back();
-    walk.WalkPass([&](const Chord& c) {
-      const auto a = static_cast<std::size_t>(c.start_pin);
-      const auto b = static_cast<std::size_t>(c.end_pin);
-      lines.push_back({xs[a], ys[a], xs[b], ys[b], c.attribute});
-    });
+    LineCollector collector{passes.emplace_back()};
+    walk.WalkPass([&](const Chord& c) { DrawChord(collector, pins, c); });
   }
   return passes;
 }

@@ -22,12 +22,7 @@ namespace {
 
 // Sets `design` as the designer's current design.
 void SetDesign(Program& p, const WindingDesign& design) {
-  p.LineLength1 = design.line_length1;
-  p.LineLength2 = design.line_length2;
-  p.Rotations = design.rotations;
-  p.RotationIndex = design.rotation_index;
-  p.ColorCount = design.color_count;
-  p.ColorList = design.color_list;
+  static_cast<DesignState&>(p) = design;
 }
 
 // The drawing screen of the current design, start to end.
@@ -74,8 +69,7 @@ void DrawingInWindow(benchmark::State& state, WindingDesign design) {
   {
     Machine machine(*display.window);
     Program program(machine);
-    machine.SetDisplayMode(DisplayMode::kGraphics);
-    program.PinTable = ComputePinTable();
+    SetUpDesigner(program);
     SetDesign(program, design);
     for (auto _ : state) DrawOnce(program, design);
   }

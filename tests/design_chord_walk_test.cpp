@@ -14,7 +14,7 @@ namespace {
 // A triangle design from a file with colour count -2 and index -4: 628 / 8 x 5 passes.
 WindingDesign NegativeCounts() {
   WindingDesign design = Design(WindingMode::kTriangle, 120, 120, 5, -4, {});
-  design.color_count = -2;
+  design.ColorCount = -2;
   return design;
 }
 
@@ -157,7 +157,7 @@ TEST(ChordWalkTest, OutOfRangeNumbersFailWhereThePinOrColourIsRead) {
   // A colour count of 17: the chords of positions 1..16 are laid, then position 17 fails.
   WindingDesign seventeen =
       Design(kOneLine, 1, 0, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1});
-  seventeen.color_count = 17;
+  seventeen.ColorCount = 17;
   const PartialPass colors = WalkUntilFailure(seventeen);
   EXPECT_EQ(colors.code, 9);
   ASSERT_EQ(colors.chords.size(), 16u);

@@ -11,9 +11,9 @@
 namespace twl {
 namespace {
 
-DesignCodeRecord Record(float type, float l1, float l2, float rotations, float index,
-                        std::initializer_list<float> colours) {
-  DesignCodeRecord record{};
+DesignNumbers Record(float type, float l1, float l2, float rotations, float index,
+                     std::initializer_list<float> colours) {
+  DesignNumbers record{};
   record[1] = type;
   record[2] = l1;
   record[3] = l2;
@@ -25,7 +25,7 @@ DesignCodeRecord Record(float type, float l1, float l2, float rotations, float i
   return record;
 }
 
-std::string Encode(const DesignCodeRecord& record) {
+std::string Encode(const DesignNumbers& record) {
   std::string error;
   const auto code = EncodeDesignCode(record, error);
   return code ? *code : "refused: " + error;
@@ -33,7 +33,7 @@ std::string Encode(const DesignCodeRecord& record) {
 
 TEST(DesignCodeTest, WritesTheNumbersInOrder) {
   struct Case {
-    DesignCodeRecord record;
+    DesignNumbers record;
     std::string code;
   };
   const Case cases[] = {
@@ -49,16 +49,8 @@ TEST(DesignCodeTest, WritesTheNumbersInOrder) {
 }
 
 TEST(DesignCodeTest, EveryDemonstrationComesBackAsItWent) {
-  for (const DemoNumbers& demo : kDemoTable) {
-    DesignCodeRecord record{};
-    record[1] = 1010;
-    record[2] = demo.line_length1;
-    record[3] = demo.line_length2;
-    record[4] = demo.rotations;
-    record[5] = demo.rotation_index;
-    record[6] = demo.color_count;
-    for (int i = 0; i < demo.color_count; ++i)
-      record[7 + static_cast<std::size_t>(i)] = demo.colors[i];
+  for (const DemoDesign& demo : kDemoTable) {
+    const DesignNumbers record = RecordOf(demo.numbers);
     std::string error;
     const auto code = EncodeDesignCode(record, error);
     ASSERT_TRUE(code) << error;
@@ -125,10 +117,10 @@ TEST(DesignCodeTest, RefusesWhatIsNotACodeAndSaysWhy) {
 
 TEST(DesignCodeTest, ARecordWithoutACodeIsRefused) {
   struct Case {
-    DesignCodeRecord record;
+    DesignNumbers record;
     const char* says;
   };
-  DesignCodeRecord nan_rotations = Record(1010, 1, 1, 1, 1, {1});
+  DesignNumbers nan_rotations = Record(1010, 1, 1, 1, 1, {1});
   nan_rotations[4] = std::nanf("");
   const Case cases[] = {
       {Record(1000, 1, 1, 1, 1, {1}), "design type"},
@@ -144,7 +136,7 @@ TEST(DesignCodeTest, ARecordWithoutACodeIsRefused) {
     EXPECT_FALSE(EncodeDesignCode(c.record, error));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
-  DesignCodeRecord seventeen = Record(1010, 1, 1, 1, 1, {1});
+  DesignNumbers seventeen = Record(1010, 1, 1, 1, 1, {1});
   seventeen[6] = 17;
   std::string error;
   EXPECT_FALSE(EncodeDesignCode(seventeen, error));

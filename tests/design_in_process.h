@@ -1,6 +1,7 @@
 // Fixtures of the design tests: a drawing replayed from the chord walk, to compare a screen with.
 #pragma once
 
+#include "core/chord_drawing.h"
 #include "core/chord_walk.h"
 #include "designer_in_process.h"
 
@@ -11,14 +12,14 @@ inline WindingDesign Design(WindingMode mode, int length1, int length2, float ro
                             std::initializer_list<int> colors) {
   WindingDesign design;
   design.mode = mode;
-  design.line_length1 = static_cast<std::int16_t>(length1);
-  design.line_length2 = static_cast<std::int16_t>(length2);
-  design.rotations = rotations;
-  design.rotation_index = static_cast<std::int16_t>(index);
-  design.color_count = static_cast<std::int16_t>(colors.size());
+  design.LineLength1 = static_cast<std::int16_t>(length1);
+  design.LineLength2 = static_cast<std::int16_t>(length2);
+  design.Rotations = rotations;
+  design.RotationIndex = static_cast<std::int16_t>(index);
+  design.ColorCount = static_cast<std::int16_t>(colors.size());
   int position = 1;
   for (int color : colors) {
-    design.color_list[static_cast<std::size_t>(position++)] = static_cast<std::int16_t>(color);
+    design.ColorList[static_cast<std::size_t>(position++)] = static_cast<std::int16_t>(color);
   }
   return design;
 }
@@ -28,15 +29,10 @@ inline WindingDesign Design(WindingMode mode, int length1, int length2, float ro
 inline Screen::Pixels ReplayDrawing(const WindingDesign& design, int passes) {
   DesignerInProcess replay;
   Machine& m = replay.machine();
-  const auto& pins = replay.program().PinTable;
   ChordWalk walk(design);
   const int count = passes < 0 ? walk.PassCount() : passes;
   for (int pass = 1; pass <= count; ++pass) {
-    walk.WalkPass([&](const Chord& c) {
-      const auto a = static_cast<std::size_t>(c.start_pin);
-      const auto b = static_cast<std::size_t>(c.end_pin);
-      m.DrawLine(pins[1][a], pins[2][a], pins[1][b], pins[2][b], c.attribute);
-    });
+    walk.WalkPass([&](const Chord& c) { DrawChord(m, replay.program().PinTable, c); });
   }
   if (count > 0) {
     m.SetCursor(3, 5);

@@ -32,10 +32,7 @@ class DesignerInProcess {
     front_end_ = std::make_unique<HeadlessFrontEnd>(std::move(options));
     machine_ = std::make_unique<Machine>(*front_end_);
     program_ = std::make_unique<Program>(*machine_);
-    machine_->SetDisplayMode(DisplayMode::kGraphics);
-    machine_->SetTextColor(14, 0);
-    program_->PinTable = ComputePinTable();
-    program_->PaletteTable = kPalettes[0];
+    SetUpDesigner(*program_);
   }
 
   Program& program() { return *program_; }

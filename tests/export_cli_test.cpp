@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "core/demo_table.h"
 #include "core/screens.h"
 #include "design_in_process.h"
@@ -52,21 +54,40 @@ TEST(ExportCliTest, DesignFileAtAnyPathIsTheSameAsItsDemonstration) {
   EXPECT_EQ(testkit::ReadFile(dir.File("file.png")), testkit::ReadFile(dir.File("demo.png")));
 }
 
-TEST(ExportCliTest, DemonstrationTableIsTheMenus) {
+TEST(ExportCliTest, DemonstrationsAreTheMenus) {
+  // The four demonstrations as their menu is documented, against the designer's state after its
+  // menu key and the export's design of the same number.
+  const struct {
+    const char* file_name;
+    int length1, length2;
+    float rotations;
+    int index;
+    std::vector<int> colors;
+  } demos[] = {
+      {"CLASSIC1.T^W", 120, 120, 5, 4, {6, 8, 12, 8}},
+      {"ROTATE7.T^W", 2, 313, 1, 3, {4, 6, 14, 2, 9, 5, 8}},
+      {"ROPE1.T^W", 10, 50, 100, 12, {13, 5, 8, 8}},
+      {"CLASSIC2.T^W", 240, 240, 10, 2, {4, 8, 14, 8}},
+  };
   for (int number = 1; number <= 4; ++number) {
+    const auto& demo = demos[number - 1];
     testkit::DesignerInProcess designer;
     RunDemoDesign(designer.program(), number);
-    const DemoNumbers& demo = kDemoTable[static_cast<std::size_t>(number - 1)];
-    const Program& p = designer.program();
-    EXPECT_EQ(p.DataFileName, demo.file_name);
-    EXPECT_EQ(p.LineLength1, demo.line_length1);
-    EXPECT_EQ(p.LineLength2, demo.line_length2);
-    EXPECT_EQ(p.Rotations, demo.rotations);
-    EXPECT_EQ(p.RotationIndex, demo.rotation_index);
-    ASSERT_EQ(p.ColorCount, demo.color_count);
-    for (int c = 1; c <= demo.color_count; ++c) {
-      EXPECT_EQ(p.ColorList[static_cast<std::size_t>(c)],
-                demo.colors[static_cast<std::size_t>(c - 1)]);
+    const exporter::LoadedDesign exported = exporter::LoadDemonstration(number);
+    EXPECT_EQ(designer.program().DataFileName, demo.file_name);
+    EXPECT_EQ(exported.name, demo.file_name);
+    EXPECT_EQ(exported.winding.mode, WindingMode::kTriangle);
+    for (const DesignState* d : {static_cast<const DesignState*>(&designer.program()),
+                                 static_cast<const DesignState*>(&exported.winding)}) {
+      EXPECT_EQ(d->DesignType, kTriangleDesign);
+      EXPECT_EQ(d->LineLength1, demo.length1);
+      EXPECT_EQ(d->LineLength2, demo.length2);
+      EXPECT_EQ(d->Rotations, demo.rotations);
+      EXPECT_EQ(d->RotationIndex, demo.index);
+      EXPECT_EQ(
+          std::vector<int>(d->ColorList.begin() + 1, d->ColorList.begin() + 1 + d->ColorCount),
+          demo.colors)
+          << demo.file_name;
     }
   }
   const struct {

@@ -40,11 +40,10 @@ TEST(ExportScreenPictureTest, PixelsAreTheDesignersOwnDrawing) {
     RunDemoDesign(designer.program(), number);
     DrawDesignPasses(designer.program(), WindingMode::kTriangle);
 
-    exporter::DesignerState state;
-    const exporter::LoadedDesign design = exporter::LoadDemonstration(state, number);
-    exporter::DrawOnScreen(state, exporter::WalkAllChords(design.winding), 1);
-    const exporter::AttributeRaster raster =
-        exporter::ScreenRaster(state.machine().screen(), false);
+    const exporter::LoadedDesign design = exporter::LoadDemonstration(number);
+    Screen screen;
+    exporter::DrawOnScreen(screen, exporter::WalkAllChords(design.winding));
+    const exporter::AttributeRaster raster = exporter::ScreenRaster(screen, false);
     ASSERT_EQ(raster.width, 640);
     ASSERT_EQ(raster.height, 350);
     int differences = 0;
@@ -77,10 +76,10 @@ TEST(ExportScreenPictureTest, PngShowsThePaletteAndStretchesToFourByThree) {
     EXPECT_EQ(testkit::PngSize(bytes), std::make_pair(c.width, c.height)) << c.args;
     // The pixel at pin 1 shows the colour of its attribute on the designer's screen in the
     // palette asked for.
-    exporter::DesignerState state;
-    const auto design = exporter::LoadDemonstration(state, 1);
-    exporter::DrawOnScreen(state, exporter::WalkAllChords(design.winding), c.palette);
-    const int attribute = state.machine().screen().pixel(320, 4);
+    const auto design = exporter::LoadDemonstration(1);
+    Screen screen;
+    exporter::DrawOnScreen(screen, exporter::WalkAllChords(design.winding));
+    const int attribute = screen.pixel(320, 4);
     EXPECT_NE(attribute, 0);
     cairo_surface_t* png = cairo_image_surface_create_from_png(dir.File("a.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
@@ -88,7 +87,9 @@ TEST(ExportScreenPictureTest, PngShowsThePaletteAndStretchesToFourByThree) {
     const int stride = cairo_image_surface_get_stride(png);
     const int y = c.height == 480 ? 4 * 480 / 350 + 1 : 4;  // a row of the 4:3 picture over row 4
     const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 320 * 4);
-    EXPECT_EQ(pixel & 0xFFFFFF, EgaToRgb(kPalettes[c.palette - 1][attribute])) << c.args;
+    EXPECT_EQ(pixel & 0xFFFFFF,
+              EgaToRgb(testkit::WrittenPalette(c.palette)[static_cast<std::size_t>(attribute)]))
+        << c.args;
     cairo_surface_destroy(png);
   }
 }
@@ -103,8 +104,7 @@ TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
   const std::string svg = testkit::ReadFile(dir.File("p.svg"));
   EXPECT_NE(svg.find(R"(width="220mm" height="220mm")"), std::string::npos);
 
-  exporter::DesignerState state;
-  const auto walked = exporter::WalkAllChords(exporter::LoadDemonstration(state, 1).winding);
+  const auto walked = exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
   ASSERT_EQ(walked.size(), 2352u);
   std::vector<testkit::Segment> threads;
   for (const auto& path : testkit::SvgLinePaths(svg))

@@ -22,22 +22,16 @@ using exporter::ColorValues;
 using exporter::PaletteWrite;
 using testkit::TempDir;
 
-ColorValues Palette1() {
-  ColorValues colors{};
-  for (std::size_t a = 0; a < 16; ++a) colors[a] = static_cast<std::uint8_t>(kPalettes[0][a]);
-  return colors;
-}
-
 WindingDesign Colours(std::initializer_list<std::int16_t> list) {
   WindingDesign design;
-  design.color_count = static_cast<std::int16_t>(list.size());
+  design.ColorCount = static_cast<std::int16_t>(list.size());
   std::size_t position = 1;
-  for (std::int16_t a : list) design.color_list[position++] = a;
+  for (std::int16_t a : list) design.ColorList[position++] = a;
   return design;
 }
 
 TEST(ExportSpinTest, WritesFollowTheRotationShiftByShift) {
-  const ColorValues palette = Palette1();
+  const ColorValues palette = testkit::WrittenPaletteColors(1);
   const std::vector<PaletteWrite> cycle = exporter::RotationCycle(Colours({6, 8, 12, 8}), palette);
   ASSERT_EQ(cycle.size(), 16u);
   // Shift 0 puts every colour in its place; shift 1: attribute 8 gets the colour of position 1,
@@ -49,13 +43,18 @@ TEST(ExportSpinTest, WritesFollowTheRotationShiftByShift) {
 }
 
 TEST(ExportSpinTest, ColoursOutsideThePaletteFailAsTheRotationDoes) {
-  EXPECT_EQ(testkit::FailureCode([] { exporter::RotationCycle(Colours({6, 20}), Palette1()); }), 9);
-  EXPECT_EQ(testkit::FailureCode([] { exporter::RotationCycle(Colours({-1}), Palette1()); }), 9);
-  EXPECT_TRUE(exporter::RotationCycle(Colours({}), Palette1()).empty());
+  EXPECT_EQ(testkit::FailureCode([] {
+              exporter::RotationCycle(Colours({6, 20}), testkit::WrittenPaletteColors(1));
+            }),
+            9);
+  EXPECT_EQ(testkit::FailureCode(
+                [] { exporter::RotationCycle(Colours({-1}), testkit::WrittenPaletteColors(1)); }),
+            9);
+  EXPECT_TRUE(exporter::RotationCycle(Colours({}), testkit::WrittenPaletteColors(1)).empty());
 }
 
 TEST(ExportSpinTest, FramesKeepTheRotationsSpeed) {
-  const ColorValues palette = Palette1();
+  const ColorValues palette = testkit::WrittenPaletteColors(1);
   const auto cycle = exporter::RotationCycle(Colours({4, 6, 14, 2, 9, 5, 8}), palette);
   const struct {
     int delay_units;
@@ -146,11 +145,11 @@ TEST(ExportSpinTest, GifOfDemonstration2LoopsThroughEveryWrite) {
 
   // Every frame is the screen after its palette write: the design's attributes through the
   // palette the rotation has made so far, shown for SCRD's 50 delay units (5/100 s).
-  exporter::DesignerState state;
-  const auto design = exporter::LoadDemonstration(state, 2);
-  exporter::DrawOnScreen(state, exporter::WalkAllChords(design.winding), 1);
-  const exporter::AttributeRaster raster = exporter::ScreenRaster(state.machine().screen(), false);
-  ColorValues palette = Palette1();
+  const auto design = exporter::LoadDemonstration(2);
+  Screen screen;
+  exporter::DrawOnScreen(screen, exporter::WalkAllChords(design.winding));
+  const exporter::AttributeRaster raster = exporter::ScreenRaster(screen, false);
+  ColorValues palette = testkit::WrittenPaletteColors(1);
   const auto cycle = exporter::RotationCycle(design.winding, palette);
   // The loop is the cycle TWL repeats: it starts from the colours one cycle leaves.
   for (const PaletteWrite& w : cycle)
@@ -178,9 +177,8 @@ TEST(ExportSpinTest, GifOfDemonstration2LoopsThroughEveryWrite) {
 // 50 to 98 (its second cycle, the one it then repeats) is the palette of GIF frames 1 to 49,
 // and after write 99 the loop is back at frame 1.
 TEST(ExportSpinTest, FramesArePalettesTheDesignerShowsWhileSpinning) {
-  const ColorValues palette = Palette1();
-  exporter::DesignerState state;
-  const auto design = exporter::LoadDemonstration(state, 2);
+  const ColorValues palette = testkit::WrittenPaletteColors(1);
+  const auto design = exporter::LoadDemonstration(2);
   const auto cycle = exporter::RotationCycle(design.winding, palette);
   const auto frames = exporter::SpinFramesOf(cycle, palette, 50);
   ASSERT_EQ(frames.size(), 49u);

@@ -12,9 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "export/screen_picture.h"
 #include "test_support.h"
 
 namespace twl::testkit {
+
+// The colour values of palette `number` as the export takes them.
+inline exporter::ColorValues WrittenPaletteColors(int number) {
+  exporter::ColorValues colors{};
+  const std::vector<int> written = WrittenPalette(number);
+  for (std::size_t a = 0; a < 16; ++a) colors[a] = static_cast<std::uint8_t>(written[a]);
+  return colors;
+}
 
 struct ExportRun {
   int status = -1;

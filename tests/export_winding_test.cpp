@@ -22,15 +22,8 @@ using exporter::Length;
 using exporter::LengthUnit;
 using testkit::TempDir;
 
-ColorValues Palette1() {
-  ColorValues colors{};
-  for (std::size_t a = 0; a < 16; ++a) colors[a] = static_cast<std::uint8_t>(kPalettes[0][a]);
-  return colors;
-}
-
 std::vector<exporter::WalkedChord> DemoChords(int number) {
-  exporter::DesignerState state;
-  return exporter::WalkAllChords(exporter::LoadDemonstration(state, number).winding);
+  return exporter::WalkAllChords(exporter::LoadDemonstration(number).winding);
 }
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
@@ -71,8 +64,8 @@ TEST(ExportWindingTest, ChordLengthsAreTheTrueCircles) {
 TEST(ExportWindingTest, TotalsAreTheSumsOfTheChords) {
   for (const auto order : {exporter::WindingOrder::kWalk, exporter::WindingOrder::kByColour}) {
     const auto chords = DemoChords(1);
-    const exporter::WindingList list =
-        exporter::BuildWindingList(chords, Palette1(), Length{500, LengthUnit::kMillimetre}, order);
+    const exporter::WindingList list = exporter::BuildWindingList(
+        chords, testkit::WrittenPaletteColors(1), Length{500, LengthUnit::kMillimetre}, order);
     ASSERT_EQ(list.steps.size(), 2352u);
     std::map<int, double> per_colour;
     double total = 0;
@@ -94,8 +87,8 @@ TEST(ExportWindingTest, TotalsAreTheSumsOfTheChords) {
 TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
   const auto chords = DemoChords(1);
   const Length diameter{500, LengthUnit::kMillimetre};
-  const auto walk =
-      exporter::BuildWindingList(chords, Palette1(), diameter, exporter::WindingOrder::kWalk);
+  const auto walk = exporter::BuildWindingList(chords, testkit::WrittenPaletteColors(1), diameter,
+                                               exporter::WindingOrder::kWalk);
   // Each pass changes colour four times (6 8 12 8, then 6 again), less the very first.
   EXPECT_EQ(walk.thread_changes, 196 * 4 - 1);
   // The first triangle 1 -> 121 -> 241 -> 5, the second in attribute 8 from 5, no jump yet.
@@ -109,8 +102,8 @@ TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
   ASSERT_TRUE(walk.steps[9].jump_from_pin);
   EXPECT_EQ(*walk.steps[9].jump_from_pin, 9);
 
-  const auto by_colour =
-      exporter::BuildWindingList(chords, Palette1(), diameter, exporter::WindingOrder::kByColour);
+  const auto by_colour = exporter::BuildWindingList(chords, testkit::WrittenPaletteColors(1),
+                                                    diameter, exporter::WindingOrder::kByColour);
   EXPECT_EQ(by_colour.thread_changes, 2);
   EXPECT_EQ(by_colour.jumps, walk.jumps);
   EXPECT_EQ(by_colour.steps[588].attribute, 8);
@@ -119,12 +112,13 @@ TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
   // A one-line design of one colour winds one unbroken thread: no change, no jump.
   WindingDesign square;
   square.mode = WindingMode::kOneLine;
-  square.line_length1 = 157;
-  square.rotations = 1;
-  square.color_count = 1;
-  square.color_list[1] = 6;
-  const auto list = exporter::BuildWindingList(exporter::WalkAllChords(square), Palette1(),
-                                               diameter, exporter::WindingOrder::kWalk);
+  square.LineLength1 = 157;
+  square.Rotations = 1;
+  square.ColorCount = 1;
+  square.ColorList[1] = 6;
+  const auto list =
+      exporter::BuildWindingList(exporter::WalkAllChords(square), testkit::WrittenPaletteColors(1),
+                                 diameter, exporter::WindingOrder::kWalk);
   EXPECT_EQ(list.steps.size(), 628u);
   EXPECT_EQ(list.thread_changes, 0);
   EXPECT_EQ(list.jumps, 0);

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/palettes.h"
 #include "test_support.h"
 
 namespace twl::testkit {
 namespace {
-
-std::vector<int> PaletteOf(int number) {
-  const auto& palette = kPalettes[static_cast<std::size_t>(number - 1)];
-  return std::vector<int>(palette.begin(), palette.end());
-}
 
 const std::string kMainMenuTitle = " *  Threadwhirl Main Menu  *";
 const std::string kQuestion = "Is Palette Selection O.K (Y/N - RET) ? ";
@@ -60,7 +54,7 @@ TEST(PaletteMenuTest, TheLetters) {
     if (!c.at_main_menu) {
       EXPECT_EQ(run.At("end", 7, 25, 28), "  * Palette Selection Menu *") << c.keys;
     }
-    EXPECT_EQ(run.Palette("end"), PaletteOf(c.palette)) << c.keys;
+    EXPECT_EQ(run.Palette("end"), WrittenPalette(c.palette)) << c.keys;
     EXPECT_EQ(run.JsonNumber("end", "beeps"), c.beeps) << c.keys;
   }
 }
@@ -74,7 +68,7 @@ TEST(PaletteMenuTest, ThePaletteDisplayInTheNewColours) {
   for (const auto& c : cases) {
     TempDir dir;
     const HeadlessRun run = RunHeadless("twl", std::string("P") + c.key, dir);
-    EXPECT_EQ(run.Palette("end"), PaletteOf(c.palette)) << c.key;
+    EXPECT_EQ(run.Palette("end"), WrittenPalette(c.palette)) << c.key;
     EXPECT_EQ(run.JsonNumber("end", "text_color"), c.text_color) << c.key;
     EXPECT_EQ(run.At("end", 17, 17, 46), "                              1  1  1  1  1  1");
     EXPECT_EQ(run.At("end", 18, 17, 46), "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
@@ -109,7 +103,7 @@ TEST(PaletteMenuTest, TheConfirmation) {
 TEST(PaletteMenuTest, ALastDesignShowsInTheNewPalette) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", "PBY\nL{SNAP drawing}M", dir);
-  EXPECT_EQ(run.Palette("drawing"), PaletteOf(2));
+  EXPECT_EQ(run.Palette("drawing"), WrittenPalette(2));
   EXPECT_EQ(run.At("drawing", 3, 5, 9), "DRAWLP 1 ");
 }
 

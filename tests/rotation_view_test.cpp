@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/palettes.h"
 #include "core/rotation_step.h"
 #include "core/screens.h"
 #include "design_in_process.h"
@@ -15,14 +14,9 @@
 namespace twl::testkit {
 namespace {
 
-std::vector<int> PaletteOf(int number) {
-  const auto& palette = kPalettes[static_cast<std::size_t>(number - 1)];
-  return std::vector<int>(palette.begin(), palette.end());
-}
-
 // Palette 1 with some entries changed.
 std::vector<int> Palette1With(std::initializer_list<std::pair<int, int>> changes) {
-  std::vector<int> palette = PaletteOf(1);
+  std::vector<int> palette = WrittenPalette(1);
   for (const auto& [attribute, color] : changes)
     palette[static_cast<std::size_t>(attribute)] = color;
   return palette;
@@ -59,7 +53,7 @@ TEST(RotationViewTest, ThePaletteWritesOfOneRotationStep) {
                       "{WAIT 0.05}{SNAP w7}{WAIT 0.05}{SNAP w8}{WAIT 0.05}Q",
                   dir);
   // Shift 0 puts every colour back where it was.
-  EXPECT_EQ(run.Palette("w4"), PaletteOf(1));
+  EXPECT_EQ(run.Palette("w4"), WrittenPalette(1));
   // Shift 1: attribute 8 takes the colour of position 1 (6: 20), attribute 12 that of position 2
   // (8: 56), attribute 8 that of position 3 (12: 60), attribute 6 that of position 4 (8: 56).
   EXPECT_EQ(run.Palette("w5"), Palette1With({{8, 20}}));
@@ -68,7 +62,7 @@ TEST(RotationViewTest, ThePaletteWritesOfOneRotationStep) {
   EXPECT_EQ(run.Palette("w8"), Palette1With({{6, 56}, {8, 60}, {12, 56}}));
   EXPECT_EQ(run.At("w5", 3, 70, 4), " 50 ");
   // "Q" puts palette 1 back and shows the data table.
-  EXPECT_EQ(run.Palette("end"), PaletteOf(1));
+  EXPECT_EQ(run.Palette("end"), WrittenPalette(1));
   EXPECT_EQ(run.JsonNumber("end", "text_color"), 14);
   EXPECT_EQ(run.At("end", 6, 19, 47), " *  Variables of CLASSIC1.T^W  TWL Data File  *");
 }
@@ -117,8 +111,8 @@ TEST(RotationViewTest, QPutsBackThePaletteInForce) {
         "twl",
         std::string(c.palette_keys) + "L{WAIT 0.5}" + c.rotation_key + "{WAIT 0.3}{SNAP spinning}Q",
         dir);
-    EXPECT_NE(run.Palette("spinning"), PaletteOf(c.palette)) << c.palette;
-    EXPECT_EQ(run.Palette("end"), PaletteOf(c.palette)) << c.palette;
+    EXPECT_NE(run.Palette("spinning"), WrittenPalette(c.palette)) << c.palette;
+    EXPECT_EQ(run.Palette("end"), WrittenPalette(c.palette)) << c.palette;
     EXPECT_EQ(run.JsonNumber("end", "text_color"), c.text_color) << c.palette;
     EXPECT_EQ(run.At("end", 7, 30, 24), "Triangle Rotate Function") << c.palette;
   }
@@ -128,7 +122,7 @@ TEST(RotationViewTest, OneColourWritesTheSameColourAgain) {
   TempDir dir;
   const HeadlessRun run =
       RunHeadless("twl", "O157\n1\n6\n99\nY\n{WAIT 0.5}R{WAIT 1}{SNAP spin}Q", dir);
-  EXPECT_EQ(run.Palette("spin"), PaletteOf(1));
+  EXPECT_EQ(run.Palette("spin"), WrittenPalette(1));
   EXPECT_EQ(run.At("spin", 3, 70, 4), " 50 ");
   EXPECT_EQ(run.At("end", 7, 30, 24), "One Line Rotate Function");
 }
@@ -141,11 +135,11 @@ TEST(RotationViewTest, ASlowerPauseBeyondSixteenBitsIsAnOverflow) {
   const HeadlessRun run = RunHeadless(
       "twl",
       kSpinDemoOne + std::string(6543, ',') + "{SNAP turned}," + "{SNAP message}x{SNAP menu}", dir);
-  EXPECT_NE(run.Palette("turned"), PaletteOf(1));
+  EXPECT_NE(run.Palette("turned"), WrittenPalette(1));
   EXPECT_EQ(run.At("message", 20, 26, 38), "Calculation Overflow Error - Try Again");
-  EXPECT_EQ(run.Palette("message"), PaletteOf(1));
+  EXPECT_EQ(run.Palette("message"), WrittenPalette(1));
   EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
-  EXPECT_EQ(run.Palette("menu"), PaletteOf(1));
+  EXPECT_EQ(run.Palette("menu"), WrittenPalette(1));
 }
 
 TEST(RotationViewTest, ViewDelayExitsWithoutWaiting) {
@@ -177,7 +171,7 @@ TEST(RotationViewTest, NoColoursEndTheRotationAtOnce) {
     p.ColorCount = static_cast<std::int16_t>(count);
     EXPECT_EQ(RotateColors(p).run, &ShowDataTable) << count;
     const auto& palette = designer.screen().palette();
-    EXPECT_EQ(std::vector<int>(palette.begin(), palette.end()), PaletteOf(2)) << count;
+    EXPECT_EQ(std::vector<int>(palette.begin(), palette.end()), WrittenPalette(2)) << count;
     EXPECT_EQ(designer.screen().text_color(), 15) << count;
     EXPECT_EQ(designer.machine().PollKey(), "Q") << count;
   }

@@ -232,4 +232,13 @@ HeadlessRun RunHeadlessWith(const std::vector<std::string>& prefix, const std::s
 
 }  // namespace
 
+std::vector<int> WrittenPalette(int number) {
+  const std::vector<std::vector<int>> written = {
+      {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63},
+      {0, 4, 44, 36, 52, 38, 46, 34, 50, 1, 9, 33, 29, 5, 45, 62},
+      {0, 60, 12, 20, 17, 6, 24, 53, 15, 52, 38, 37, 48, 9, 58, 62},
+  };
+  return written.at(static_cast<std::size_t>(number - 1));
+}
+
 }  // namespace twl::testkit

@@ -88,6 +88,11 @@ int FailureCode(Operation&& operation) {
   return 0;
 }
 
+// The colour values of attributes 0..15 in palette `number` (1 Standard IBM, 2 Rainbow Colors,
+// 3 New Psychedelic) as the palettes are documented, written out here so that tests check the
+// program's own table against them.
+std::vector<int> WrittenPalette(int number);
+
 // The path of a built program ("twl", "doclst", "twl-export").
 std::string ProgramPath(const std::string& name);
 

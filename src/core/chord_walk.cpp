@@ -5,24 +5,36 @@ namespace twl {
 
 std::optional<WindingMode> WindingModeOf(int design_type) {
   switch (design_type) {
-    case 1010:
+    case kTriangleDesign:
       return WindingMode::kTriangle;
-    case 1020:
+    case kOneLineDesign:
       return WindingMode::kOneLine;
-    case 1030:
+    case kTwoLineDesign:
       return WindingMode::kTwoLine;
     default:
       return std::nullopt;
   }
 }
 
+std::int16_t DesignTypeOf(WindingMode mode) {
+  switch (mode) {
+    case WindingMode::kTriangle:
+      break;
+    case WindingMode::kOneLine:
+      return kOneLineDesign;
+    case WindingMode::kTwoLine:
+      return kTwoLineDesign;
+  }
+  return kTriangleDesign;
+}
+
 std::int16_t PassCount(const WindingDesign& design) {
   // The products are exact in extended precision; only the rounded count must fit 16 bits.
-  const Real colors = design.color_count;
+  const Real colors = design.ColorCount;
   Real divisor = colors;
   switch (design.mode) {
     case WindingMode::kTriangle:
-      divisor = colors * design.rotation_index;
+      divisor = colors * design.RotationIndex;
       break;
     case WindingMode::kOneLine:
       break;
@@ -30,7 +42,7 @@ std::int16_t PassCount(const WindingDesign& design) {
       divisor = 2 * colors;
       break;
   }
-  return ToInt16(Divide(628, divisor) * static_cast<Real>(design.rotations));
+  return ToInt16(Divide(kPinCount, divisor) * static_cast<Real>(design.Rotations));
 }
 
 }  // namespace twl

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/design_state.h"
+#include "core/pin_table.h"
 #include "platform/failure.h"
 #include "platform/numbers.h"
 
@@ -25,18 +27,20 @@ enum class WindingMode { kTriangle, kOneLine, kTwoLine };
 
 // The mode of a design type code (1010, 1020, 1030); nothing for any other code.
 std::optional<WindingMode> WindingModeOf(int design_type);
+// The design type code of a mode.
+std::int16_t DesignTypeOf(WindingMode mode);
 
-// The numbers of a design that its walk reads.
-struct WindingDesign {
+// A design as its walk reads it: the design's numbers (the walk reads the chord lengths, the
+// rotations, the rotational index of a triangle design, the colour count and list) and the mode
+// of winding them. The mode is the drawing's own, not read from DesignType.
+struct WindingDesign : DesignState {
   WindingMode mode = WindingMode::kTriangle;
-  std::int16_t line_length1 = 0;
-  std::int16_t line_length2 = 0;
-  float rotations = 0;
-  std::int16_t rotation_index = 0;  // read by the triangle walk only
-  std::int16_t color_count = 0;
-  // Attributes at positions 1..16; declared 0..16 like the colour list it comes from.
-  std::array<std::int16_t, 17> color_list{};
 };
+
+// The walk of `design` in `mode`.
+inline WindingDesign WindingOf(const DesignState& design, WindingMode mode) {
+  return {design, mode};
+}
 
 // One chord: from `start_pin` to `end_pin` in `attribute`. Pins are 1..628 for designs typed in;
 // a design from a file can also reach pins 0 and 629, which stand at the point (0, 0).
@@ -49,7 +53,7 @@ struct Chord {
 
 // The pin numbers a pin table holds (0..629); a pin outside them fails with code 9.
 constexpr int kLowestPin = 0;
-constexpr int kHighestPin = 629;
+constexpr int kHighestPin = kPinCount + 1;
 
 // The pass count of `design`: 628 / D x rotations, rounded half to even, where D is
 // colour count x rotational index (triangle), the colour count (one line) or twice it (two
@@ -73,25 +77,25 @@ class ChordWalk {
   // outside 16 bits with code 6, once every chord before it has been handed on.
   template <typename OnChord>
   void WalkPass(OnChord&& on_chord) {
-    for (int position = 1; position <= design_.color_count; ++position) {
-      const std::int16_t attribute = At(design_.color_list, position);
+    for (int position = 1; position <= design_.ColorCount; ++position) {
+      const std::int16_t attribute = At(design_.ColorList, position);
       switch (design_.mode) {
         case WindingMode::kTriangle: {
           const std::int16_t start = pin_;
-          Lay(design_.line_length1, attribute, on_chord);
-          Lay(design_.line_length2, attribute, on_chord);
+          Lay(design_.LineLength1, attribute, on_chord);
+          Lay(design_.LineLength2, attribute, on_chord);
           // The third chord closes the figure at the next start pin, index pins on from P.
-          const Chord closing{pin_, Advance(start, design_.rotation_index), attribute};
+          const Chord closing{pin_, Advance(start, design_.RotationIndex), attribute};
           pin_ = closing.end_pin;
           on_chord(closing);
           break;
         }
         case WindingMode::kOneLine:
-          Lay(design_.line_length1, attribute, on_chord);
+          Lay(design_.LineLength1, attribute, on_chord);
           break;
         case WindingMode::kTwoLine:
-          Lay(design_.line_length1, attribute, on_chord);
-          Lay(design_.line_length2, attribute, on_chord);
+          Lay(design_.LineLength1, attribute, on_chord);
+          Lay(design_.LineLength2, attribute, on_chord);
           break;
       }
     }
@@ -111,7 +115,7 @@ class ChordWalk {
   // `pin` + `length`, less 628 once when the sum passes 628, checked against the pin table.
   static std::int16_t Advance(std::int16_t pin, std::int16_t length) {
     std::int16_t next = CheckedAdd(pin, length);
-    if (next > 628) next = static_cast<std::int16_t>(next - 628);
+    if (next > kPinCount) next = static_cast<std::int16_t>(next - kPinCount);
     if (next < kLowestPin || next > kHighestPin) throw Failure{9};
     return next;
   }

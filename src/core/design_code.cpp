@@ -130,8 +130,8 @@ std::string RotationsText(float value) {
 
 }  // namespace
 
-std::optional<std::string> EncodeDesignCode(const DesignCodeRecord& record, std::string& error) {
-  const std::optional<int> type = WholeOf(record[1]);
+std::optional<std::string> EncodeDesignCode(const DesignNumbers& record, std::string& error) {
+  const std::optional<int> type = WholeOf(record[kTypeSlot]);
   char letter = 0;
   for (const TypeLetter& known : kTypes) {
     if (type && *type == known.type) letter = known.letter;
@@ -142,30 +142,31 @@ std::optional<std::string> EncodeDesignCode(const DesignCodeRecord& record, std:
   }
   std::string code(1, letter);
   constexpr const char* kNames[] = {"chord length 1", "chord length 2", "", "the rotational index"};
-  for (int entry = 2; entry <= 5; ++entry) {
-    if (entry == 4) {
-      if (!std::isfinite(record[4])) {
+  for (int entry = kLineLength1Slot; entry <= kRotationIndexSlot; ++entry) {
+    if (entry == kRotationsSlot) {
+      if (!std::isfinite(record[kRotationsSlot])) {
         error = "the rotations are not a number";
         return std::nullopt;
       }
-      code += "-" + RotationsText(record[4]);
+      code += "-" + RotationsText(record[kRotationsSlot]);
       continue;
     }
     const std::optional<int> value = WholeOf(record[static_cast<std::size_t>(entry)]);
     if (!value) {
-      error = std::string(kNames[entry - 2]) + " is outside -32768..32767";
+      error = std::string(kNames[entry - kLineLength1Slot]) + " is outside -32768..32767";
       return std::nullopt;
     }
     code += "-" + std::to_string(*value);
   }
-  const std::optional<int> count = WholeOf(record[6]);
+  const std::optional<int> count = WholeOf(record[kColorCountSlot]);
   if (!count || *count < 1 || *count > 16) {
     error = "the colour count is not 1..16";
     return std::nullopt;
   }
   code += "-";
   for (int position = 1; position <= *count; ++position) {
-    const std::optional<int> attribute = WholeOf(record[static_cast<std::size_t>(6 + position)]);
+    const std::optional<int> attribute =
+        WholeOf(record[static_cast<std::size_t>(kFirstColorSlot + position - 1)]);
     if (!attribute || *attribute < 0 || *attribute > 15) {
       error = "the colour at position " + std::to_string(position) + " is not an attribute 0..15";
       return std::nullopt;
@@ -175,7 +176,7 @@ std::optional<std::string> EncodeDesignCode(const DesignCodeRecord& record, std:
   return code;
 }
 
-std::optional<DesignCodeRecord> DecodeDesignCode(std::string_view code, std::string& error) {
+std::optional<DesignNumbers> DecodeDesignCode(std::string_view code, std::string& error) {
   while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
   while (!code.empty() && (code.back() == ' ' || code.back() == '\t' || code.back() == '\n' ||
                            code.back() == '\r')) {
@@ -187,31 +188,31 @@ std::optional<DesignCodeRecord> DecodeDesignCode(std::string_view code, std::str
     error = "the design code is empty; " + shape;
     return std::nullopt;
   }
-  DesignCodeRecord record{};
+  DesignNumbers record{};
   const char letter = Upper(code.front());
   for (const TypeLetter& known : kTypes) {
-    if (letter == known.letter) record[1] = static_cast<float>(known.type);
+    if (letter == known.letter) record[kTypeSlot] = static_cast<float>(known.type);
   }
-  if (record[1] == 0) {
+  if (record[kTypeSlot] == 0) {
     error = "the design type " + Quoted(code.substr(0, 1)) +
             " is none of T (triangles), O (one line) and W (two lines)";
     return std::nullopt;
   }
   CodeReader reader(code.substr(1));
   constexpr const char* kNames[] = {"chord length 1", "chord length 2", "", "the rotational index"};
-  for (int entry = 2; entry <= 5; ++entry) {
+  for (int entry = kLineLength1Slot; entry <= kRotationIndexSlot; ++entry) {
     if (!reader.Separator()) {
       error = "the code " + Quoted(code) + " ends too early or lacks a \"-\"; " + shape;
       return std::nullopt;
     }
     const std::string_view field = reader.Field();
-    if (entry == 4) {
+    if (entry == kRotationsSlot) {
       const std::optional<float> rotations = ParseRotations(field, error);
       if (!rotations) return std::nullopt;
-      record[4] = *rotations;
+      record[kRotationsSlot] = *rotations;
       continue;
     }
-    const std::optional<int> value = ParseWhole(field, kNames[entry - 2], error);
+    const std::optional<int> value = ParseWhole(field, kNames[entry - kLineLength1Slot], error);
     if (!value) return std::nullopt;
     record[static_cast<std::size_t>(entry)] = static_cast<float>(*value);
   }
@@ -225,7 +226,7 @@ std::optional<DesignCodeRecord> DecodeDesignCode(std::string_view code, std::str
             " digits: a design has 1 to 16 colours, one hexadecimal digit (0-9, A-F) each";
     return std::nullopt;
   }
-  record[6] = static_cast<float>(colours.size());
+  record[kColorCountSlot] = static_cast<float>(colours.size());
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::optional<int> attribute = HexValue(colours[i]);
     if (!attribute) {
@@ -233,7 +234,7 @@ std::optional<DesignCodeRecord> DecodeDesignCode(std::string_view code, std::str
               " is not a hexadecimal digit (0-9, A-F)";
       return std::nullopt;
     }
-    record[7 + i] = static_cast<float>(*attribute);
+    record[static_cast<std::size_t>(kFirstColorSlot) + i] = static_cast<float>(*attribute);
   }
   return record;
 }

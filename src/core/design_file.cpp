@@ -9,7 +9,6 @@ namespace twl {
 
 namespace {
 
-constexpr int kEntries = 22;
 constexpr int kEndOfFileMark = 26;
 constexpr std::size_t kMaxFieldLength = 255;
 
@@ -94,7 +93,7 @@ Real ReadDesignNumber(Reader& in) {
 // overflow here, so that no infinity ever reaches a drawing.
 template <typename Reader>
 void ReadNumbers(Reader& in, DesignNumbers& record) {
-  for (int entry = 1; entry <= kEntries; ++entry) {
+  for (int entry = 1; entry <= kRecordEntries; ++entry) {
     At(record, entry) = ToSingle(ReadDesignNumber(in));
   }
 }
@@ -103,7 +102,7 @@ void ReadNumbers(Reader& in, DesignNumbers& record) {
 
 void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record) {
   machine.OpenForOutput(name);
-  for (int entry = 1; entry <= kEntries; ++entry) {
+  for (int entry = 1; entry <= kRecordEntries; ++entry) {
     machine.WriteFileText(FormatNumber(At(record, entry)) + "\r\n");
   }
   machine.CloseFile();
@@ -127,16 +126,7 @@ void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& reco
 }
 
 void LoadDesign(Program& program) {
-  const DesignNumbers& record = program.DesignRecord;
-  program.DesignType = ToInt16(At(record, 1));
-  program.LineLength1 = ToInt16(At(record, 2));
-  program.LineLength2 = ToInt16(At(record, 3));
-  program.Rotations = At(record, 4);
-  program.RotationIndex = ToInt16(At(record, 5));
-  program.ColorCount = ToInt16(At(record, 6));
-  for (int position = 1; position <= 16; ++position) {
-    At(program.ColorList, position) = ToInt16(At(record, position + 6));
-  }
+  LoadRecord(program.DesignRecord, program);
 }
 
 }  // namespace twl

@@ -1,23 +1,18 @@
 // The designer's one program state: every global of the design, the options, the palette and
-// the disk dialogues, by the names the design gives them, created once at start-up.
+// the disk dialogues, by the names the design gives them, created once at start-up; and Next,
+// the screen that follows.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/design_record.h"
+#include "core/design_state.h"
 #include "core/pin_table.h"
 #include "platform/machine.h"
 
 namespace twl {
-
-// Design type codes.
-constexpr std::int16_t kTriangleDesign = 1010;
-constexpr std::int16_t kOneLineDesign = 1020;
-constexpr std::int16_t kTwoLineDesign = 1030;
-
-// A design's 22 numbers (entries 1..22; entry 0 is not used).
-using DesignNumbers = std::array<float, 23>;
 
 // The values of DiskStep, the step of the disk dialogues that the error handler goes on from.
 constexpr float kDeleteStep = 0;    // the delete dialogue, and no dialogue yet since start-up
@@ -25,19 +20,14 @@ constexpr float kGetStep = 8;       // the get dialogue
 constexpr float kListingStep = 20;  // a listing of the design files (none found: code 53)
 constexpr float kSaveStep = 25;     // the save dialogue
 
-struct Program {
+// The current design's numbers (DesignType, LineLength1, ... ColorList) are the program's own
+// fields, inherited from the design state, so a Program is a DesignState wherever one is asked.
+struct Program : DesignState {
   explicit Program(Machine& machine_in) : machine(machine_in) {}
 
   Machine& machine;
 
-  // The current design.
-  std::int16_t DesignType = kTriangleDesign;
-  std::int16_t LineLength1 = 0;
-  std::int16_t LineLength2 = 0;
-  float Rotations = 0;
-  std::int16_t RotationIndex = 0;
-  std::int16_t ColorCount = 0;
-  std::array<std::int16_t, 17> ColorList{};  // positions 1..16
+  // The current design's name.
   std::string DataFileName = "NONAME.T^W";
   DesignNumbers DesignRecord{};   // the snapshot every drawing takes and a save writes
   DesignNumbers PreviewRecord{};  // a file's numbers shown by the delete dialogue
@@ -62,6 +52,10 @@ struct Program {
   bool DirectoryFull = false;
   float ErrorCode = 0;
 };
+
+// Enters the graphics mode with yellow text and fills the pin table and the palette table (with
+// palette 1, which the mode's own palette equals), as start-up does before the main menu.
+void SetUpDesigner(Program& program);
 
 // What runs next: each screen runs to its end and names the screen that follows; a null run
 // ends the program.

@@ -28,4 +28,18 @@ void ShowAttributeBlocks(Machine& m, int row) {
   }
 }
 
+void ShowDesignValues(Machine& m, const DesignState& design,
+                      const std::array<std::string_view, 5>& labels) {
+  PrintAt(m, 9, 22, labels[0]);
+  m.PrintNumber(int{design.LineLength1});
+  PrintAt(m, 10, 22, labels[1]);
+  m.PrintNumber(int{design.LineLength2});
+  PrintAt(m, 11, 22, labels[2]);
+  m.PrintNumber(design.Rotations);
+  PrintAt(m, 12, 22, labels[3]);
+  m.PrintNumber(int{design.RotationIndex});
+  PrintAt(m, 13, 22, labels[4]);
+  m.PrintNumber(int{design.ColorCount});
+}
+
 }  // namespace twl

@@ -2,8 +2,10 @@
 // character, and the colour blocks of the 15 visible attributes under their numbers.
 #pragma once
 
+#include <array>
 #include <string_view>
 
+#include "core/design_state.h"
 #include "platform/machine.h"
 
 namespace twl {
@@ -23,5 +25,11 @@ void ShowColorBlock(Machine& m, int row, int column, int attribute);
 // ended, and under each of 1..15 its block on row `row` + 2 (attribute 0 gets none: it would be
 // black on black). The text colour is left at attribute 15.
 void ShowAttributeBlocks(Machine& m, int row);
+
+// The five values of a design that the data table and the delete dialogue show, rows 9..13 from
+// column 22, each after its label: the two chord lengths, the rotations, the rotational index
+// and the colour count.
+void ShowDesignValues(Machine& m, const DesignState& design,
+                      const std::array<std::string_view, 5>& labels);
 
 }  // namespace twl

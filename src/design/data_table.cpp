@@ -1,4 +1,8 @@
 // The data table: the numbers of the current design, and the question whether to save them.
+#include <array>
+#include <string_view>
+
+#include "core/screen_text.h"
 #include "core/screens.h"
 #include "core/typed_answers.h"
 #include "platform/numbers.h"
@@ -20,13 +24,12 @@ const char* DesignTypeName(int design_type) {
   }
 }
 
-// A label of 34 characters at column 22, so that every value begins in column 56.
-template <typename Value>
-void ShowValue(Machine& m, int row, const char* label, Value value) {
-  m.SetCursor(row, 22);
-  m.PrintText(label);
-  m.PrintNumber(value);
-}
+// Labels of 34 characters at column 22, so that every value begins in column 56.
+constexpr std::array<std::string_view, 5> kValueLabels = {
+    " Line No.1 Length --------------- ", " Line No.2 Length --------------- ",
+    " Total No. Rotations ------------ ", " Rotational Index --------------- ",
+    " Number of Colors --------------- ",
+};
 
 }  // namespace
 
@@ -47,11 +50,7 @@ Next ShowDataTable(Program& program) {
   m.SetCursor(7, 19);
   m.PrintText("           ");
   m.PrintText(type_name);
-  ShowValue(m, 9, " Line No.1 Length --------------- ", int{program.LineLength1});
-  ShowValue(m, 10, " Line No.2 Length --------------- ", int{program.LineLength2});
-  ShowValue(m, 11, " Total No. Rotations ------------ ", program.Rotations);
-  ShowValue(m, 12, " Rotational Index --------------- ", int{program.RotationIndex});
-  ShowValue(m, 13, " Number of Colors --------------- ", int{program.ColorCount});
+  ShowDesignValues(m, program, kValueLabels);
   for (;;) {
     m.SetCursor(15, 60);
     m.PrintText("     ");

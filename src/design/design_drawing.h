@@ -7,12 +7,8 @@
 
 namespace twl {
 
-// DesignRecord entries 1..22 := DesignType, LineLength1, LineLength2, Rotations, RotationIndex,
-// ColorCount and all 16 ColorList positions, as reals.
+// The snapshot every drawing takes at its start: DesignRecord := the record of the current design.
 void TakeDesignRecord(Program& program);
-
-// The current design's numbers, for the walk in `mode`.
-WindingDesign CurrentWinding(const Program& program, WindingMode mode);
 
 // Clears the screen and draws the current design in `mode` pass by pass. After each pass it
 // shows "DRAWLP" and the pass number at row 3, column 5 and polls one key: "M" or "Q" stops the

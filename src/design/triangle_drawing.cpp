@@ -1,5 +1,6 @@
 // The triangle drawing: each colour winds a triangle, and each triangle starts RotationIndex
 // pins on from the one before.
+#include "core/demo_table.h"
 #include "core/screens.h"
 #include "design/design_drawing.h"
 
@@ -7,7 +8,7 @@ namespace twl {
 
 Next DrawTriangleDesign(Program& program) {
   // No design yet (as right after start-up): demonstration 1 sets one and comes back here.
-  if (program.LineLength1 < 1) return RunDemoDesign(program, 1);
+  if (DrawsDemonstrationInstead(program)) return RunDemoDesign(program, 1);
   program.DesignType = kTriangleDesign;
   TakeDesignRecord(program);
   return DrawDesignPasses(program, WindingMode::kTriangle);

@@ -87,7 +87,7 @@ std::optional<DesignInput> ReadDesignInput(const std::string& given, std::string
     return DesignInput{*found, std::move(bytes), std::nullopt};
   }
   if (LooksLikeDesignCode(given)) {
-    std::optional<DesignCodeRecord> record = DecodeDesignCode(given, error);
+    std::optional<DesignNumbers> record = DecodeDesignCode(given, error);
     if (!record) {
       error = "not a design file, nor a design code: " + error;
       return std::nullopt;

@@ -10,9 +10,9 @@
 namespace twl::exporter {
 
 struct DesignInput {
-  std::string name;                        // the file as found, or the code as given
-  std::optional<std::string> bytes;        // a file's content, or
-  std::optional<DesignCodeRecord> record;  // the numbers of a code
+  std::string name;                     // the file as found, or the code as given
+  std::optional<std::string> bytes;     // a file's content, or
+  std::optional<DesignNumbers> record;  // the numbers of a code
 };
 
 // Nothing, with `error` saying why, when `given` is neither a readable file, nor one without

@@ -2,13 +2,12 @@
 #include "export/design_source.h"
 
 #include <cctype>
+#include <utility>
 
 #include "core/demo_table.h"
 #include "core/design_file.h"
-#include "core/palettes.h"
-#include "core/pin_table.h"
-#include "core/screens.h"
-#include "design/design_drawing.h"
+#include "core/design_record.h"
+#include "platform/numbers.h"
 
 namespace twl::exporter {
 
@@ -20,29 +19,21 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-// The current design of `state` in `mode`. A triangle design without a first chord is not drawn
-// by the designer: it draws demonstration 1 in its place, and so does the export.
-LoadedDesign CurrentDesign(DesignerState& state, std::string name, WindingMode mode) {
-  Program& program = state.program();
-  LoadedDesign design{std::move(name), {}, ""};
-  if (mode == WindingMode::kTriangle && program.LineLength1 < 1) {
-    RunDemoDesign(program, 1);
-    design.note = "chord length 1 is below 1, so TWL draws demonstration 1 (" +
-                  program.DataFileName + ") instead; so does this export";
+// `design` in `mode`, named `name`. A triangle design without a first chord is not drawn by the
+// designer: it draws demonstration 1 in its place, and so does the export.
+LoadedDesign Loaded(std::string name, DesignState design, WindingMode mode) {
+  LoadedDesign loaded{std::move(name), {}, ""};
+  if (mode == WindingMode::kTriangle && DrawsDemonstrationInstead(design)) {
+    const DemoDesign& first = kDemoTable[0];
+    TakeDemonstration(first, design);
+    loaded.note = "chord length 1 is below 1, so TWL draws demonstration 1 (" +
+                  std::string(first.file_name) + ") instead; so does this export";
   }
-  design.winding = CurrentWinding(program, mode);
-  return design;
+  loaded.winding = WindingOf(design, mode);
+  return loaded;
 }
 
 }  // namespace
-
-DesignerState::DesignerState()
-    : front_end_(HeadlessOptions{}), machine_(front_end_), program_(machine_) {
-  machine_.SetDisplayMode(DisplayMode::kGraphics);
-  machine_.SetTextColor(14, 0);
-  program_.PinTable = ComputePinTable();
-  program_.PaletteTable = kPalettes[0];
-}
 
 std::optional<int> FindDemonstration(std::string_view name) {
   const std::string upper = Upper(name);
@@ -56,32 +47,32 @@ std::optional<int> FindDemonstration(std::string_view name) {
   return std::nullopt;
 }
 
-LoadedDesign LoadDemonstration(DesignerState& state, int number) {
-  Program& program = state.program();
-  RunDemoDesign(program, number);  // sets the numbers; the drawing it names is not run
-  return CurrentDesign(state, program.DataFileName, WindingMode::kTriangle);
+LoadedDesign LoadDemonstration(int number) {
+  const DemoDesign& demo = At(kDemoTable, number - 1);
+  DesignState design;
+  TakeDemonstration(demo, design);
+  return Loaded(std::string(demo.file_name), design, WindingMode::kTriangle);
 }
 
-std::optional<LoadedDesign> LoadDesignBytes(DesignerState& state, std::string_view name,
-                                            std::string_view bytes, std::string& error) {
+std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
+                                            std::string& error) {
   DesignNumbers record{};
   ReadDesignNumbers(bytes, record);
-  return LoadDesignRecord(state, name, record, error);
+  return LoadDesignRecord(name, record, error);
 }
 
-std::optional<LoadedDesign> LoadDesignRecord(DesignerState& state, std::string_view name,
-                                             const DesignNumbers& record, std::string& error) {
-  Program& program = state.program();
-  program.DesignRecord = record;
-  LoadDesign(program);
-  const std::optional<WindingMode> mode = WindingModeOf(program.DesignType);
+std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record,
+                                             std::string& error) {
+  DesignState design;
+  LoadRecord(record, design);
+  const std::optional<WindingMode> mode = WindingModeOf(design.DesignType);
   if (!mode) {
-    error = "design type " + std::to_string(program.DesignType) +
+    error = "design type " + std::to_string(design.DesignType) +
             " is none of 1010 (triangles), 1020 (one line) and 1030 (two lines); TWL ends with "
             "\"ERROR ERROR...\" on it";
     return std::nullopt;
   }
-  return CurrentDesign(state, std::string(name), *mode);
+  return Loaded(std::string(name), design, *mode);
 }
 
 std::string FailureMeaning(int code) {

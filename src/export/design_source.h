@@ -1,37 +1,18 @@
 // Where an exported design comes from: a design file at any path, or one of the four
-// demonstrations. The numbers go through the designer's own state and rules (the file's number
-// reader, LoadDesign, the demonstration menu's RunDemoDesign, the triangle drawing's fall-back
-// to demonstration 1), so the export winds exactly what the designer would draw.
+// demonstrations. The numbers go through the designer's own pure rules (the file's number
+// reader, the record's conversion to the design state, the demonstration table and the
+// triangle drawing's fall-back to demonstration 1), so the export winds exactly what the
+// designer would draw, without a machine, a program state or a screen function.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/chord_walk.h"
-#include "core/program.h"
-#include "platform/headless/headless_front_end.h"
+#include "core/design_record.h"
 
 namespace twl::exporter {
-
-// A designer's machine and program state in memory: the graphics mode entered, the pin table
-// computed and palette 1 in force, as after start-up. The screen-exact outputs draw on it.
-class DesignerState {
- public:
-  DesignerState();
-  DesignerState(const DesignerState&) = delete;
-  DesignerState& operator=(const DesignerState&) = delete;
-
-  Program& program() { return program_; }
-  const Program& program() const { return program_; }
-  Machine& machine() { return machine_; }
-
- private:
-  HeadlessFrontEnd front_end_;
-  Machine machine_;
-  Program program_;
-};
 
 // A design ready to export.
 struct LoadedDesign {
@@ -44,20 +25,20 @@ struct LoadedDesign {
 // ".T^W" ("ROPE1", "rope1.t^w"), in any case; nothing for other names.
 std::optional<int> FindDemonstration(std::string_view name);
 
-// Sets demonstration `number` (1..4) into `state` as its menu does and returns it.
-LoadedDesign LoadDemonstration(DesignerState& state, int number);
+// Demonstration `number` (1..4), as its menu sets it.
+LoadedDesign LoadDemonstration(int number);
 
 // The design in `bytes`, the content of the file `name`: its 22 numbers read as the designer
-// reads a design file (code 62 when it ends early, 6 for a number too large), made the current
-// design by LoadDesign (6 when a number does not fit a whole number). A type other than 1010,
-// 1020 and 1030 gives nothing and `error` says why.
-std::optional<LoadedDesign> LoadDesignBytes(DesignerState& state, std::string_view name,
-                                            std::string_view bytes, std::string& error);
+// reads a design file (code 62 when it ends early, 6 for a number too large), loaded as the
+// get dialogue loads them (6 when a number does not fit a whole number). A type other than
+// 1010, 1020 and 1030 gives nothing and `error` says why.
+std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
+                                            std::string& error);
 
-// The design of the 22 numbers `record` (entries 1..22), made the current design by LoadDesign,
-// as a design file of those numbers would be.
-std::optional<LoadedDesign> LoadDesignRecord(DesignerState& state, std::string_view name,
-                                             const DesignNumbers& record, std::string& error);
+// The design of the 22 numbers `record` (entries 1..22), loaded as a design file of those
+// numbers would be.
+std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record,
+                                             std::string& error);
 
 // What a numbered failure means for a design, in a few words ("division by zero: ...").
 std::string FailureMeaning(int code);

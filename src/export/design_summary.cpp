@@ -4,22 +4,11 @@
 #include <charconv>
 
 #include "core/design_code.h"
+#include "core/design_record.h"
 
 namespace twl::exporter {
 
 namespace {
-
-int TypeOf(WindingMode mode) {
-  switch (mode) {
-    case WindingMode::kTriangle:
-      return 1010;
-    case WindingMode::kOneLine:
-      return 1020;
-    case WindingMode::kTwoLine:
-      return 1030;
-  }
-  return 1010;
-}
 
 std::string RealText(float value) {
   char text[64];
@@ -31,18 +20,11 @@ std::string RealText(float value) {
 }  // namespace
 
 std::string DesignCodeOf(const WindingDesign& design) {
-  DesignCodeRecord record{};
-  record[1] = static_cast<float>(TypeOf(design.mode));
-  record[2] = design.line_length1;
-  record[3] = design.line_length2;
-  record[4] = design.rotations;
-  record[5] = design.rotation_index;
-  record[6] = design.color_count;
-  for (std::size_t position = 1; position <= 16; ++position) {
-    record[6 + position] = design.color_list[position];
-  }
+  // The code names the type the design is wound as.
+  DesignState wound = design;
+  wound.DesignType = DesignTypeOf(design.mode);
   std::string error;
-  return EncodeDesignCode(record, error).value_or("");
+  return EncodeDesignCode(RecordOf(wound), error).value_or("");
 }
 
 std::string DescribeDesign(const WindingDesign& design) {
@@ -51,19 +33,19 @@ std::string DescribeDesign(const WindingDesign& design) {
                                                             : "two lines";
   text += ", chord length";
   if (design.mode == WindingMode::kOneLine) {
-    text += " " + std::to_string(design.line_length1);
+    text += " " + std::to_string(design.LineLength1);
   } else {
     text +=
-        "s " + std::to_string(design.line_length1) + " and " + std::to_string(design.line_length2);
+        "s " + std::to_string(design.LineLength1) + " and " + std::to_string(design.LineLength2);
   }
-  text += ", " + RealText(design.rotations) + " rotation" + (design.rotations == 1 ? "" : "s");
+  text += ", " + RealText(design.Rotations) + " rotation" + (design.Rotations == 1 ? "" : "s");
   if (design.mode == WindingMode::kTriangle) {
-    text += ", rotational index " + std::to_string(design.rotation_index);
+    text += ", rotational index " + std::to_string(design.RotationIndex);
   }
   text += ", colour";
-  text += design.color_count == 1 ? "" : "s";
-  for (int position = 1; position <= design.color_count && position <= 16; ++position) {
-    text += " " + std::to_string(design.color_list[static_cast<std::size_t>(position)]);
+  text += design.ColorCount == 1 ? "" : "s";
+  for (int position = 1; position <= design.ColorCount && position <= 16; ++position) {
+    text += " " + std::to_string(design.ColorList[static_cast<std::size_t>(position)]);
   }
   return text;
 }

@@ -82,15 +82,15 @@ class Run {
 
   bool Load() {
     if (options_.demonstration) {
-      design_ = LoadDemonstration(state_, *options_.demonstration);
+      design_ = LoadDemonstration(*options_.demonstration);
     } else {
       std::string error;
       const std::optional<DesignInput> input = ReadDesignInput(options_.design_path, error);
       if (!input) return Fail(options_.design_path, error) == kDone;
       try {
         std::optional<LoadedDesign> loaded =
-            input->bytes ? LoadDesignBytes(state_, input->name, *input->bytes, error)
-                         : LoadDesignRecord(state_, input->name, *input->record, error);
+            input->bytes ? LoadDesignBytes(input->name, *input->bytes, error)
+                         : LoadDesignRecord(input->name, *input->record, error);
         if (!loaded) return Fail(input->name, error) == kDone;
         design_ = *loaded;
       } catch (const Failure& failure) {
@@ -141,9 +141,9 @@ class Run {
   }
 
   int Screen() {
-    DrawOnScreen(state_, chords_, options_.palette);
+    DrawOnScreen(screen_, chords_);
     std::string error;
-    const bool ok = WriteRasterPng(ScreenRaster(state_.machine().screen(), options_.four_by_three),
+    const bool ok = WriteRasterPng(ScreenRaster(screen_, options_.four_by_three),
                                    PaletteColors(options_.palette), options_.output, error);
     return Written(ok, error);
   }
@@ -180,8 +180,8 @@ class Run {
       err_ << kProgram << ": " << design_.name
            << ": no colours to rotate (TWL ends such a rotation at once): one still frame\n";
     }
-    DrawOnScreen(state_, chords_, options_.palette);
-    const AttributeRaster raster = ScreenRaster(state_.machine().screen(), options_.four_by_three);
+    DrawOnScreen(screen_, chords_);
+    const AttributeRaster raster = ScreenRaster(screen_, options_.four_by_three);
     const std::vector<SpinFrame> frames = SpinFramesOf(cycle, palette, options_.delay_units);
     if (!frames.empty() && frames.front().writes > 1) {
       err_ << kProgram << ": " << options_.output << ": a pause of " << options_.delay_units
@@ -231,7 +231,7 @@ class Run {
   const ExportOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
-  DesignerState state_;
+  twl::Screen screen_;  // the screen-exact outputs draw on it
   LoadedDesign design_;
   std::vector<WalkedChord> chords_;
 };

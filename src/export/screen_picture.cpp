@@ -3,26 +3,17 @@
 
 #include <memory>
 
-#include "core/palettes.h"
+#include "core/chord_drawing.h"
+#include "core/pin_table.h"
 #include "export/cairo_output.h"
 #include "platform/ega_colors.h"
 
 namespace twl::exporter {
 
-void DrawOnScreen(DesignerState& state, const std::vector<WalkedChord>& chords, int palette) {
-  Program& program = state.program();
-  Machine& m = state.machine();
-  m.ClearScreen();
-  ApplyPalette(program, palette);
-  program.PaletteNumber = static_cast<std::int16_t>(palette);
-  const auto& xs = program.PinTable[1];
-  const auto& ys = program.PinTable[2];
-  for (const WalkedChord& walked : chords) {
-    // The walk hands on only pins 0..629, the bounds of the pin table.
-    const auto from = static_cast<std::size_t>(walked.chord.start_pin);
-    const auto to = static_cast<std::size_t>(walked.chord.end_pin);
-    m.DrawLine(xs[from], ys[from], xs[to], ys[to], walked.chord.attribute);
-  }
+void DrawOnScreen(Screen& screen, const std::vector<WalkedChord>& chords) {
+  screen.SetMode(DisplayMode::kGraphics);
+  const PinCoordinates pins = ComputePinTable();
+  for (const WalkedChord& walked : chords) DrawChord(screen, pins, walked.chord);
 }
 
 AttributeRaster ScreenRaster(const Screen& screen, bool four_by_three) {

@@ -1,6 +1,6 @@
-// The screen-exact picture: the design drawn on the designer's own 640 x 350 screen with its
-// DrawLine and pin table, so every pixel is the one TWL shows, seen through a chosen palette,
-// optionally stretched to 4:3 as the monitor showed it.
+// The screen-exact picture: the design drawn on a 640 x 350 screen of the designer's own kind
+// with its DrawLine and pin table, so every pixel is the one TWL shows, seen through a chosen
+// palette, optionally stretched to 4:3 as the monitor showed it.
 #pragma once
 
 #include <array>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "export/design_source.h"
 #include "export/walked_chords.h"
+#include "platform/screen.h"
 
 namespace twl::exporter {
 
@@ -26,9 +26,9 @@ struct AttributeRaster {
 
 using ColorValues = std::array<std::uint8_t, 16>;  // an EGA colour value for each attribute
 
-// Clears the designer's screen, puts palette `palette` (1..3) in force as its menu does, and
-// draws `chords` with the machine's DrawLine between pin-table points, as the drawing does.
-void DrawOnScreen(DesignerState& state, const std::vector<WalkedChord>& chords, int palette);
+// Puts `screen` into the graphics mode (cleared, as the drawing clears it) and draws `chords`
+// between the points of the pin table, as the drawing does.
+void DrawOnScreen(Screen& screen, const std::vector<WalkedChord>& chords);
 
 // The screen's attributes, 640 x 350, or 640 x 480 when `four_by_three` (each row of the
 // taller picture repeats the nearest screen row, as a 4:3 monitor spreads the 350 lines).

@@ -10,17 +10,17 @@
 namespace twl::exporter {
 
 std::vector<PaletteWrite> RotationCycle(const WindingDesign& design, const ColorValues& palette) {
-  const int count = design.color_count;
+  const int count = design.ColorCount;
   std::vector<PaletteWrite> writes;
   if (count < 1) return writes;  // the rotation ends at once
   // The colours the palette gives the design's attributes, captured before any write.
   std::array<int, 17> captured{};
   for (int position = 1; position <= count; ++position) {
-    At(captured, position) = At(palette, At(design.color_list, position));
+    At(captured, position) = At(palette, At(design.ColorList, position));
   }
   for (int shift = 0; shift < count; ++shift) {
     for (int position = 1; position <= count; ++position) {
-      const int attribute = At(design.color_list, RotationTarget(shift, position, count));
+      const int attribute = At(design.ColorList, RotationTarget(shift, position, count));
       if (attribute < 0 || attribute > 15) throw Failure{5};
       writes.push_back({attribute, At(captured, position)});
     }

@@ -19,9 +19,9 @@ std::vector<WalkedChord> WalkAllChords(const WindingDesign& design) {
   ChordWalk walk(design);
   const int per_position = ChordsPerPosition(design.mode);
   std::vector<WalkedChord> chords;
-  if (walk.PassCount() > 0 && design.color_count > 0) {
+  if (walk.PassCount() > 0 && design.ColorCount > 0) {
     chords.reserve(static_cast<std::size_t>(walk.PassCount()) *
-                   static_cast<std::size_t>(design.color_count) *
+                   static_cast<std::size_t>(design.ColorCount) *
                    static_cast<std::size_t>(per_position));
   }
   for (int pass = 1; pass <= walk.PassCount(); ++pass) {

@@ -1,9 +1,11 @@
 // The delete dialogue: the design files are listed, the numbers of the one named are shown,
 // and it is deleted once the user confirms.
-#include <cstdint>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/design_file.h"
+#include "core/screen_text.h"
 #include "core/screens.h"
 #include "files/name_entry.h"
 #include "platform/numbers.h"
@@ -12,49 +14,18 @@ namespace twl {
 
 namespace {
 
-// The numbers of the file about to be deleted, as the data table shows them.
-struct Preview {
-  std::int16_t length1 = 0;
-  std::int16_t length2 = 0;
-  float rotations = 0;
-  std::int16_t rotation_index = 0;
-  std::int16_t color_count = 0;
+// Labels one character longer than the data table's, so that every value begins in column 57.
+constexpr std::array<std::string_view, 5> kValueLabels = {
+    " Line No.1 Length ---------------- ", " Line No.2 Length ---------------- ",
+    " Total No. Rotations ------------- ", " Rotational Index ---------------- ",
+    " Number of Colors ---------------- ",
 };
 
-void ShowPreview(Machine& m, const std::string& target, const Preview& preview) {
+// The numbers of the file about to be deleted, as the data table shows them.
+void ShowPreview(Machine& m, const std::string& target, const DesignState& preview) {
   m.ClearScreen();
-  m.SetCursor(7, 21);
-  m.PrintText(" *  Variables of " + target + " Data File  *");
-  m.EndLine();
-  const struct {
-    int row;
-    const char* label;
-  } lines[] = {
-      {9, " Line No.1 Length ---------------- "},  {10, " Line No.2 Length ---------------- "},
-      {11, " Total No. Rotations ------------- "}, {12, " Rotational Index ---------------- "},
-      {13, " Number of Colors ---------------- "},
-  };
-  for (const auto& line : lines) {
-    m.SetCursor(line.row, 22);
-    m.PrintText(line.label);
-    switch (line.row) {
-      case 9:
-        m.PrintNumber(preview.length1);
-        break;
-      case 10:
-        m.PrintNumber(preview.length2);
-        break;
-      case 11:
-        m.PrintNumber(preview.rotations);
-        break;
-      case 12:
-        m.PrintNumber(preview.rotation_index);
-        break;
-      default:
-        m.PrintNumber(preview.color_count);
-        break;
-    }
-  }
+  PrintLineAt(m, 7, 21, " *  Variables of " + target + " Data File  *");
+  ShowDesignValues(m, preview, kValueLabels);
   m.SetCursor(15, 22);
   m.PrintText(" Is This The Data To DELETE (Y/N/Q) ?");
   m.EndLine();
@@ -71,14 +42,9 @@ Next DeleteDialogue(Program& program) {
 
   // The file is read into a record of its own, so the current design stays as it was.
   const std::string target = entry.name + ".T^W";
-  DesignNumbers& record = program.PreviewRecord;
-  ReadDesignFile(m, target, record);
-  Preview preview;
-  preview.length1 = ToInt16(record[2]);
-  preview.length2 = ToInt16(record[3]);
-  preview.rotations = record[4];
-  preview.rotation_index = ToInt16(record[5]);
-  preview.color_count = ToInt16(record[6]);
+  ReadDesignFile(m, target, program.PreviewRecord);
+  DesignState preview;
+  LoadShownValues(program.PreviewRecord, preview);
 
   for (;;) {
     ShowPreview(m, target, preview);

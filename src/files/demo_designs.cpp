@@ -33,19 +33,9 @@ Next ShowDemoMenu(Program& program) {
 }
 
 Next RunDemoDesign(Program& program, int number) {
-  const DemoNumbers& demo = At(kDemoTable, number - 1);
+  const DemoDesign& demo = At(kDemoTable, number - 1);
   program.DataFileName = std::string(demo.file_name);
-  program.DesignType = kTriangleDesign;
-  program.LineLength1 = demo.line_length1;
-  program.LineLength2 = demo.line_length2;
-  program.Rotations = demo.rotations;
-  program.RotationIndex = demo.rotation_index;
-  // Colour positions beyond the demonstration's count keep what they held.
-  for (int position = 1; position <= demo.color_count; ++position) {
-    program.ColorList[static_cast<std::size_t>(position)] =
-        demo.colors[static_cast<std::size_t>(position - 1)];
-  }
-  program.ColorCount = demo.color_count;
+  TakeDemonstration(demo, program);
   return {DrawTriangleDesign};
 }
 

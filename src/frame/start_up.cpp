@@ -1,7 +1,6 @@
 // The start-up sequence of the designer.
 #include "frame/start_up.h"
 
-#include "core/palettes.h"
 #include "core/screens.h"
 #include "frame/dispatcher.h"
 
@@ -12,11 +11,7 @@ namespace {
 // From the graphics mode on, every failure reaches the error handler; a display that cannot
 // enter the mode is reported there as the wrong adapter.
 Next EnterGraphicsMode(Program& program) {
-  Machine& m = program.machine;
-  m.SetDisplayMode(DisplayMode::kGraphics);
-  m.SetTextColor(14, 0);
-  program.PinTable = ComputePinTable();
-  program.PaletteTable = kPalettes[0];  // the mode's own palette holds the same values
+  SetUpDesigner(program);
   return {ShowMainMenu};
 }
 

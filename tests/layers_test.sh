@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The layers point one way. The folder graph drawn from the includes has no arrow against the
+# grain, and the build holds it: each layer's library sees only the folders below it, so a
+# header from above (or a front end) is not found there, while its own and lower ones are.
+# Usage: layers_test.sh <build dir> <source dir>
+set -u
+build=$1
+source=$2
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+if command -v python3 >/dev/null 2>&1; then
+  python3 "$source/tools/include_layers.py" "$source/src" || fail "an include points against the layers"
+else
+  echo "note: no python3, the include graph is not drawn"
+fi
+
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+# Compiles a file holding just `#include "<header>"` with only the include path of layer
+# `library`; prints "found" or "missing".
+probe() {
+  local library=$1 header=$2
+  if echo "#include \"$header\"" |
+      "$cxx" -std=c++20 -fsyntax-only -I"$build/layers/$library" -x c++ - 2>/dev/null; then
+    echo found
+  else
+    echo missing
+  fi
+}
+expect() {
+  local want=$1 library=$2 header=$3
+  [ "$(probe "$library" "$header")" = "$want" ] || fail "$library: $header should be $want"
+}
+
+expect found twl_core core/program.h
+expect missing twl_core frame/dispatcher.h
+expect missing twl_core design/design_drawing.h
+expect missing twl_core platform/headless/headless_front_end.h
+expect found twl_designer core/screens.h
+expect found twl_designer files/name_entry.h
+expect missing twl_designer platform/headless/headless_front_end.h
+expect missing twl_designer platform/sdl/sdl_front_end.h
+expect missing twl_designer manual/manual_printer.h
+expect found twl_manual manual/manual_text.h
+expect missing twl_manual frame/dispatcher.h
+expect missing twl_platform core/program.h
+expect missing twl_headless core/program.h
+if [ -d "$build/layers/twl_export_core" ]; then
+  expect found twl_export_core core/chord_walk.h
+  expect missing twl_export_core design/design_drawing.h
+  expect missing twl_export_core frame/dispatcher.h
+  expect missing twl_export_core platform/headless/headless_front_end.h
+fi
+
+[ "$failures" -eq 0 ] && echo "layers: all in order"
+[ "$failures" -eq 0 ]
