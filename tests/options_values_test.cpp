@@ -14,13 +14,13 @@ TEST(OptionsValuesTest, ViewDelayAcceptsOneSecondOrMoreRoundedHalfToEven) {
   const struct {
     std::string typed;
     bool accepted;
-    int stored;  // a value is stored as typed (rounded) before it is checked
+    int stored;  // an accepted value rounded; a refused one leaves the 10 from the start
   } cases[] = {
       {"1", true, 1},         {"10", true, 10},         {"1.5", true, 2},    {"2.5", true, 2},
       {"0.6", true, 1},       {"  7", true, 7},         {"&H10", true, 16},  {"1E3", true, 1000},
-      {"32767", true, 32767}, {"32767.4", true, 32767}, {"12abc", true, 12}, {"0", false, 0},
-      {"", false, 0},         {"abc", false, 0},        {"-3", false, -3},   {"0.4", false, 0},
-      {"0.5", false, 0},      {"-0.5", false, 0},
+      {"32767", true, 32767}, {"32767.4", true, 32767}, {"12abc", true, 12}, {"0", false, 10},
+      {"", false, 10},        {"abc", false, 10},       {"-3", false, 10},   {"0.4", false, 10},
+      {"0.5", false, 10},     {"-0.5", false, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("typed \"" + c.typed + "\"");
@@ -61,6 +61,28 @@ TEST(OptionsValuesTest, NumbersBeyondSixteenBitsEndInTheOverflowErrorWithTheSett
   }
 }
 
+TEST(OptionsValuesTest, ARefusedValueNeverStaysInForceWhenTheNextEntryOverflows) {
+  // Refused, asked again, then a number beyond 16 bits: the main menu is reached with the
+  // values the settings had before.
+  const struct {
+    std::string keys;
+    int vdtd, scrd, pdsi;
+  } cases[] = {
+      {"T0\n1E30\n", 10, 50, 5},
+      {"T-4\n1E30\n", 10, 50, 5},
+      {"T3\n 0\n1E30\n", 3, 50, 5},
+      {"T3\n 20\n-3\n1E30\n", 3, 20, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    DesignerInProcess kit(c.keys);
+    EXPECT_EQ(kit.RunUntil({ShowOptionsMenu}).failure, 6);
+    EXPECT_EQ(kit.program().VDTD, c.vdtd);
+    EXPECT_EQ(kit.program().SCRD, c.scrd);
+    EXPECT_EQ(kit.program().PDSI, c.pdsi);
+  }
+}
+
 TEST(OptionsValuesTest, RotationDelayNeedsTenAndItsStepFiveAndARefusedStepAsksBothAgain) {
   const struct {
     std::string start;
@@ -69,11 +91,17 @@ TEST(OptionsValuesTest, RotationDelayNeedsTenAndItsStepFiveAndARefusedStepAsksBo
     int pdsi;
     bool accepted;
   } cases[] = {
-      {"10", "5", 10, 5, true},    {"70", "10", 70, 10, true},
-      {"9.5", "5.5", 10, 6, true}, {"32767", "32767", 32767, 32767, true},
-      {"9", "", 9, 5, false},      {"10.5", "", 10, 5, true},
-      {"-50", "", -50, 5, false},  {"10", "4", 10, 4, false},
-      {"10", "4.5", 10, 4, false}, {"10", "x", 10, 0, false},
+      {"10", "5", 10, 5, true},
+      {"70", "10", 70, 10, true},
+      {"9.5", "5.5", 10, 6, true},
+      {"32767", "32767", 32767, 32767, true},
+      // A refused value is never stored: the setting keeps what it held.
+      {"9", "", 50, 5, false},
+      {"10.5", "", 10, 5, true},
+      {"-50", "", 50, 5, false},
+      {"10", "4", 10, 5, false},
+      {"10", "4.5", 10, 5, false},
+      {"10", "x", 10, 5, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("start \"" + c.start + "\", step \"" + c.step + "\"");
@@ -85,7 +113,7 @@ TEST(OptionsValuesTest, RotationDelayNeedsTenAndItsStepFiveAndARefusedStepAsksBo
     EXPECT_TRUE(outcome.keys_ran_out);
     EXPECT_EQ(kit.program().SCRD, c.scrd);
     EXPECT_EQ(kit.program().PDSI, c.pdsi);
-    const bool start_refused = c.scrd < 10;
+    const bool start_refused = c.step.empty() && !c.accepted;
     if (start_refused || !c.accepted) {
       EXPECT_EQ(kit.beeps(), 1);
       // The page again from its first row: the start value is asked for once more.

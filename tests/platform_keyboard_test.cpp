@@ -36,12 +36,32 @@ TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
 
 TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
   for (const char* text :
-       {"{NOPE}", "{WAIT}", "{WAIT x}", "{SNAP ../x}", "{SNAP}", "abc{", "{CHR 300}"}) {
+       {"{NOPE}", "{WAIT}", "{WAIT x}", "{SNAP ../x}", "{SNAP}", "abc{", "{CHR 300}",
+        // Numbers are plain decimals: no text read as 0, no wrapping round, no other bases.
+        "{CHR abc}", "{CHR}", "{CHR 4294967377}", "{CHR -1}", "{CHR 65x}", "{CHR 0x41}",
+        "{CHR  65}", "{WAIT 0x10}", "{WAIT 1e3}", "{WAIT -1}", "{WAIT inf}", "{WAIT nan}",
+        "{WAIT 1.2.3}", "{WAIT .}", "{WAIT 2000000000}"}) {
     std::vector<ScriptStep> steps;
     std::string error;
     EXPECT_FALSE(ParseKeyScript(text, steps, error)) << text;
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(KeyScriptTest, PlainNumbersAreTaken) {
+  const auto steps = Parse("{CHR 0}{CHR 065}{CHR 255}{WAIT 1.5}a{WAIT .25}b{WAIT 3.}c");
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].key, std::string(1, '\0'));
+  EXPECT_EQ(steps[1].key, "A");
+  EXPECT_EQ(steps[2].key, std::string(1, static_cast<char>(255)));
+  EXPECT_EQ(steps[3].delay_seconds, 1.5);
+  EXPECT_EQ(steps[4].delay_seconds, 0.25);
+  EXPECT_EQ(steps[5].delay_seconds, 3.0);
+}
+
+TEST(KeyScriptTest, AStepIsSmall) {
+  // A script may hold a million keys.
+  EXPECT_LE(sizeof(ScriptStep), 32u);
 }
 
 struct Headless {

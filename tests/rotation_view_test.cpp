@@ -142,6 +142,38 @@ TEST(RotationViewTest, ASlowerPauseBeyondSixteenBitsIsAnOverflow) {
   EXPECT_EQ(run.Palette("menu"), WrittenPalette(1));
 }
 
+TEST(RotationViewTest, TheRunawayScriptOfTheDelayPageEndsAfterTheNormalIdleTime) {
+  // A view delay of 0 refused, then an overflow: the delay stays 10, so the demonstration is
+  // shown with its seconds counted, and the run ends ten virtual minutes after the last key.
+  TempDir dir;
+  const HeadlessRun run = RunHeadless("twl", "XT0\n1E30\nx{SNAP menu}R1", dir);
+  EXPECT_EQ(run.status, 3) << run.stderr_text;
+  EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_GE(run.JsonNumber("end", "time"), 600);
+  EXPECT_EQ(run.stderr_text, "");
+}
+
+TEST(RotationViewTest, ALoopThatNeverWaitsEndsAHeadlessRunByItsCountOfPolls) {
+  // Settings no page lets through: a view delay of 0 redraws at once and for ever, a
+  // rotation pause of 0 spins without a pause. Headless the clock then never moves; the run
+  // ends once it has asked for keys far more often than any drawing does.
+  for (const bool spin : {false, true}) {
+    SCOPED_TRACE(spin ? "rotation without a pause" : "redrawing without a view delay");
+    DesignerInProcess designer;
+    Program& p = designer.program();
+    p.DesignType = kOneLineDesign;
+    p.LineLength1 = 157;
+    p.Rotations = 1;
+    p.ColorCount = 1;
+    At(p.ColorList, 1) = 9;
+    p.VDTD = 0;
+    p.SCRD = 0;
+    p.ARCF = spin;
+    EXPECT_EQ(designer.RunScreens({ViewDesign}), 3);
+    EXPECT_EQ(designer.now_seconds(), 0);
+  }
+}
+
 TEST(RotationViewTest, ViewDelayExitsWithoutWaiting) {
   // No seconds to count: the rotation starts at once with ARCF on; with it off the screen is
   // cleared and the design's own drawing follows.

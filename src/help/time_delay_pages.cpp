@@ -1,6 +1,7 @@
 // The Time Delays Set Function: the view delay on its first page, the start and the step of
-// the colour rotation's delay on its second. A value is stored as soon as it is typed and
-// then checked against its minimum; a refused value beeps and the page starts again. A typed
+// the colour rotation's delay on its second. A typed value is checked against its minimum and
+// only then stored, so a refused value never stays in force, not even when the page asked again
+// ends in an overflow; a refused value beeps and the page starts again. A typed
 // value that does not fit 16 bits is an overflow (6): the dialogue ends in the error handler
 // and the setting keeps its value, since nothing is stored before the conversion succeeded.
 #include <cstdint>
@@ -36,11 +37,13 @@ Next ShowTimeDelaysPage1(Program& program) {
     WriteRow(m, 2, "  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage1Text());
     AdvanceToRow(m, 13);
-    program.VDTD = InputWholeNumber(m, "  New Value For View Design Time Delay = ");
-    if (program.VDTD < 1) {
+    const std::int16_t view_delay =
+        InputWholeNumber(m, "  New Value For View Design Time Delay = ");
+    if (view_delay < 1) {
       m.Beep();
       continue;
     }
+    program.VDTD = view_delay;
     WriteConfirmation(m, 15, "  VDTD is now set to ", program.VDTD, "seconds.");
     WriteRow(m, 17, "  Press Any Key to Continue Time Delays Set Function");
     m.WaitForKey();
@@ -56,19 +59,23 @@ Next ShowTimeDelaysPage2(Program& program) {
     WriteRow(m, 2, "  Screen 2  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage2Text());
     AdvanceToRow(m, 12);
-    program.SCRD = InputWholeNumber(m, "  New Value For Start Color Rotation Delay = ");
-    if (program.SCRD < 10) {
+    const std::int16_t start_delay =
+        InputWholeNumber(m, "  New Value For Start Color Rotation Delay = ");
+    if (start_delay < 10) {
       m.Beep();
       continue;
     }
+    program.SCRD = start_delay;
     WriteConfirmation(m, 14, "  SCRD is now set to ", program.SCRD, "integer value.");
     AdvanceToRow(m, 16);
-    program.PDSI = InputWholeNumber(m, "  New Value For Precision Delay Step Increment = ");
+    const std::int16_t delay_step =
+        InputWholeNumber(m, "  New Value For Precision Delay Step Increment = ");
     // A refused step asks for the start value again as well: the whole page starts over.
-    if (program.PDSI < 5) {
+    if (delay_step < 5) {
       m.Beep();
       continue;
     }
+    program.PDSI = delay_step;
     WriteConfirmation(m, 18, "  PDSI is now set to ", program.PDSI, "integer value.");
     WriteRow(m, 20, kPressAnyKey);
     m.WaitForKey();

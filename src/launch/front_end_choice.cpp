@@ -4,8 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
@@ -24,15 +22,10 @@ std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
   HeadlessOptions options;
   const std::string keys_path = Environment("TWL_KEYS");
   if (!keys_path.empty()) {
-    std::ifstream file(keys_path, std::ios::binary);
-    if (!file) {
-      error = "cannot read the key script " + keys_path;
-      return nullptr;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::string text;
+    if (!ReadKeyScriptFile(keys_path, text, error)) return nullptr;
     std::string parse_error;
-    if (!ParseKeyScript(text.str(), options.script, parse_error)) {
+    if (!ParseKeyScript(text, options.script, parse_error)) {
       error = "key script " + keys_path + ": " + parse_error;
       return nullptr;
     }

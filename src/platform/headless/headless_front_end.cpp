@@ -39,6 +39,7 @@ Key HeadlessFrontEnd::TakeKey() {
   Key key = options_.script[next_].key;
   ++next_;
   last_taken_seconds_ = now_seconds_;
+  polls_without_time_ = 0;
   return key;
 }
 
@@ -48,6 +49,15 @@ std::optional<Key> HeadlessFrontEnd::PollKey() {
     const ScriptStep& step = options_.script[next_];
     if (step.kind == ScriptStep::Kind::kKey && DueTime(step) <= now_seconds_) return TakeKey();
   }
+  // Counted, not timed, so that a slow machine ends such a run where a fast one does.
+  if (++polls_without_time_ > kMostPollsWithoutTime) {
+    std::fprintf(stderr,
+                 "headless run ended: %ld asks for a key without the clock moving, a loop that "
+                 "never waits\n",
+                 polls_without_time_ - 1);
+    TakeDueSnapshots();
+    throw ProgramEnd{3};
+  }
   return std::nullopt;
 }
 
@@ -56,13 +66,19 @@ Key HeadlessFrontEnd::WaitKey() {
     TakeDueSnapshots();
     if (next_ >= options_.script.size()) throw ProgramEnd{3};
     const ScriptStep& step = options_.script[next_];
-    now_seconds_ = std::max(now_seconds_, DueTime(step));
+    if (DueTime(step) > now_seconds_) {
+      now_seconds_ = DueTime(step);
+      polls_without_time_ = 0;
+    }
     if (step.kind == ScriptStep::Kind::kKey) return TakeKey();
   }
 }
 
 void HeadlessFrontEnd::Sleep(double seconds) {
-  if (seconds > 0) now_seconds_ += seconds;
+  if (seconds > 0) {
+    now_seconds_ += seconds;
+    polls_without_time_ = 0;
+  }
   if (!KeysLeft() && now_seconds_ >= last_taken_seconds_ + kIdleLimitSeconds) {
     TakeDueSnapshots();
     throw ProgramEnd{3};

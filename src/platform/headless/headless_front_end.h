@@ -39,6 +39,10 @@ class HeadlessFrontEnd : public FrontEnd {
   // A run that has run out of keys ends this long after the last key (a spinning design
   // waits for nothing).
   static constexpr double kIdleLimitSeconds = 600;
+  // A run that asks this often for a key without its clock moving or a key arriving is caught
+  // in a loop that never waits, and ends as a run whose script ran out does. The longest legal
+  // work, a drawing of 32767 passes of 16 colours, asks once a pass: 524272 times.
+  static constexpr long kMostPollsWithoutTime = 1L << 21;
 
  private:
   bool KeysLeft() const;
@@ -53,6 +57,7 @@ class HeadlessFrontEnd : public FrontEnd {
   std::size_t next_ = 0;  // the next step of the script
   double now_seconds_ = 0;
   double last_taken_seconds_ = 0;
+  long polls_without_time_ = 0;  // PollKey calls since the clock last moved or a key came
   int beeps_ = 0;
 };
 

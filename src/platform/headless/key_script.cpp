@@ -1,7 +1,13 @@
 // Parsing the key script.
 #include "platform/headless/key_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/font.h"
@@ -59,6 +65,36 @@ unsigned char DecodeCharacter(std::string_view text, std::size_t& i) {
   return 0;
 }
 
+// A plain decimal number of seconds: digits, with a point and more digits if wanted; no sign,
+// exponent, hexadecimal form, infinity or other text.
+bool ParseSeconds(const std::string& text, double& seconds) {
+  std::size_t digits = 0;
+  std::size_t points = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || points > 1) return false;
+  seconds = std::strtod(text.c_str(), nullptr);
+  return seconds <= 1e9;
+}
+
+// A character code: one to three decimal digits, 0..255.
+bool ParseCharacterCode(const std::string& text, int& code) {
+  if (text.empty() || text.size() > 3) return false;
+  code = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    code = code * 10 + (c - '0');
+  }
+  return code <= 255;
+}
+
 bool IsSnapshotName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name) {
@@ -75,7 +111,7 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
   steps.clear();
   double pending_delay = 0;
   const auto add_key = [&](Key key) {
-    steps.push_back({ScriptStep::Kind::kKey, std::move(key), "", pending_delay});
+    steps.push_back({ScriptStep::Kind::kKey, ScriptKey(key), ScriptName(), pending_delay});
     pending_delay = 0;
   };
   for (std::size_t i = 0; i < text.size();) {
@@ -101,9 +137,8 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
       const std::string word = command.substr(0, blank);
       const std::string argument = blank == std::string::npos ? "" : command.substr(blank + 1);
       if (word == "WAIT") {
-        char* end = nullptr;
-        const double seconds = std::strtod(argument.c_str(), &end);
-        if (argument.empty() || *end != '\0' || !(seconds >= 0) || seconds > 1e9) {
+        double seconds = 0;
+        if (!ParseSeconds(argument, seconds)) {
           error = "bad wait \"{" + command + "}\"";
           return false;
         }
@@ -115,10 +150,11 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
         }
         // A snapshot is due at the script's time at its place; the wait before it also counts
         // towards the next key.
-        steps.push_back({ScriptStep::Kind::kSnapshot, Key(), argument, pending_delay});
+        steps.push_back(
+            {ScriptStep::Kind::kSnapshot, ScriptKey(), ScriptName(argument), pending_delay});
       } else if (word == "CHR") {
-        const int code = std::atoi(argument.c_str());
-        if (argument.empty() || code < 0 || code > 255) {
+        int code = 0;
+        if (!ParseCharacterCode(argument, code)) {
           error = "bad character code \"{" + command + "}\"";
           return false;
         }
@@ -135,6 +171,46 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
     }
   }
   return true;
+}
+
+bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& error) {
+  // Opened without waiting, so that a FIFO cannot hold the run before it starts.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot read the key script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok && !S_ISREG(info.st_mode)) {
+    error = "the key script " + path + " is not a regular file";
+    ok = false;
+  } else if (ok && static_cast<std::size_t>(info.st_size) > kMostKeyScriptBytes) {
+    error = "the key script " + path + " is too large (" + std::to_string(info.st_size) +
+            " bytes; at most " + std::to_string(kMostKeyScriptBytes) + ")";
+    ok = false;
+  }
+  text.clear();
+  char buffer[1 << 16];
+  while (ok) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      error = "cannot read the key script " + path + ": " + std::strerror(errno);
+      ok = false;
+    } else if (count == 0) {
+      break;
+    } else if (text.size() + static_cast<std::size_t>(count) > kMostKeyScriptBytes) {
+      // It grew while it was read.
+      error = "the key script " + path + " is too large (at most " +
+              std::to_string(kMostKeyScriptBytes) + " bytes)";
+      ok = false;
+    } else {
+      text.append(buffer, static_cast<std::size_t>(count));
+    }
+  }
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace twl

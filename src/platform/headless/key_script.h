@@ -3,6 +3,8 @@
 // special key, "{WAIT s}" a pause before the next key and "{SNAP name}" a snapshot.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +13,59 @@
 
 namespace twl {
 
+// One key of a script, kept in three bytes (a script may hold a million of them): one
+// character, or code 0 and a scan code.
+class ScriptKey {
+ public:
+  ScriptKey() = default;
+  // Implicit both ways, so that a step's key is used as the key it is.
+  ScriptKey(const Key& key) : length_(static_cast<std::uint8_t>(key.size() < 2 ? key.size() : 2)) {
+    for (std::size_t i = 0; i < length_; ++i) bytes_[i] = key[i];
+  }
+  operator Key() const { return Key(bytes_, length_); }
+  friend bool operator==(const ScriptKey& a, std::string_view b) {
+    return std::string_view(a.bytes_, a.length_) == b;
+  }
+
+ private:
+  char bytes_[2] = {};
+  std::uint8_t length_ = 0;
+};
+
+// A snapshot's name, shared rather than held by every step.
+class ScriptName {
+ public:
+  ScriptName() = default;
+  explicit ScriptName(std::string name)
+      : name_(std::make_shared<const std::string>(std::move(name))) {}
+  operator const std::string&() const { return name_ ? *name_ : Empty(); }
+  friend bool operator==(const ScriptName& a, std::string_view b) {
+    return static_cast<const std::string&>(a) == b;
+  }
+
+ private:
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
+  std::shared_ptr<const std::string> name_;
+};
+
 struct ScriptStep {
-  enum class Kind { kKey, kSnapshot };
+  enum class Kind : std::uint8_t { kKey, kSnapshot };
   Kind kind = Kind::kKey;
-  Key key;           // for a key
-  std::string name;  // for a snapshot
+  ScriptKey key;    // for a key
+  ScriptName name;  // for a snapshot
   // Virtual seconds after the previous key was taken at which this step is due.
   double delay_seconds = 0;
 };
+
+// The largest key script read: a million keys, far more than any run types.
+constexpr std::size_t kMostKeyScriptBytes = std::size_t{1} << 20;
+
+// Reads the key script file `path`: only a regular file of at most kMostKeyScriptBytes. On
+// failure returns false and a one-line reason in `error`.
+bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& error);
 
 // Parses a script; on a malformed one returns false and a one-line reason in `error`.
 bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The designer in a real window never spins a core: the key script that once left a refused
+# view delay of 0 in force (a 0 refused, then an overflow, then a demonstration) now shows the
+# demonstration and idles through its view delay, as every wait of the program does.
+# Usage: window_idle_test.sh <build dir> <source dir>; exit 77 (skipped) without Xvfb & co.
+set -u
+
+build=$(cd "$1" && pwd) || exit 1
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+twl=$build/twl
+[ -x "$twl" ] || { echo "FAIL: no program $twl"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+twl_pid=""
+cleanup() {
+  [ -n "$twl_pid" ] && kill "$twl_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+(cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
+twl_pid=$!
+find_window() { window=$(xdotool search --name '^TWL$' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# The processor time the program has used, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$twl_pid/stat"; }
+hz=$(getconf CLK_TCK)
+
+# A view delay of 0 (refused), then a number beyond 16 bits (the overflow message, a key to the
+# main menu), then demonstration 1.
+xdotool type --delay 60 'XT0'
+xdotool key --delay 60 Return
+xdotool type --delay 60 '1E30'
+xdotool key --delay 60 Return
+sleep 0.5
+xdotool type --delay 60 'xR1'
+
+# Drawing takes the processor for a while; then the view delay must leave it idle. One second
+# at a time, up to 20 s: a second with less than a quarter of a core is idle.
+for second in $(seq 20); do
+  before=$(cpu_ticks) || fail "twl ended; stderr: $(cat "$work/twl.err")"
+  sleep 1
+  after=$(cpu_ticks) || fail "twl ended; stderr: $(cat "$work/twl.err")"
+  used=$((after - before))
+  if [ "$used" -lt $((hz / 4)) ]; then
+    echo "ok: idle $second s after the demonstration started ($used of $hz ticks in a second)"
+    exit 0
+  fi
+done
+fail "twl kept a core busy for 20 s ($used of $hz ticks in the last second)"
