@@ -7,6 +7,7 @@
 
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
+#include "platform/run_to_end.h"
 #include "platform/sdl/sdl_front_end.h"
 
 namespace twl {
@@ -65,15 +66,7 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
     // TWL_ADAPTER names the display adapter the machine pretends to have (EGA unless told).
     const std::string adapter = Environment("TWL_ADAPTER");
     machine.set_graphics_available(adapter.empty() || adapter == "EGA" || adapter == "VGA");
-    try {
-      program(machine);
-    } catch (const ProgramEnd& end) {
-      status = end.status;
-    } catch (const Failure& failure) {
-      // The programs handle their own failures; one that escapes still ends the run politely.
-      std::fprintf(stderr, "%s: unhandled failure, code %d\n", name.c_str(), failure.code);
-      status = 1;
-    }
+    status = RunToEnd(machine, name, program);
     front_end->Finish(status);
   }
   return status;

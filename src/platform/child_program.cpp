@@ -68,6 +68,7 @@ int SpawnErrorCode(int error_number) {
 }  // namespace
 
 void Machine::RunChildProgram(std::string_view command) {
+  if (front_end_.RunChildInProcess(command)) return;
   const char* shell = std::getenv("SHELL");
   if (shell == nullptr || *shell == '\0') throw Failure{5};
 

@@ -23,4 +23,8 @@ unsigned char MatchGlyph(const Glyph& cell);
 // The Unicode code point that code page 437 character `code` shows.
 char32_t Cp437ToUnicode(unsigned char code);
 
+// The code page 437 character that shows Unicode code point `point` (printable ASCII as
+// itself), or 0 when the code page lacks it.
+unsigned char UnicodeToCp437(char32_t point);
+
 }  // namespace twl

@@ -303,4 +303,13 @@ char32_t Cp437ToUnicode(unsigned char code) {
   return kUnicode[code];
 }
 
+unsigned char UnicodeToCp437(char32_t point) {
+  if (point >= 32 && point < 127) return static_cast<unsigned char>(point);
+  for (int code = 1; code < 256; ++code) {
+    if (code >= 32 && code < 127) continue;
+    if (kUnicode[static_cast<std::size_t>(code)] == point) return static_cast<unsigned char>(code);
+  }
+  return 0;
+}
+
 }  // namespace twl

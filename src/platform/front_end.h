@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,9 @@ class FrontEnd {
   virtual void SetVisible(bool visible) = 0;
   // Environment entries for a child program so that it runs on a front end of the same kind.
   virtual ChildEnvironment ChildEnv() = 0;
+  // Runs the child program `command` inside this process, for a front end that has no command
+  // interpreter to start it with (a web page); false: the machine starts it through SHELL.
+  virtual bool RunChildInProcess(std::string_view /*command*/) { return false; }
   // The program ends with `status`; the last frame is final (headless writes its end snapshot).
   virtual void Finish(int status) = 0;
 };

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "platform/screen_text.h"
 
 namespace twl {
-
-// The 25 rows of 80 characters as read back from the screen, in UTF-8, each ended by "\n".
-std::string ScreenText(const Screen& screen);
 
 // Writes the four snapshot files `folder`/`name`.*; false when one cannot be written.
 bool WriteSnapshot(const Screen& screen, const std::string& folder, const std::string& name,

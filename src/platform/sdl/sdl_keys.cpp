@@ -65,18 +65,6 @@ std::optional<Key> Lookup(const std::array<ScanEntry, 10>& table, SDL_Scancode c
   return std::nullopt;
 }
 
-// Code page 437 code of a Unicode character, or 0 when the code page lacks it.
-unsigned char Cp437Code(char32_t point) {
-  if (point >= 32 && point < 127) return static_cast<unsigned char>(point);
-  for (int code = 1; code < 256; ++code) {
-    if (code >= 32 && code < 127) continue;
-    if (Cp437ToUnicode(static_cast<unsigned char>(code)) == point) {
-      return static_cast<unsigned char>(code);
-    }
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::optional<Key> PcKeyForKeyDown(const SDL_Keysym& keysym) {
@@ -128,7 +116,7 @@ std::vector<Key> PcKeysForText(std::string_view utf8) {
     i += static_cast<std::size_t>(length);
     // Control characters never arrive as typed text; their keys are mapped on key press.
     if (point < 32 || point == 127) continue;
-    if (const unsigned char code = Cp437Code(point); code != 0) keys.push_back(CharKey(code));
+    if (const unsigned char code = UnicodeToCp437(point); code != 0) keys.push_back(CharKey(code));
   }
   return keys;
 }

@@ -1,0 +1,15 @@
+// Running a program to its end on a machine: the exit status it ends with, whatever way it ends.
+#pragma once
+
+#include <string>
+
+#include "platform/machine.h"
+
+namespace twl {
+
+// Runs `program` on `machine` and returns its exit status: the program's own (EndProgram 0, a
+// front end that ended the run its own), or 1 with a message on standard error for a failure
+// the program did not handle.
+int RunToEnd(Machine& machine, const std::string& name, void (*program)(Machine&));
+
+}  // namespace twl

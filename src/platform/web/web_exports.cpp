@@ -1,0 +1,22 @@
+// The calls the page makes into the module (window.twl reads the screen through them). None of
+// them waits, so the page may make them while the program is suspended in a wait.
+#include <cstdint>
+
+#include "platform/dos_names.h"
+#include "platform/web/web_front_end.h"
+
+extern "C" {
+
+const char* twl_rows(void* front_end) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->Rows().c_str();
+}
+
+const std::uint8_t* twl_pixels(void* front_end) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->Pixels();
+}
+
+// 1 when `component` is a file name DOS could hold (an uploaded file is stored under it).
+int twl_is_dos_name(const char* component) {
+  return twl::IsDosFileName(component) ? 1 : 0;
+}
+}

@@ -1,0 +1,169 @@
+// The web front end's frames, keys, clock and waits over the page's glue.
+#include "platform/web/web_front_end.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "platform/dos_names.h"
+#include "platform/ega_colors.h"
+#include "platform/font.h"
+#include "platform/printer.h"
+#include "platform/run_to_end.h"
+#include "platform/screen_text.h"
+#include "platform/web/web_page.h"
+
+namespace twl {
+
+namespace {
+
+// A frame's time: frames are shown at most this often while the program computes, and the
+// browser gets a turn as often (to draw them and to take keys).
+constexpr double kFrameMs = 1000.0 / 60;
+
+}  // namespace
+
+WebFrontEnd::WebFrontEnd()
+    : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight),
+      start_ms_(twl_page_now_ms()),
+      last_yield_ms_(start_ms_) {
+  twl_page_attach(this);
+}
+
+WebFrontEnd::~WebFrontEnd() {
+  twl_page_attach(nullptr);
+}
+
+void WebFrontEnd::Attach(const Screen& screen) {
+  screen_ = &screen;
+  shown_ = false;
+}
+
+bool WebFrontEnd::FrameOutdated() const {
+  return screen_ != nullptr && (!shown_ || screen_->generation() != shown_generation_);
+}
+
+void WebFrontEnd::ConvertFrame() {
+  // Canvas pixels are bytes R, G, B, A in memory: one little-endian word per pixel.
+  std::array<std::uint32_t, 16> colors{};
+  for (std::size_t a = 0; a < colors.size(); ++a) {
+    const std::uint32_t rgb = EgaToRgb(screen_->palette()[a]);
+    colors[a] = 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+  }
+  const std::uint8_t* attributes = screen_->pixels().data();
+  for (std::size_t i = 0; i < rgba_.size(); ++i) rgba_[i] = colors[attributes[i] & 15u];
+}
+
+void WebFrontEnd::Show() {
+  if (screen_ == nullptr) return;
+  ConvertFrame();
+  twl_page_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
+  shown_generation_ = screen_->generation();
+  shown_ = true;
+  last_shown_ms_ = twl_page_now_ms();
+}
+
+void WebFrontEnd::Present(bool waiting) {
+  if (!FrameOutdated()) return;
+  if (!waiting && twl_page_now_ms() - last_shown_ms_ < kFrameMs) return;
+  Show();
+}
+
+void WebFrontEnd::YieldWhenDue() {
+  const double now = twl_page_now_ms();
+  if (now - last_yield_ms_ < kFrameMs) return;
+  if (FrameOutdated()) Show();
+  twl_page_yield();
+  last_yield_ms_ = twl_page_now_ms();
+}
+
+std::optional<Key> WebFrontEnd::TakeKey() {
+  const int key = twl_page_take_key();
+  if (key < 0) return std::nullopt;
+  if ((key & kPageScanKey) != 0) return ScanKey(static_cast<unsigned char>(key & 0xFF));
+  // Characters the code page lacks are not typed at all.
+  const unsigned char code =
+      key < 32 ? static_cast<unsigned char>(key) : UnicodeToCp437(static_cast<char32_t>(key));
+  if (code == 0) return Key();
+  return CharKey(code);
+}
+
+std::optional<Key> WebFrontEnd::PollKey() {
+  YieldWhenDue();
+  for (;;) {
+    std::optional<Key> key = TakeKey();
+    if (!key || !key->empty()) return key;
+  }
+}
+
+Key WebFrontEnd::WaitKey() {
+  for (;;) {
+    if (std::optional<Key> key = TakeKey()) {
+      if (!key->empty()) return *key;
+      continue;
+    }
+    if (FrameOutdated()) Show();
+    twl_page_wait(-1, 1);
+    last_yield_ms_ = twl_page_now_ms();
+  }
+}
+
+double WebFrontEnd::NowSeconds() {
+  return (twl_page_now_ms() - start_ms_) / 1000.0;
+}
+
+void WebFrontEnd::Sleep(double seconds) {
+  if (FrameOutdated()) Show();
+  const double deadline = twl_page_now_ms() + std::max(0.0, seconds) * 1000.0;
+  // Keys typed meanwhile stay queued in the page; the timer may wake a little early.
+  for (;;) {
+    const double left = deadline - twl_page_now_ms();
+    if (left <= 0) break;
+    twl_page_wait(static_cast<int>(std::ceil(left)), 0);
+  }
+  last_yield_ms_ = twl_page_now_ms();
+}
+
+void WebFrontEnd::Beep() {
+  twl_page_beep();
+}
+
+void WebFrontEnd::AddProgram(const std::string& name, void (*program)(Machine&)) {
+  programs_.push_back({DosUpper(name), program});
+}
+
+bool WebFrontEnd::RunChildInProcess(std::string_view command) {
+  const std::string name = DosUpper(command);
+  const auto found = std::find_if(programs_.begin(), programs_.end(),
+                                  [&](const InProcessProgram& p) { return p.name == name; });
+  if (found == programs_.end()) return false;
+  const Screen* parent = screen_;
+  {
+    // The child's own state: a machine of its own (screen, files, printer), on this page.
+    Machine child(*this);
+    RunToEnd(child, name, found->run);
+  }
+  Attach(*parent);
+  const std::string printer = Printer::Destination();
+  if (!printer.empty() && printer[0] != '|') twl_page_printed(printer.c_str());
+  return true;
+}
+
+void WebFrontEnd::Finish(int status) {
+  if (screen_ != nullptr) Show();
+  twl_page_finished(status, Rows().c_str(), Pixels());
+  screen_ = nullptr;
+}
+
+const std::string& WebFrontEnd::Rows() {
+  rows_ = screen_ != nullptr ? ScreenText(*screen_) : std::string();
+  return rows_;
+}
+
+const std::uint8_t* WebFrontEnd::Pixels() {
+  if (screen_ != nullptr) ConvertFrame();
+  return reinterpret_cast<const std::uint8_t*>(rgba_.data());
+}
+
+}  // namespace twl

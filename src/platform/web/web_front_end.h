@@ -1,0 +1,69 @@
+// The web front end: the screen drawn into a canvas of a web page, keys from the page as the PC
+// gave them, the page's clock, and waits that hand the browser its turn (the program is built
+// with Asyncify, so a wait suspends it and the page resumes it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+
+namespace twl {
+
+class WebFrontEnd : public FrontEnd {
+ public:
+  WebFrontEnd();
+  ~WebFrontEnd() override;
+  WebFrontEnd(const WebFrontEnd&) = delete;
+  WebFrontEnd& operator=(const WebFrontEnd&) = delete;
+
+  void Attach(const Screen& screen) override;
+  void Present(bool waiting) override;
+  std::optional<Key> PollKey() override;
+  Key WaitKey() override;
+  double NowSeconds() override;
+  void Sleep(double seconds) override;
+  void Beep() override;
+  void SetVisible(bool) override {}
+  ChildEnvironment ChildEnv() override { return {}; }
+  // Runs a program added with AddProgram when `command` names it (in any case).
+  bool RunChildInProcess(std::string_view command) override;
+  void Finish(int status) override;
+
+  // A program that a child program command of that name starts in this page, on a machine of
+  // its own; the page's printer file is offered when it ends.
+  void AddProgram(const std::string& name, void (*program)(Machine&));
+
+  // What the page reads: the 25 rows as read back from the screen (UTF-8, "\n" after each) and
+  // the screen through its palette, 640 x 350 RGBA.
+  const std::string& Rows();
+  const std::uint8_t* Pixels();
+
+ private:
+  struct InProcessProgram {
+    std::string name;
+    void (*run)(Machine&) = nullptr;
+  };
+
+  std::optional<Key> TakeKey();
+  bool FrameOutdated() const;
+  void ConvertFrame();
+  void Show();
+  // Hands the browser a turn when the program has computed without one for a frame's time.
+  void YieldWhenDue();
+
+  const Screen* screen_ = nullptr;
+  std::vector<InProcessProgram> programs_;
+  std::vector<std::uint32_t> rgba_;
+  std::string rows_;
+  std::uint64_t shown_generation_ = 0;
+  bool shown_ = false;
+  double start_ms_ = 0;
+  double last_shown_ms_ = 0;
+  double last_yield_ms_ = 0;
+};
+
+}  // namespace twl

@@ -1,0 +1,36 @@
+// The page's side of the web front end: the functions of the page's JavaScript glue
+// (web/twl_library.js) that the front end calls. Only the web front end includes this.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Tells the page which front end its calls (rows, pixels) go to; null when it is gone.
+void twl_page_attach(void* front_end);
+// Shows a frame of 640 x 350 RGBA pixels.
+void twl_page_present(const std::uint8_t* rgba);
+// Gives the browser its turn and resumes after at most `timeout_ms` (negative: no limit), or
+// sooner, when `wake_on_key` is set, once a key is waiting. Never spins.
+void twl_page_wait(int timeout_ms, int wake_on_key);
+// Gives the browser one turn (drawing, events) and resumes at once after it.
+void twl_page_yield();
+// The oldest key typed and not yet taken: a Unicode character, kPageScanKey | scan code for a
+// key without a character, or -1 when none is waiting.
+int twl_page_take_key();
+// Milliseconds on the page's clock.
+double twl_page_now_ms();
+// One short tone through the browser's audio.
+void twl_page_beep();
+// A child program has ended: the page offers what it printed into the file `printer_path`.
+void twl_page_printed(const char* printer_path);
+// The program has ended with `status`; `rows` and `rgba` are its last screen, kept by the page.
+void twl_page_finished(int status, const char* rows, const std::uint8_t* rgba);
+}
+
+namespace twl {
+
+// Marks a key of twl_page_take_key that has no character: the low byte is its PC scan code.
+constexpr int kPageScanKey = 0x1000000;
+
+}  // namespace twl

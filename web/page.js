@@ -1,0 +1,108 @@
+// The page around the TWL screen: messages, the design files kept in this browser (upload,
+// download), the printer's output (download, the browser's print dialogue) and sharing.
+(function () {
+  'use strict';
+
+  const twl = window.twl;
+  const element = (id) => document.getElementById(id);
+  const screen = element('screen');
+
+  function showMessage(note) {
+    const box = element('message');
+    box.textContent = note ? note.text : '';
+    box.className = note && note.kind === 'error' ? 'error' : '';
+  }
+
+  // Buttons give the keyboard back to the screen once clicked.
+  function onClick(id, action) {
+    element(id).addEventListener('click', (event) => {
+      action(event);
+      screen.focus();
+    });
+  }
+
+  function showFiles(names) {
+    const list = element('files');
+    list.replaceChildren();
+    for (const name of names) {
+      const item = document.createElement('li');
+      item.textContent = name;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = 'download';
+      button.title = 'Download ' + name;
+      button.dataset.file = name;
+      button.addEventListener('click', () => { twl.download(name); screen.focus(); });
+      item.appendChild(button);
+      list.appendChild(item);
+    }
+    if (names.length === 0) {
+      const item = document.createElement('li');
+      item.textContent = 'none yet: S in TWL saves a design, or upload one';
+      list.appendChild(item);
+    }
+  }
+
+  // The printer's output as pages of 66 lines for the browser's print dialogue.
+  function printText(text) {
+    const lines = text.replace(/\r\n/g, '\n').replace(/\n$/, '').split('\n');
+    const pages = [];
+    for (let i = 0; i < lines.length; i += 66) pages.push(lines.slice(i, i + 66).join('\n'));
+    const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    const frame = document.createElement('iframe');
+    frame.style.display = 'none';
+    frame.srcdoc = '<!DOCTYPE html><meta charset="utf-8"><style>' +
+      '@page { margin: 1cm; } pre { font: 9pt/1.2 monospace; margin: 0; ' +
+      'page-break-after: always; }</style>' +
+      pages.map((page) => '<pre>' + escape(page) + '</pre>').join('');
+    frame.onload = () => {
+      frame.contentWindow.print();
+      setTimeout(() => frame.remove(), 60000);
+    };
+    document.body.appendChild(frame);
+  }
+
+  let printedText = '';
+  function offerPrint(print) {
+    const link = element('print-download');
+    if (link.href) URL.revokeObjectURL(link.href);
+    link.href = URL.createObjectURL(new Blob([print.bytes], { type: 'text/plain' }));
+    link.download = print.name;
+    link.textContent = 'Download ' + print.name;
+    printedText = print.text;
+    element('print-offer').hidden = false;
+    showMessage({ text: 'The print has ended: its ' + print.bytes.length +
+      ' bytes can be downloaded or printed below.' });
+  }
+
+  twl.on('message', showMessage);
+  twl.on('files', showFiles);
+  twl.on('printed', offerPrint);
+
+  element('upload').addEventListener('change', async (event) => {
+    for (const file of event.target.files) {
+      await twl.upload(file.name, new Uint8Array(await file.arrayBuffer()));
+    }
+    event.target.value = '';
+    screen.focus();
+  });
+  onClick('screen-print', () => twl.screenPrint());
+  onClick('full-screen', () => twl.fullScreen());
+  onClick('print-dialogue', () => printText(printedText));
+  onClick('share', () => {
+    const address = twl.shareAddress ? twl.shareAddress() : null;
+    const field = element('share-address');
+    if (address === null) {
+      field.value = '';
+      showMessage({ text: 'No design yet: draw one first (T, O, W, R or G).', kind: 'error' });
+      return;
+    }
+    field.value = address;
+    history.replaceState(null, '', address);
+    if (navigator.clipboard) navigator.clipboard.writeText(address).catch(() => {});
+    showMessage({ text: 'The address of this design is below (and copied, where allowed).' });
+  });
+
+  showFiles([]);
+  screen.focus();
+})();

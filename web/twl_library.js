@@ -1,0 +1,36 @@
+// The page's functions that the web front end calls (declared in src/platform/web/web_page.h).
+// Each forwards to the glue object `TWL` of twl_glue.js; the two waits suspend the program
+// (Asyncify) until the page resumes it, so a waiting program costs the browser nothing.
+mergeInto(LibraryManager.library, {
+  twl_page_attach: function (frontEnd) {
+    TWL.attach(frontEnd);
+  },
+  twl_page_present: function (rgba) {
+    TWL.present(rgba);
+  },
+  twl_page_wait: function (timeoutMs, wakeOnKey) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      TWL.wait(timeoutMs, wakeOnKey !== 0, wakeUp);
+    });
+  },
+  twl_page_yield: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      TWL.yieldTurn(wakeUp);
+    });
+  },
+  twl_page_take_key: function () {
+    return TWL.takeKey();
+  },
+  twl_page_now_ms: function () {
+    return performance.now();
+  },
+  twl_page_beep: function () {
+    TWL.beep();
+  },
+  twl_page_printed: function (path) {
+    TWL.printed(UTF8ToString(path));
+  },
+  twl_page_finished: function (status, rows, rgba) {
+    TWL.finished(status, UTF8ToString(rows), rgba);
+  },
+});
