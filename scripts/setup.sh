@@ -3,17 +3,43 @@
 # works it prints the packages to install and fails.
 #   scripts/setup.sh build   what building and running the programs needs
 #   scripts/setup.sh test    that, plus what the tests need (virtual X server, print spooler,
-#                            the desktop files' validators, the Debian package's tools...)
+#                            the desktop files' validators, the Debian package's tools,
+#                            emscripten and chromium for the web edition's browser tests, and
+#                            puppeteer-core from npm into tests/browser/node_modules)
+#   scripts/setup.sh web     what building and serving the web edition needs
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libgif-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb xdotool imagemagick x11-utils python3
                cups cups-client printer-driver-cups-pdf poppler-utils
-               desktop-file-utils appstream man-db dpkg-dev mmdebstrap)
+               desktop-file-utils appstream man-db dpkg-dev mmdebstrap
+               emscripten chromium nodejs)
+web_packages=(emscripten python3)
 
-wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi
+mode=${1:-build}
+root=$(cd "$(dirname "$0")/.." && pwd)
+case "$mode" in
+  web) wanted=("${web_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) wanted=("${build_packages[@]}") ;;
+esac
+# npm comes with some builds of nodejs and as a package of its own with others.
+if [ "$mode" = test ] && ! command -v npm >/dev/null 2>&1; then wanted+=(npm); fi
+
+# The browser tests' npm packages, at the versions the lock file pins, once per change of it.
+install_browser_test_packages() {
+  [ "$mode" = test ] || return 0
+  local folder=$root/tests/browser
+  local stamp=$folder/node_modules/.twl-installed-lock
+  cmp -s "$folder/package-lock.json" "$stamp" 2>/dev/null && return 0
+  echo "Installing the browser tests' npm packages (tests/browser)"
+  if (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error); then
+    cp "$folder/package-lock.json" "$stamp"
+  else
+    echo "Installing the npm packages failed; the browser tests will be skipped." >&2
+  fi
+}
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -21,7 +47,10 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_browser_test_packages
+  exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -42,3 +71,4 @@ if ! { "${as_root[@]}" apt-get "${wait_lock[@]}" update -qq &&
   echo "  apt-get install ${missing[*]}" >&2
   exit 1
 fi
+install_browser_test_packages

@@ -38,6 +38,8 @@ var TWL = (function () {
   const ready = new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; });
   const endedPromise = new Promise((resolve) => { resolveEnded = resolve; });
   const listeners = { files: [], message: [], printed: [] };
+  let idleWaiters = [];       // twl.waiting(): the program waits for a key, none is typed
+  let waitWaiters = [];       // twl.nextWait(): the program waits, for a key or a time
 
   function emit(kind, value) {
     for (const listener of listeners[kind]) listener(value);
@@ -145,14 +147,39 @@ var TWL = (function () {
     w.wakeUp();
   }
 
+  function settle(list) {
+    for (const resolve of list) resolve();
+  }
+
   function wait(timeoutMs, onKey, wakeUp) {
     if (onKey) resolveReady();  // the program asks for its first key: the first menu is drawn
     waiter = { wakeUp: wakeUp, onKey: onKey, timer: null };
+    const waits = waitWaiters;
+    waitWaiters = [];
+    settle(waits);
+    if (onKey && keys.length === 0) {
+      const idle = idleWaiters;
+      idleWaiters = [];
+      settle(idle);
+    }
     if (onKey && keys.length > 0) {
       resume();
       return;
     }
     if (timeoutMs >= 0) waiter.timer = setTimeout(resume, timeoutMs);
+  }
+
+  // Resolves once the program waits for a key and none is left to take (at once when it does).
+  function waiting() {
+    return new Promise((resolve) => {
+      if (ended !== null || (waiter !== null && waiter.onKey && keys.length === 0)) resolve();
+      else idleWaiters.push(resolve);
+    });
+  }
+
+  // Resolves at the program's next wait, for a key or for a time.
+  function nextWait() {
+    return new Promise((resolve) => waitWaiters.push(resolve));
   }
 
   // One turn of the browser without the four-millisecond floor of nested timers.
@@ -293,12 +320,23 @@ var TWL = (function () {
     download(name, new Blob([readFile(name)], { type: 'application/octet-stream' }));
   }
 
+  // The designer's own rule for a name DOS could hold. A plain call, never ccall: ccall takes
+  // the suspended program for one of its own.
+  function isDosName(name) {
+    const size = lengthBytesUTF8(name) + 1;
+    const text = Module._malloc(size);
+    stringToUTF8(name, text, size);
+    const ok = Module._twl_is_dos_name(text) !== 0;
+    Module._free(text);
+    return ok;
+  }
+
   // The stored name of an uploaded file: its name up to the first dot in upper case, as TWL
   // names its files, with .T^W; null when DOS could not hold that name.
   function storedName(uploaded) {
     const base = uploaded.replace(/^.*[\\/]/, '').split('.')[0].replace(/[a-z]/g,
       (c) => c.toUpperCase());
-    if (base === '' || !Module.ccall('twl_is_dos_name', 'number', ['string'], [base])) return null;
+    if (base === '' || !isDosName(base)) return null;
     return base + '.T^W';
   }
 
@@ -363,6 +401,9 @@ var TWL = (function () {
       pixels: HEAPU8.slice(rgba, rgba + WIDTH * HEIGHT * 4) };
     resolveReady();
     resolveEnded(status);
+    settle(idleWaiters.concat(waitWaiters));
+    idleWaiters = [];
+    waitWaiters = [];
     message(status === 0 ? 'TWL has ended. Reload the page to start it again.'
       : 'TWL has stopped (status ' + status + '). Reload the page to start it again.',
       status === 0 ? 'info' : 'error');
@@ -402,6 +443,8 @@ var TWL = (function () {
     fullScreen: toggleFullScreen,
     storageKept: () => storageKept,
     type: typeKey,
+    waiting: waiting,
+    nextWait: nextWait,
     on: (kind, listener) => listeners[kind].push(listener),
   };
 

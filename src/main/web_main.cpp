@@ -1,6 +1,8 @@
 // TWL in a web page: the designer on the web front end, with the manual printer DOCLST started
 // in the same page from the help menu. The page has mounted the browser's storage as the
 // current folder before this runs.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,6 +22,9 @@ constexpr const char* kPrinterFile = "/printer/LPT1.PRN";
 }  // namespace
 
 int main() {
+  // The page's runtime starts with every permission masked; files get the usual ones, as a
+  // desktop's shell gives them.
+  ::umask(022);
   std::error_code error;
   std::filesystem::create_directories(kPrinterFolder, error);
   ::setenv("TWL_PRINTER", kPrinterFile, 1);

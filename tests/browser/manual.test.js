@@ -1,0 +1,49 @@
+// The manual printer started from the help menu runs in the page; its printer is a download
+// of the ten pages of 66 lines, byte for byte what DOCLST prints on the desktop.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+const kit = require('./browser_kit');
+
+let server;
+let browser;
+before(async () => {
+  server = await kit.serveSite();
+  browser = await kit.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+test('the manual from the help menu downloads as ten pages of 66 lines', async () => {
+  const desktop = kit.tempDir('twl-native-');
+  const printer = path.join(desktop, 'printer.prn');
+  kit.runNative('doclst', '', desktop, { TWL_PRINTER: printer });
+  const expected = fs.readFileSync(printer);
+
+  const downloads = kit.tempDir('twl-downloads-');
+  const page = await kit.openPage(browser, server.url, downloads);
+  await kit.typeScript(page, 'HMY\n');
+  // DOCLST's own screen, then the designer's help menu once it has ended.
+  await page.waitForFunction(() => window.twl.rows().join('').includes('Users Manual'),
+    { polling: 10, timeout: 30000 });
+  await page.waitForSelector('#print-offer:not([hidden])', { timeout: 30000 });
+  await page.evaluate(() => window.twl.waiting());
+  assert.ok((await page.evaluate(() => window.twl.rows().join('\n'))).includes('Help Screen Menu'));
+
+  await page.click('#print-download');
+  const file = fs.readFileSync(await kit.downloaded(downloads, 'LPT1.PRN'));
+  const text = file.toString('latin1');
+  assert.equal(text.split('\r\n').length - 1, 660);
+  assert.equal(text.replace(/\r\n/g, '').includes('\n'), false);
+  for (let pageNumber = 1; pageNumber <= 10; pageNumber += 1) {
+    assert.ok(text.includes('PAGE ' + pageNumber + ' OF 10'));
+  }
+  assert.deepEqual(file, expected);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});

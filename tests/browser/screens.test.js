@@ -1,0 +1,47 @@
+// The same key script gives the same screen in the page as in the headless display: the rows as
+// read back and every pixel through the palette.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { after, before, test } = require('node:test');
+const kit = require('./browser_kit');
+
+let server;
+let browser;
+before(async () => {
+  server = await kit.serveSite();
+  browser = await kit.launchBrowser();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// Each case: the key script (its last snapshot is compared) and what the page waits for before
+// it reads the screen: the program waiting for a key, or a text on a row (a drawing polls).
+const cases = [
+  { name: 'the main menu', script: '{SNAP shot}' },
+  { name: 'the palette menu', script: 'P{SNAP shot}' },
+  { name: 'a help screen', script: 'HT{SNAP shot}' },
+  { name: 'a drawn demonstration', script: 'R1{WAIT 0.5}{SNAP shot}', row: 22, text: 'TDELAY 2' },
+];
+
+for (const c of cases) {
+  test(c.name + ' is the same in the page as in the headless display', async () => {
+    const shots = kit.runNative('twl', c.script, kit.tempDir('twl-native-'));
+    const expected = kit.readSnapshot(shots, 'shot');
+    const page = await kit.openPage(browser, server.url);
+    if (c.text) {
+      await kit.typeScript(page, c.script);
+      await page.waitForFunction((row, text) => (window.twl.rows()[row - 1] || '').includes(text),
+        { polling: 10, timeout: 30000 }, c.row, c.text);
+    } else {
+      await kit.typeAndSettle(page, c.script);
+    }
+    const shown = await kit.pageScreen(page);
+    assert.deepEqual(shown.rows, expected.rows);
+    assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
+    assert.deepEqual(page.errors, []);
+    await page.done();
+  });
+}

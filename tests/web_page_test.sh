@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The web edition in a real browser: builds the site into <build dir>/web with Debian's
+# emscripten, then drives Debian's chromium headless through puppeteer-core (tests/browser/*.test.js),
+# comparing the page with the native programs of <build dir> run headless.
+# Usage: web_page_test.sh <build dir> <source dir>; exit 77 (skipped) without the tools.
+set -u
+build=$(cd "$1" && pwd) || exit 1
+source=$(cd "$2" && pwd) || exit 1
+
+# The sanitizer build tests the native code again; the page is tested once, in the plain build.
+if grep -q '^TWL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "skipped: the web edition is tested in the build without sanitizers"
+  exit 77
+fi
+for tool in emcmake node chromium convert; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+if [ ! -d "$source/tests/browser/node_modules/puppeteer-core" ]; then
+  echo "skipped: puppeteer-core is not installed (scripts/setup.sh test installs it)"
+  exit 77
+fi
+
+web=$build/web
+if ! TWL_WEB_BUILD=$web "$source/scripts/build-web.sh" >"$build/web-build.log" 2>&1; then
+  cat "$build/web-build.log"
+  echo "FAIL: the web edition does not build"
+  exit 1
+fi
+cd "$source/tests/browser" || exit 1
+TWL_WEB_SITE=$web/site TWL_BUILD_DIR=$build exec node --test --test-reporter=spec *.test.js
