@@ -1,26 +1,45 @@
 # The web edition: TWL and DOCLST compiled to WebAssembly in one module, on the web front end,
-# with the page and its glue beside it in build-web/site/ (see scripts/build-web.sh).
+# with the page and its glue beside it in build-web/site/ (see scripts/build-web.sh). The
+# layers are the native build's, each a library that sees only the folders below it.
 # Exceptions are emscripten's JavaScript-based ones: wasm exceptions do not combine with
 # Asyncify, which suspends the program in its waits.
+add_compile_options(-fexceptions)
 
-set(web_folders platform platform/web core frame design palette files help manual)
-set(web_sources ${CMAKE_CURRENT_SOURCE_DIR}/src/main/web_main.cpp)
-foreach(dir ${web_folders})
-  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/${dir}/*.cpp)
-  list(APPEND web_sources ${found})
-endforeach()
-# Pictures are made by the browser (screen prints), so the page needs no libpng; a child
-# program starts inside the page (platform/web/web_child_program.cpp), not through a shell.
-list(FILTER web_sources EXCLUDE REGEX "/platform/(png_writer|child_program)\\.cpp$")
+# The machine services. Pictures are made by the browser (screen prints), so the page needs no
+# libpng; a child program starts inside the page (platform/web/web_child_program.cpp), not
+# through a command interpreter.
+twl_sources(platform_sources platform)
+list(FILTER platform_sources EXCLUDE REGEX "/platform/(png_writer|child_program)\\.cpp$")
+add_library(twl_platform STATIC ${platform_sources})
+twl_layer_view(twl_platform)
+target_link_libraries(twl_platform PUBLIC twl_warnings)
+
+twl_sources(web_front_end_sources platform/web)
+add_library(twl_web_front_end STATIC ${web_front_end_sources})
+twl_layer_view(twl_web_front_end platform/web)
+target_link_libraries(twl_web_front_end PUBLIC twl_platform)
+
+twl_sources(core_sources core)
+add_library(twl_core STATIC ${core_sources})
+twl_layer_view(twl_core core)
+target_link_libraries(twl_core PUBLIC twl_platform)
+
+twl_sources(designer_sources frame design palette files help)
+add_library(twl_designer STATIC ${designer_sources})
+twl_layer_view(twl_designer core frame design palette files help)
+target_link_libraries(twl_designer PUBLIC twl_core)
+
+twl_sources(manual_sources manual)
+add_library(twl_manual STATIC ${manual_sources})
+twl_layer_view(twl_manual core manual)
+target_link_libraries(twl_manual PUBLIC twl_core)
 
 set(web_site ${CMAKE_BINARY_DIR}/site)
 set(web_glue ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_glue.js)
 set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
-add_executable(twl_web ${web_sources})
-target_include_directories(twl_web PRIVATE src)
-target_link_libraries(twl_web PRIVATE twl_warnings)
-target_compile_options(twl_web PRIVATE -fexceptions)
+add_executable(twl_web src/main/web_main.cpp)
+target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
                       LINK_DEPENDS "${web_glue};${web_library}")

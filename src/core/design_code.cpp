@@ -1,9 +1,12 @@
 // Writing and reading the short code of a design.
 #include "core/design_code.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace twl {
 
@@ -93,6 +96,70 @@ std::optional<int> ParseWhole(std::string_view field, std::string_view what, std
   return static_cast<int>(value);
 }
 
+// Some standard libraries (the web edition's) have std::from_chars and std::to_chars for whole
+// numbers only. There the C library gives the same results: strtof rounds to nearest as
+// from_chars does, and to_chars's fixed form is a whole number's every digit, else the fewest
+// digits that read back, placed as fixed decimals.
+template <typename Real>
+bool ReadFixed(std::string_view text, Real& value) {
+  if constexpr (requires(const char* p, Real& v) {
+                  std::from_chars(p, p, v, std::chars_format::fixed);
+                }) {
+    const auto [stop, status] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    return status == std::errc() && stop == text.data() + text.size();
+  } else {
+    const std::string copy(text);
+    errno = 0;
+    char* stop = nullptr;
+    const Real read = std::strtof(copy.c_str(), &stop);
+    if (errno == ERANGE || stop != copy.c_str() + copy.size()) return false;
+    value = read;
+    return true;
+  }
+}
+
+template <typename Real>
+std::string WriteFixed(Real value) {
+  if constexpr (requires(char* p, Real v) { std::to_chars(p, p, v, std::chars_format::fixed); }) {
+    char text[64];
+    const auto [stop, status] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return status == std::errc() ? std::string(text, stop) : "0";
+  } else {
+    char text[64];
+    // A whole number is written in full, every digit exact, as to_chars does.
+    if (std::trunc(value) == value) {
+      std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+      return text;
+    }
+    // Else the fewest significant digits that read back as `value` (nine always do).
+    for (int precision = 0; precision <= 9; ++precision) {
+      std::snprintf(text, sizeof text, "%.*e", precision, static_cast<double>(value));
+      if (std::strtof(text, nullptr) == value) break;
+    }
+    // "-d.ddde+XX" as fixed decimals: the digits, the point moved by the exponent.
+    const std::string scientific = text;
+    const std::size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (char c : scientific.substr(0, e)) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string fixed;
+    if (exponent < 0) {
+      fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+      fixed = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+      fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+              digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    return negative ? "-" + fixed : fixed;
+  }
+}
+
 // "-?D*(.D+)?" with at least one digit, as a single-precision real.
 std::optional<float> ParseRotations(std::string_view field, std::string& error) {
   const std::string_view body = field.substr(!field.empty() && field.front() == '-' ? 1 : 0);
@@ -109,9 +176,7 @@ std::optional<float> ParseRotations(std::string_view field, std::string& error) 
     return std::nullopt;
   }
   float value = 0;
-  const auto [stop, status] =
-      std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
-  if (status != std::errc() || stop != field.data() + field.size() || !std::isfinite(value)) {
+  if (!ReadFixed(field, value) || !std::isfinite(value)) {
     error = "the rotations " + std::string(field) + " are too large for TWL";
     return std::nullopt;
   }
@@ -120,10 +185,7 @@ std::optional<float> ParseRotations(std::string_view field, std::string& error) 
 
 // The shortest plain decimal that reads back as `value` ("5", "2.5", "0.25").
 std::string RotationsText(float value) {
-  char text[64];
-  const auto [stop, status] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  std::string written = status == std::errc() ? std::string(text, stop) : "0";
+  std::string written = WriteFixed(value);
   if (written == "-0") written = "0";
   return written;
 }

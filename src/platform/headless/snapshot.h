@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "platform/screen_text.h"
+#include "platform/screen_rows.h"
 
 namespace twl {
 

@@ -11,7 +11,7 @@
 #include "platform/font.h"
 #include "platform/printer.h"
 #include "platform/run_to_end.h"
-#include "platform/screen_text.h"
+#include "platform/screen_rows.h"
 #include "platform/web/web_page.h"
 
 namespace twl {

@@ -1,5 +1,5 @@
 // Reading the screen's rows back as text.
-#include "platform/screen_text.h"
+#include "platform/screen_rows.h"
 
 #include "platform/font.h"
 
