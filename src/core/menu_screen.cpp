@@ -8,6 +8,7 @@ namespace twl {
 Next RunMenu(Program& program, int column, std::span<const MenuLine> lines,
              std::span<const MenuEntry> entries) {
   Machine& m = program.machine;
+  m.ShowActivity(program.DataFileName, "menu");
   for (;;) {
     m.ClearScreen();
     for (const MenuLine& line : lines) {

@@ -64,6 +64,7 @@ Next RotateColors(Program& program) {
       At(program.RotationColors, position) =
           At(program.PaletteTable, At(program.ColorList, position));
     }
+    program.machine.ShowActivity(program.DataFileName, "spinning");
     SpinUntilQuit(program);
   }
   RestorePalette(program);

@@ -12,6 +12,7 @@ void TakeDesignRecord(Program& program) {
 
 Next DrawDesignPasses(Program& program, WindingMode mode) {
   Machine& m = program.machine;
+  m.ShowActivity(program.DataFileName, "drawing");
   m.ClearScreen();
   // The pass count fails (11, 6) here, on the cleared screen, before any chord.
   ChordWalk walk(WindingOf(program, mode));

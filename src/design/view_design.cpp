@@ -6,6 +6,7 @@ namespace twl {
 
 Next ViewDesign(Program& program) {
   Machine& m = program.machine;
+  m.ShowActivity(program.DataFileName, "viewing");
   // The count is an int, so the longest delay, 32767 seconds, ends like any other.
   for (int second = 1; second <= program.VDTD; ++second) {
     m.SetCursor(22, 5);

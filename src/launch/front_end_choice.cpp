@@ -1,10 +1,14 @@
 // Picking and starting the front end, and running a program to its end on it.
 #include "launch/front_end_choice.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <vector>
 
+#include "launch/command_line.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/run_to_end.h"
@@ -70,6 +74,14 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
     front_end->Finish(status);
   }
   return status;
+}
+
+int RunProgram(const std::string& name, int argc, char** argv, void (*program)(Machine&)) {
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 0));
+  if (const std::optional<int> status = HandleCommandLine(name, args, std::cout, std::cerr)) {
+    return *status;
+  }
+  return RunOnMachine(name, program);
 }
 
 }  // namespace twl

@@ -18,4 +18,7 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& e
 // program's own, 3 when a headless key script ran out, 1 with a message when no front end.
 int RunOnMachine(const std::string& name, void (*program)(Machine&));
 
+// A program's main: --help and --version (see command_line.h), else RunOnMachine.
+int RunProgram(const std::string& name, int argc, char** argv, void (*program)(Machine&));
+
 }  // namespace twl

@@ -2,6 +2,6 @@
 #include "launch/front_end_choice.h"
 #include "manual/manual_printer.h"
 
-int main() {
-  return twl::RunOnMachine("doclst", twl::PrintManual);
+int main(int argc, char** argv) {
+  return twl::RunProgram("doclst", argc, argv, twl::PrintManual);
 }

@@ -2,6 +2,6 @@
 #include "frame/start_up.h"
 #include "launch/front_end_choice.h"
 
-int main() {
-  return twl::RunOnMachine("twl", twl::StartUp);
+int main(int argc, char** argv) {
+  return twl::RunProgram("twl", argc, argv, twl::StartUp);
 }

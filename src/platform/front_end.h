@@ -45,6 +45,9 @@ class FrontEnd {
   virtual bool RunChildInProcess(std::string_view /*command*/) { return false; }
   // The program ends with `status`; the last frame is final (headless writes its end snapshot).
   virtual void Finish(int status) = 0;
+  // What the program is doing, for a window's title ("NONAME.T^W - menu"). Front ends without
+  // a title ignore it.
+  virtual void SetStatus(const std::string& status) { (void)status; }
 };
 
 }  // namespace twl

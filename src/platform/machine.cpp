@@ -1,6 +1,7 @@
 // The machine's display, keyboard and time operations over the screen and the front end.
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace twl {
 namespace {
 constexpr double kTicksPerSecond = 18.20648193359375;
 constexpr std::size_t kMaxLineLength = 255;
+// How far a run of the rotation's pauses may fall behind its deadline and still catch up.
+constexpr double kLongestPauseLag = 0.05;
 }  // namespace
 
 Machine::Machine(FrontEnd& front_end) : front_end_(front_end) {
@@ -150,7 +153,23 @@ void Machine::Wait(double seconds) {
 
 void Machine::Pause(int delay_units) {
   front_end_.Present(false);
-  if (delay_units > 0) front_end_.Sleep(delay_units / 1000.0);
+  const double now = front_end_.NowSeconds();
+  const double length = std::max(0, delay_units) / 1000.0;
+  // A pause that follows the last one closely (within a pause of it, or the longest a run of
+  // pauses may fall behind) ends `length` after the last one ended; otherwise the run starts
+  // afresh, so a long stop (a window dragged, a new rotation) is not hurried up afterwards.
+  const double behind = now - pause_deadline_;
+  const bool running = pause_deadline_ >= 0 && behind <= std::max(length, kLongestPauseLag);
+  const double deadline = (running ? pause_deadline_ : now) + length;
+  pause_deadline_ = deadline;
+  if (deadline > now) front_end_.Sleep(deadline - now);
+}
+
+void Machine::ShowActivity(std::string_view design_name, std::string_view activity) {
+  std::string status(design_name);
+  if (!status.empty() && !activity.empty()) status += " - ";
+  status += activity;
+  front_end_.SetStatus(status);
 }
 
 void Machine::Beep() {

@@ -52,7 +52,9 @@ class Machine {
   // Time and sound.
   // Waits `seconds`, in whole timer ticks of 1/18.2065 s, ignoring the keyboard.
   void Wait(double seconds);
-  // The colour rotation's pause: `delay_units` of 1 ms each.
+  // The colour rotation's pause: `delay_units` of 1 ms each. Pauses that follow one another
+  // run against a running deadline, so the time spent between them (a key poll, a frame shown)
+  // is made up: n pauses of 5 units take 5 n ms, never less.
   void Pause(int delay_units);
   void Beep();
 
@@ -83,6 +85,10 @@ class Machine {
   // Sends what is pending and closes the printer; the next line opens it afresh.
   void ClosePrinter() { printer_.Close(); }
 
+  // What the program is doing with which design, for the window's title: `activity` is "menu",
+  // "drawing", "viewing" or "spinning", `design_name` the design's file name.
+  void ShowActivity(std::string_view design_name, std::string_view activity);
+
   // Processes.
   // Ends the program: the display returns to the mode in force at start (text).
   [[noreturn]] void EndProgram();
@@ -103,6 +109,8 @@ class Machine {
   FileChannel files_;
   Printer printer_;
   bool graphics_available_ = true;
+  // When the last of a run of pauses ended on the front end's clock; below zero: none yet.
+  double pause_deadline_ = -1;
 };
 
 }  // namespace twl

@@ -1,20 +1,17 @@
-// The window: opening it on the display, showing frames at most once per display refresh,
-// delivering keys, sleeping without spinning, fullscreen, the screen-print key and closing.
+// The window at work: frames shown at each display refresh and at once after a key, keys
+// delivered (the machine's own Caps Lock applied), clicks on menu lines, sleeping without
+// spinning, fullscreen, the screen-print keys, the title and closing.
 #include "platform/sdl/sdl_front_end.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <string_view>
 #include <thread>
 
-#include "platform/ega_colors.h"
 #include "platform/failure.h"
+#include "platform/menu_click.h"
 #include "platform/screen.h"
-#include "platform/sdl/frame_colors.h"
-#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screen_print.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
@@ -22,10 +19,6 @@
 namespace twl {
 
 namespace {
-
-// The 640 x 350 screen is shown at the 4:3 of the monitors it was made for.
-constexpr int kLogicalWidth = 640;
-constexpr int kLogicalHeight = 480;
 
 // The last part of a pause is slept precisely by the system clock rather than by the event
 // wait, whose time-out counts whole milliseconds and may run over by one or two of them.
@@ -38,103 +31,33 @@ constexpr int kBusyShowShare = 20;
 // How often a program that only polls the keyboard gets the display's events read.
 constexpr auto kEventPumpInterval = std::chrono::milliseconds(1);
 
-constexpr const char* kNoDisplay =
-    "cannot open a window: no display (set DISPLAY, or run with TWL_DISPLAY=headless)";
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// True when SDL_VIDEODRIVER (a comma-separated list) names `driver`.
-bool DriverAskedFor(std::string_view driver) {
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (asked == nullptr) return false;
-  std::string_view list = asked;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',');
-    if (SameName(list.substr(0, comma), driver)) return true;
-    if (comma == std::string_view::npos) break;
-    list.remove_prefix(comma + 1);
-  }
-  return false;
-}
-
-// The largest whole multiple of 640 x 480 that fits the desktop's usable area.
-int StartScale() {
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return std::max(1, std::min(usable.w / kLogicalWidth, usable.h / kLogicalHeight));
-}
-
-std::string Reason(const char* what) {
-  return std::string("cannot open a window: ") + what;
-}
+// The system may let a sleep run over by its timer slack (50 us unless asked): at a pause of
+// 5 ms that alone would be 1 %. A slack of one microsecond keeps pauses to their length.
+constexpr unsigned long kTimerSlackNs = 1000;
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string& error) {
-  // Presenting never waits for the display's vertical blank: frames are rate-limited by time,
-  // so a long drawing is not slowed down to the refresh rate.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  int init_status = 0;
-  {
-    const QuietStandardError quiet;
-    init_status = SDL_Init(SDL_INIT_VIDEO);
-  }
-  if (init_status != 0) {
-    error = Reason(SDL_GetError());
-    return nullptr;
-  }
-  // Without a display SDL quietly falls back to drivers that show nothing.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string_view name = driver != nullptr ? driver : "";
-  if (name.empty() ||
-      ((SameName(name, "offscreen") || SameName(name, "dummy")) && !DriverAskedFor(name))) {
-    SDL_Quit();
-    error = kNoDisplay;
-    return nullptr;
-  }
-  const int scale = StartScale();
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       kLogicalWidth * scale, kLogicalHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (window == nullptr) {
-    error = Reason(SDL_GetError());
-    SDL_Quit();
-    return nullptr;
-  }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                                 SDL_TEXTUREACCESS_STREAMING,
-                                                                 kScreenWidth, kScreenHeight)
-                                             : nullptr;
-  if (texture == nullptr) {
-    error = Reason(SDL_GetError());
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return nullptr;
-  }
-  return std::make_unique<SdlFrontEnd>(window, renderer, texture);
-}
-
-SdlFrontEnd::SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-    : window_(window), renderer_(renderer), texture_(texture) {
-  SDL_SetWindowMinimumSize(window_, kLogicalWidth / 2, kLogicalHeight / 2);
-  // Letterboxed at 4:3 whatever the window's shape.
-  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+SdlFrontEnd::SdlFrontEnd(SDL_Window* window, std::unique_ptr<Presenter> presenter,
+                         const WindowSettings& settings, std::string title)
+    : window_(window),
+      presenter_(std::move(presenter)),
+      settings_(settings),
+      program_title_(std::move(title)),
+      fullscreen_(settings.fullscreen),
+      caps_lock_(settings.caps_lock_on),
+      caps_lock_settled_(settings.caps_lock_on) {
+  SDL_SetWindowMinimumSize(window_, 320, 240);
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
       mode.refresh_rate > 0) {
     refresh_interval_ = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / mode.refresh_rate));
   }
+  if (fullscreen_) SDL_ShowCursor(SDL_DISABLE);
+  prctl(PR_SET_TIMERSLACK, kTimerSlackNs, 0, 0, 0);
   SDL_StartTextInput();
   beeper_ = std::make_unique<SdlBeeper>();
+  UpdateTitle();
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -144,54 +67,52 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 void SdlFrontEnd::Finish(int) {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
+}
+
+void SdlFrontEnd::SetStatus(const std::string& status) {
+  status_ = status;
+  UpdateTitle();
+}
+
+void SdlFrontEnd::UpdateTitle() {
+  std::string title = program_title_;
+  if (!status_.empty()) title += " - " + status_;
+  if (caps_lock_) title += " - CAPS";
+  if (title == shown_title_ || window_ == nullptr) return;
+  shown_title_ = title;
+  SDL_SetWindowTitle(window_, shown_title_.c_str());
 }
 
 bool SdlFrontEnd::FrameOutdated() const {
   if (window_ == nullptr || screen_ == nullptr) return false;
-  return exposed_ || !texture_filled_ || screen_->generation() != texture_generation_;
+  return exposed_ || !shown_once_ || screen_->generation() != shown_generation_;
 }
 
 void SdlFrontEnd::Show() {
-  if (window_ == nullptr || screen_ == nullptr) return;
+  if (window_ == nullptr || screen_ == nullptr || !presenter_) return;
   const Clock::time_point started = Clock::now();
-  // Palette changes only change the palette; colours are looked up here, once per frame.
-  if (!texture_filled_ || screen_->generation() != texture_generation_) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      ConvertFrame(*screen_, static_cast<std::uint32_t*>(pixels), pitch);
-      SDL_UnlockTexture(texture_);
-      texture_generation_ = screen_->generation();
-      texture_filled_ = true;
-    }
-  }
-  // The bars around the 4:3 picture take the border colour, which palette entry 0 sets.
-  const std::uint32_t border = EgaToRgb(screen_->palette()[0]);
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(border >> 16),
-                         static_cast<Uint8>(border >> 8), static_cast<Uint8>(border), 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  const bool changed = !shown_once_ || screen_->generation() != shown_generation_;
+  presenter_->Show(*screen_, changed);
+  shown_generation_ = screen_->generation();
+  shown_once_ = true;
   const Clock::time_point shown = Clock::now();
   show_cost_ = shown - started;
+  // Frames keep the display's cadence; one that fell behind by more than a refresh starts it
+  // afresh rather than hurrying to catch up.
+  const Clock::time_point scheduled = next_frame_ + refresh_interval_;
+  next_frame_ = scheduled < started ? started + refresh_interval_
+                                    : std::min(scheduled, started + refresh_interval_);
   last_shown_ = shown;
   exposed_ = false;
+  key_taken_ = false;
 }
 
-void SdlFrontEnd::ShowWhenDue(Clock::time_point deadline) {
+void SdlFrontEnd::ShowWhenDue() {
   if (!FrameOutdated()) return;
-  const Clock::time_point now = Clock::now();
-  if (!exposed_ && now - last_shown_ < refresh_interval_) return;
-  // A frame that would not be shown before the pause ends waits for the next Present, so a
-  // slow display never lengthens a short pause.
-  if (now + show_cost_ + kPreciseTail > deadline) return;
-  Show();
+  if (exposed_ || key_taken_ || Clock::now() >= next_frame_) Show();
 }
 
 void SdlFrontEnd::Present(bool waiting) {
@@ -199,8 +120,9 @@ void SdlFrontEnd::Present(bool waiting) {
   // A frame skipped here is shown by the next Present, Sleep or wait for a key once due.
   // While the program runs flat out (a long drawing), showing the growing picture may take only
   // a small share of the time, so a slow display (a software X server) cannot slow it down.
+  // A key the program took is answered at once.
   const Clock::duration interval = std::max(refresh_interval_, show_cost_ * kBusyShowShare);
-  if (!waiting && Clock::now() - last_shown_ < interval) return;
+  if (!waiting && !key_taken_ && Clock::now() - last_shown_ < interval) return;
   Show();
 }
 
@@ -216,7 +138,22 @@ void SdlFrontEnd::HandleKeyDown(const SDL_Event& event) {
   const SDL_Keysym& keysym = event.key.keysym;
   const bool repeat = event.key.repeat != 0;
   const bool alt = (keysym.mod & KMOD_ALT) != 0;
+  const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool modified = (keysym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT)) != 0;
+  desktop_caps_lock_ = (keysym.mod & KMOD_CAPS) != 0;
+  if (keysym.scancode == SDL_SCANCODE_CAPSLOCK) {
+    // The machine's Caps Lock follows the key; until the first key it takes the desktop's
+    // state (the key event already carries the state the key has just switched to).
+    if (!repeat) caps_lock_ = caps_lock_settled_ ? !caps_lock_ : desktop_caps_lock_;
+    caps_lock_settled_ = true;
+    UpdateTitle();
+    return;
+  }
+  if (!caps_lock_settled_) {
+    caps_lock_ = desktop_caps_lock_;
+    caps_lock_settled_ = true;
+    UpdateTitle();
+  }
   // The window's own keys are not passed to the program.
   if (alt && (keysym.scancode == SDL_SCANCODE_RETURN || keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
     if (!repeat) ToggleFullscreen();
@@ -226,12 +163,46 @@ void SdlFrontEnd::HandleKeyDown(const SDL_Event& event) {
     if (!repeat) ToggleFullscreen();
     return;
   }
-  // The screen-print key belongs to the machine, as it belonged to the BIOS.
-  if (keysym.scancode == SDL_SCANCODE_PRINTSCREEN) {
-    if (!repeat && screen_ != nullptr) SaveScreenPrint(*screen_);
+  // The screen-print keys belong to the machine, as PrtSc belonged to the BIOS. Desktops take
+  // PrtSc for their own screenshots, so Ctrl+F5 does the same.
+  if (keysym.scancode == SDL_SCANCODE_PRINTSCREEN ||
+      (keysym.scancode == SDL_SCANCODE_F5 && ctrl && !alt)) {
+    if (!repeat && screen_ != nullptr) {
+      SaveScreenPrint(*screen_, {settings_.screen_print_four_by_three, settings_.scale});
+    }
     return;
   }
   if (std::optional<Key> key = PcKeyForKeyDown(keysym)) keys_.push_back(std::move(*key));
+}
+
+void SdlFrontEnd::HandleText(const char* utf8) {
+  // The typed text already follows the desktop's Caps Lock; the machine's own decides instead.
+  const bool flip = caps_lock_ != desktop_caps_lock_;
+  for (Key& key : PcKeysForText(utf8)) {
+    if (flip) FlipLetterCase(key);
+    keys_.push_back(std::move(key));
+  }
+}
+
+void SdlFrontEnd::HandleClick(int x, int y) {
+  if (screen_ == nullptr || !presenter_) return;
+  // Mouse positions count the window's points; frames are drawn in its pixels.
+  int window_width = 0;
+  int window_height = 0;
+  SDL_GetWindowSize(window_, &window_width, &window_height);
+  int output_width = 0;
+  int output_height = 0;
+  presenter_->OutputSize(output_width, output_height);
+  if (window_width <= 0 || window_height <= 0) return;
+  const double px = static_cast<double>(x) * output_width / window_width;
+  const double py = static_cast<double>(y) * output_height / window_height;
+  const ViewArea area = FourByThreeArea(output_width, output_height);
+  if (px < area.x || py < area.y || px >= area.x + area.width || py >= area.y + area.height) return;
+  const int column = 1 + static_cast<int>((px - area.x) * kTextColumns / area.width);
+  const int row = 1 + static_cast<int>((py - area.y) * kTextRows / area.height);
+  if (const std::optional<unsigned char> letter = MenuKeyAt(*screen_, row, column)) {
+    keys_.push_back(CharKey(*letter));
+  }
 }
 
 void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
@@ -244,22 +215,42 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE:
           closed_ = true;
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (presenter_) presenter_->Invalidate();
+          exposed_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
           exposed_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // The desktop's Caps Lock is known once the window has the keyboard.
+          if (!caps_lock_settled_) {
+            caps_lock_ = (SDL_GetModState() & KMOD_CAPS) != 0;
+            desktop_caps_lock_ = caps_lock_;
+            caps_lock_settled_ = true;
+            UpdateTitle();
+          }
           break;
         default:
           break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (presenter_) presenter_->Invalidate();
+      exposed_ = true;
+      break;
     case SDL_KEYDOWN:
       HandleKeyDown(event);
       break;
     case SDL_TEXTINPUT:
-      for (Key& key : PcKeysForText(event.text.text)) keys_.push_back(std::move(key));
+      HandleText(event.text.text);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) HandleClick(event.button.x, event.button.y);
       break;
     default:
       break;
@@ -278,6 +269,13 @@ void SdlFrontEnd::HandleEvents(bool read_display) {
   if (closed_) throw ProgramEnd{0};
 }
 
+Key SdlFrontEnd::TakeKey() {
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  key_taken_ = true;
+  return key;
+}
+
 std::optional<Key> SdlFrontEnd::PollKey() {
   // A drawing asks once a pass, tens of thousands of times a second, so the display itself is
   // asked for its events at most once a millisecond, which no typist can notice.
@@ -286,19 +284,13 @@ std::optional<Key> SdlFrontEnd::PollKey() {
   if (read_display) last_pumped_ = now;
   HandleEvents(read_display);
   if (keys_.empty()) return std::nullopt;
-  Key key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return TakeKey();
 }
 
 Key SdlFrontEnd::WaitKey() {
   for (;;) {
     HandleEvents();
-    if (!keys_.empty()) {
-      Key key = std::move(keys_.front());
-      keys_.pop_front();
-      return key;
-    }
+    if (!keys_.empty()) return TakeKey();
     // A wait always shows the latest frame, and shows it again when the window is uncovered.
     if (FrameOutdated()) Show();
     SDL_Event event;
@@ -310,9 +302,8 @@ int SdlFrontEnd::WaitBudgetMs(Clock::time_point deadline) const {
   using std::chrono::milliseconds;
   const Clock::time_point now = Clock::now();
   Clock::duration budget = deadline - now - kPreciseTail;
-  const Clock::time_point frame_due = last_shown_ + refresh_interval_;
-  if (FrameOutdated() && frame_due + show_cost_ + kPreciseTail <= deadline) {
-    budget = std::min(budget, std::max<Clock::duration>(frame_due - now, milliseconds(1)));
+  if (FrameOutdated() && next_frame_ < deadline) {
+    budget = std::min(budget, std::max<Clock::duration>(next_frame_ - now, milliseconds(1)));
   }
   return static_cast<int>(std::chrono::duration_cast<milliseconds>(budget).count());
 }
@@ -323,7 +314,9 @@ void SdlFrontEnd::Sleep(double seconds) {
                          std::chrono::duration<double>(std::max(0.0, seconds)));
   for (;;) {
     HandleEvents();
-    ShowWhenDue(deadline);
+    // A frame due during the pause is shown in it; the rotation's pauses run against a running
+    // deadline, so the time a frame takes is made up by the pauses that follow.
+    ShowWhenDue();
     // Waits for events until the pause ends or the next frame is due, whichever comes first.
     const int budget_ms = WaitBudgetMs(deadline);
     if (budget_ms < 1) break;

@@ -1,5 +1,6 @@
-// The window front end: the screen shown in an SDL2 window at 4:3, keys as the PC gave them,
-// the real clock, and the speaker through SDL audio.
+// The window front end: the screen shown in an SDL2 window at 4:3, keys as the PC gave them
+// (with a Caps Lock of the machine's own), menu lines that a click chooses, the real clock, the
+// speaker through SDL audio, and a title that tells what the program is doing.
 #pragma once
 
 #include <chrono>
@@ -9,23 +10,25 @@
 #include <string>
 
 #include "platform/front_end.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/window_settings.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace twl {
 
 class SdlBeeper;
 
-// A window on the display, or nullptr and a one-line reason in `error` when none can be opened.
+// A window on the display, or nullptr and a one-line reason in `error` when none can be opened
+// (or a window setting holds a value it does not take). `title` names the program ("TWL").
 std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string& error);
 
 class SdlFrontEnd : public FrontEnd {
  public:
-  // Takes a window, renderer and texture that are already open (see MakeSdlFrontEnd).
-  SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+  // Takes a window and its presenter that are already open (see MakeSdlFrontEnd).
+  SdlFrontEnd(SDL_Window* window, std::unique_ptr<Presenter> presenter,
+              const WindowSettings& settings, std::string title);
   ~SdlFrontEnd() override;
   SdlFrontEnd(const SdlFrontEnd&) = delete;
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
@@ -40,6 +43,10 @@ class SdlFrontEnd : public FrontEnd {
   void SetVisible(bool visible) override;
   ChildEnvironment ChildEnv() override { return {}; }
   void Finish(int status) override;
+  void SetStatus(const std::string& status) override;
+
+  // The window's title as it stands ("TWL - NONAME.T^W - menu - CAPS").
+  const std::string& title() const { return shown_title_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -48,32 +55,44 @@ class SdlFrontEnd : public FrontEnd {
   void HandleEvents(bool read_display = true);
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_Event& event);
+  void HandleText(const char* utf8);
+  void HandleClick(int x, int y);
+  Key TakeKey();
   bool FrameOutdated() const;
   // Shows the frame now: converts it again only when the screen changed since the last one.
   void Show();
-  // Shows an outdated frame once a display refresh has passed since the last one, when that
-  // can be done before `deadline`.
-  void ShowWhenDue(Clock::time_point deadline);
+  // Shows an outdated frame when one is due: a display refresh after the last, or at once after
+  // the program took a key, so the key's effect is seen within one refresh.
+  void ShowWhenDue();
   void ToggleFullscreen();
   // Milliseconds to wait for an event at most: until `deadline`, or sooner when a frame is due.
   int WaitBudgetMs(Clock::time_point deadline) const;
+  void UpdateTitle();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<Presenter> presenter_;
+  WindowSettings settings_;
   std::unique_ptr<SdlBeeper> beeper_;
   const Screen* screen_ = nullptr;
   std::deque<Key> keys_;
+  std::string program_title_;
+  std::string status_;
+  std::string shown_title_;
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_shown_{};
+  Clock::time_point next_frame_{};   // when the next frame is due, one refresh after the last
   Clock::time_point last_pumped_{};  // when the display's events were last read by PollKey
   Clock::duration refresh_interval_ = std::chrono::microseconds(16667);
   Clock::duration show_cost_{};  // how long showing the last frame took
-  std::uint64_t texture_generation_ = 0;
-  bool texture_filled_ = false;
+  std::uint64_t shown_generation_ = 0;
+  bool shown_once_ = false;
   bool exposed_ = true;
+  bool key_taken_ = false;  // the program took a key since the last frame was shown
   bool closed_ = false;
   bool fullscreen_ = false;
+  bool caps_lock_ = false;          // the machine's own Caps Lock
+  bool desktop_caps_lock_ = false;  // the desktop's, which the typed text already follows
+  bool caps_lock_settled_ = false;  // set once the machine's Caps Lock took its start state
 };
 
 }  // namespace twl

@@ -121,4 +121,11 @@ std::vector<Key> PcKeysForText(std::string_view utf8) {
   return keys;
 }
 
+void FlipLetterCase(Key& key) {
+  if (key.size() != 1) return;
+  const char c = key[0];
+  if (c >= 'a' && c <= 'z') key[0] = static_cast<char>(c - 'a' + 'A');
+  if (c >= 'A' && c <= 'Z') key[0] = static_cast<char>(c - 'A' + 'a');
+}
+
 }  // namespace twl

@@ -19,4 +19,7 @@ std::optional<Key> PcKeyForKeyDown(const SDL_Keysym& keysym);
 // The characters of typed UTF-8 text in code page 437; characters it lacks are dropped.
 std::vector<Key> PcKeysForText(std::string_view utf8);
 
+// Turns a letter A..Z into a..z and back, as Caps Lock does; other keys stay as they are.
+void FlipLetterCase(Key& key);
+
 }  // namespace twl

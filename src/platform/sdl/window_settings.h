@@ -1,0 +1,26 @@
+// The window's settings, from environment variables: full screen at start, how the screen is
+// scaled, whether the emulated Caps Lock starts on, and a 4:3 copy of every screen print.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace twl {
+
+enum class ScaleMode {
+  kSmooth,   // up by whole multiples, then smoothly: every screen pixel equally high and wide
+  kNearest,  // plain nearest-pixel: rows two or three window rows high at 1280 x 960
+};
+
+struct WindowSettings {
+  bool fullscreen = false;                  // TWL_FULLSCREEN=1
+  ScaleMode scale = ScaleMode::kSmooth;     // TWL_SCALE=smooth|nearest
+  bool caps_lock_on = false;                // TWL_CAPSLOCK=on
+  bool screen_print_four_by_three = false;  // TWL_SCREEN_PRINT_ASPECT=4:3
+};
+
+// The settings the environment names, or nothing and a one-line reason in `error` when a
+// variable holds a value it does not take.
+std::optional<WindowSettings> ReadWindowSettings(std::string& error);
+
+}  // namespace twl
