@@ -17,6 +17,7 @@
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/sdl/frame_colors.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/screen_print.h"
 #include "test_support.h"
 
@@ -62,8 +63,12 @@ class ScopedCwd {
 
 class SdlFrontEndTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Reopen(); }
+
+  // Opens the window (afresh), with the settings the environment now holds.
+  void Reopen() {
     std::string error;
+    front_end_.reset();
     front_end_ = MakeSdlFrontEnd("TWL", error);
     ASSERT_NE(front_end_, nullptr) << error;
     front_end_->Attach(screen_);
@@ -194,6 +199,111 @@ TEST_F(SdlFrontEndTest, TheWindowsOwnKeysAreNotPassedOn) {
   EXPECT_TRUE(FileExists(dir.File("SCREEN01.PNG")));
 }
 
+TEST_F(SdlFrontEndTest, CtrlF5SavesTheScreenAsPrtScDoes) {
+  TempDir dir;
+  ScopedCwd cwd(dir.path());
+  PushKeyDown(SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL);
+  EXPECT_TRUE(TakeKeys().empty());
+  EXPECT_TRUE(FileExists(dir.File("SCREEN01.PNG")));
+  EXPECT_FALSE(FileExists(dir.File("SCREEN01-4x3.PNG")));  // only when asked for
+  PushKeyDown(SDL_SCANCODE_F5, SDLK_F5, KMOD_RCTRL | KMOD_LSHIFT);
+  EXPECT_TRUE(TakeKeys().empty());
+  EXPECT_TRUE(FileExists(dir.File("SCREEN02.PNG")));
+  // F5 alone and with Alt are the program's keys.
+  PushKeyDown(SDL_SCANCODE_F5, SDLK_F5, KMOD_NONE);
+  PushKeyDown(SDL_SCANCODE_F5, SDLK_F5, KMOD_LALT | KMOD_LCTRL);
+  EXPECT_EQ(TakeKeys(), (std::vector<Key>{ScanKey(63), ScanKey(108)}));
+  EXPECT_FALSE(FileExists(dir.File("SCREEN03.PNG")));
+}
+
+TEST_F(SdlFrontEndTest, TheMachinesCapsLockDecidesTheCaseOfLetters) {
+  auto* window = dynamic_cast<SdlFrontEnd*>(front_end_.get());
+  ASSERT_NE(window, nullptr);
+  front_end_->SetStatus("NONAME.T^W - menu");
+  PushText("t");
+  EXPECT_EQ(TakeKeys(), std::vector<Key>{CharKey('t')});
+  EXPECT_EQ(window->title(), "TWL - NONAME.T^W - menu");
+  // Caps Lock on (the desktop's switches with it): letters turn, Shift turns them back.
+  PushKeyDown(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_CAPS);
+  EXPECT_TRUE(TakeKeys().empty());
+  EXPECT_EQ(window->title(), "TWL - NONAME.T^W - menu - CAPS");
+  PushText("T");  // the desktop already turned it
+  PushText("1,");
+  EXPECT_EQ(TakeKeys(), (std::vector<Key>{CharKey('T'), CharKey('1'), CharKey(',')}));
+  PushKeyDown(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_NONE);
+  PushText("t");
+  EXPECT_EQ(TakeKeys(), std::vector<Key>{CharKey('t')});
+  EXPECT_EQ(window->title(), "TWL - NONAME.T^W - menu");
+}
+
+TEST_F(SdlFrontEndTest, CapsLockCanStartOn) {
+  ScopedEnv caps("TWL_CAPSLOCK", "on");
+  Reopen();
+  EXPECT_EQ(dynamic_cast<SdlFrontEnd&>(*front_end_).title(), "TWL - CAPS");
+  // The desktop's Caps Lock is off: the machine's alone turns the letters.
+  PushKeyDown(SDL_SCANCODE_T, SDLK_t, KMOD_NONE);
+  PushText("t");
+  PushKeyDown(SDL_SCANCODE_T, SDLK_t, KMOD_LSHIFT);
+  PushText("T");
+  EXPECT_EQ(TakeKeys(), (std::vector<Key>{CharKey('T'), CharKey('t')}));
+}
+
+TEST_F(SdlFrontEndTest, AWindowSettingItDoesNotTakeIsAnError) {
+  front_end_.reset();
+  const struct {
+    const char* name;
+    const char* value;
+  } wrong[] = {
+      {"TWL_SCALE", "blurry"},
+      {"TWL_FULLSCREEN", "yes"},
+      {"TWL_CAPSLOCK", "1"},
+      {"TWL_SCREEN_PRINT_ASPECT", "16:9"},
+  };
+  for (const auto& w : wrong) {
+    ScopedEnv setting(w.name, w.value);
+    std::string error;
+    EXPECT_EQ(MakeSdlFrontEnd("TWL", error), nullptr) << w.name;
+    EXPECT_NE(error.find(w.name), std::string::npos) << error;
+    EXPECT_NE(error.find(w.value), std::string::npos) << error;
+  }
+}
+
+// The screen's position of text cell (row, column) in the window's points, at its centre.
+void CellCentre(SDL_Window* window, int row, int column, int& x, int& y) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  const ViewArea area = FourByThreeArea(width, height);
+  x = area.x + static_cast<int>((column - 0.5) * area.width / kTextColumns);
+  y = area.y + static_cast<int>((row - 0.5) * area.height / kTextRows);
+}
+
+TEST_F(SdlFrontEndTest, AClickOnAMenuLineTypesItsLetter) {
+  screen_.SetMode(DisplayMode::kGraphics);
+  screen_.SetCursor(7, 22);
+  screen_.Print(" (T) = Triangle Rotate Function");
+  SDL_Window* window = dynamic_cast<SdlFrontEnd&>(*front_end_).window();
+  const auto click = [&](int row, int column, Uint8 button) {
+    int x = 0;
+    int y = 0;
+    CellCentre(window, row, column, x, y);
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.state = SDL_PRESSED;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.windowID = SDL_GetWindowID(window);
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  };
+  click(7, 30, SDL_BUTTON_LEFT);
+  EXPECT_EQ(TakeKeys(), std::vector<Key>{CharKey('T')});
+  click(7, 30, SDL_BUTTON_RIGHT);
+  click(9, 30, SDL_BUTTON_LEFT);
+  click(7, 10, SDL_BUTTON_LEFT);
+  EXPECT_TRUE(TakeKeys().empty());
+}
+
 TEST_F(SdlFrontEndTest, KeysTypedDuringAPauseAreQueued) {
   PushText("q");
   PushKeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE);
@@ -220,11 +330,7 @@ TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheProgramFromEveryWait) {
       } else {
         event.type = SDL_QUIT;
       }
-      std::string error;
-      front_end_.reset();
-      front_end_ = MakeSdlFrontEnd("TWL", error);
-      ASSERT_NE(front_end_, nullptr) << error;
-      front_end_->Attach(screen_);
+      Reopen();
       PushText("k");  // a key typed before the close does not save the program
       ASSERT_EQ(SDL_PushEvent(&event), 1);
       try {
@@ -286,6 +392,34 @@ TEST_F(SdlFrontEndTest, ScreenPrintSavesWhatTheScreenShowsUnderTheFirstFreeNumbe
     EXPECT_EQ(RgbAt(rgb, 5, 200), 0x0000AAu) << name;    // attribute 0, colour 1
   }
   EXPECT_EQ(NextScreenPrintName(), "SCREEN05.PNG");
+}
+
+TEST_F(SdlFrontEndTest, ScreenPrintKeepsA4By3CopyOnRequest) {
+  ScopedEnv aspect("TWL_SCREEN_PRINT_ASPECT", "4:3");
+  Reopen();
+  TempDir dir;
+  ScopedCwd cwd(dir.path());
+  // A 4:3 copy of number 1 left behind keeps number 1 taken.
+  WriteFile(dir.File("SCREEN01-4x3.PNG"), "old");
+  screen_.SetMode(DisplayMode::kGraphics);
+  screen_.DrawLine(0, 100, 639, 100, 15);
+  PushKeyDown(SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL);
+  EXPECT_TRUE(TakeKeys().empty());
+  EXPECT_EQ(ReadFile(dir.File("SCREEN01-4x3.PNG")), "old");
+  int width = 0;
+  int height = 0;
+  ASSERT_FALSE(ReadPng(dir.File("SCREEN02.PNG"), width, height).empty());
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 350);
+  const std::vector<std::uint8_t> tall = ReadPng(dir.File("SCREEN02-4x3.PNG"), width, height);
+  ASSERT_FALSE(tall.empty());
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  // The one-pixel line is 480 / 350 rows high in the copy, scaled as the window scales.
+  double weight = 0;
+  for (int y = 0; y < 480; ++y)
+    weight += tall[(static_cast<std::size_t>(y) * 640 + 320) * 3] / 255.0;
+  EXPECT_NEAR(weight, 480.0 / 350, 0.02);
 }
 
 TEST(ScreenPrintTest, GivesUpWhenAllNinetyNineNamesAreTaken) {

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The designer in a real window on a virtual X display, as a person would use it: the window
-# opens at a whole multiple of 640 x 480, shows the main menu in yellow, takes a key, saves what
-# it shows with the screen-print key (the same picture as a headless run's), and ends when the
-# window is closed. Without a display the program says so in one line and fails.
+# The designer in a real window on a virtual X display under a window manager that takes PrtSc
+# for itself, as a person would use it: the window opens at a whole multiple of 640 x 480 without
+# loading a software OpenGL, shows the main menu in yellow with every screen row equally high,
+# takes a key, saves what it shows with Ctrl+F5 (the same picture as a headless run's), opens a
+# menu line that is clicked, tells its state in the title, and ends when the window is closed.
+# Without a display the program says so in one line and fails.
 # Usage: window_smoke_test.sh <build dir> <source dir>; exit 77 (skipped) without Xvfb & co.
 set -u
 
 build=$(cd "$1" && pwd) || exit 1
-for tool in Xvfb xdotool import convert compare python3; do
+source_dir=$(cd "$2" && pwd) || exit 1
+for tool in Xvfb openbox xdotool xprop import convert compare python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -18,9 +21,11 @@ twl=$build/twl
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 twl_pid=""
 cleanup() {
   [ -n "$twl_pid" ] && kill "$twl_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -66,14 +71,34 @@ wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+
+# A window manager that binds PrtSc to a screenshot command of its own, as desktops do.
+cat >"$work/openbox.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="Print"><action name="Execute"><command>touch $work/wm-took-print</command></action></keybind>
+  </keyboard>
+</openbox_config>
+EOF
+openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 100 wm_running || fail "the window manager did not start: $(cat "$work/openbox.log")"
 # Under AddressSanitizer the system's display libraries (D-Bus, the GL driver) leave blocks of
 # their own behind at exit; those are not the program's, so leak checking is off for the window.
 window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 (cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!
-find_window() { window=$(xdotool search --name '^TWL$' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+find_window() { window=$(xdotool search --name '^TWL( |$)' 2>/dev/null | head -n1) && [ -n "$window" ]; }
 wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
+# Waits for the window's title to be $1.
+title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+wait_for 50 title_is "TWL - NONAME.T^W - menu" ||
+  fail "the title is \"$(xdotool getwindowname "$window")\", not the menu's"
+# Without a GPU, OpenGL would only be a software rasteriser; the window does not load one.
+! grep -q -i 'llvm\|_dri\.so' "/proc/$twl_pid/maps" || fail "the window loaded a software OpenGL"
 
 # 1400 x 1050 holds 640 x 480 twice, not three times.
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
@@ -96,9 +121,11 @@ corner=$(convert "$work/window.png" -crop 100x100+0+0 +repage -format %c histogr
 [ -z "$corner" ] || fail "yellow outside the menu: $corner pixels"
 echo "ok: window $geometry, $count yellow pixels in the menu"
 
-# The screen-print key saves the screen as the machine holds it, 640 x 350.
+# The window manager takes PrtSc; Ctrl+F5 saves the screen as the machine holds it, 640 x 350.
 xdotool key Print
-wait_for 50 test -s "$work/SCREEN01.PNG" || fail "PrtSc saved no SCREEN01.PNG"
+wait_for 50 test -e "$work/wm-took-print" || fail "the window manager did not take PrtSc"
+xdotool key ctrl+F5
+wait_for 50 test -s "$work/SCREEN01.PNG" || fail "Ctrl+F5 saved no SCREEN01.PNG"
 running || fail "twl ended after the keys; stderr: $(cat "$work/twl.err")"
 
 # The same menu, headless, must be the same picture to the pixel.
@@ -109,7 +136,50 @@ printf '{SNAP menu}' >"$work/keys"
 [ -s "$work/snaps/menu.png" ] || fail "the headless run left no menu.png"
 differ=$(compare -metric AE "$work/SCREEN01.PNG" "$work/snaps/menu.png" null: 2>&1)
 [ "$differ" = "0" ] || fail "SCREEN01.PNG differs from the headless menu in $differ pixels"
-echo "ok: SCREEN01.PNG is the headless menu picture"
+echo "ok: the window manager took PrtSc, Ctrl+F5 saved SCREEN01.PNG, the headless menu picture"
+
+# Every screen row spans the same number of window rows: each run of lit pixels down a screen
+# column weighs 960 / 350 window rows a pixel in the window, and only its two edge rows mix.
+import -window "$window" "$work/window.png" 2>/dev/null || fail "cannot capture the window"
+python3 "$source_dir/tests/window_rows_check.py" "$work/SCREEN01.PNG" "$work/window.png" ||
+  fail "screen rows are not equally high in the window"
+echo "ok: every screen row is 960 / 350 window rows high"
+
+# A click on a menu line types its letter: the palette menu opens, as "P" opens it headless.
+click_cell() {  # row, column of the screen's text grid, in the 1280 x 960 window
+  xdotool mousemove --window "$window" $(($2 * 16 - 8)) $((($1 * 384 - 192) / 10)) click 1
+}
+click_cell 11 30
+printf 'P{SNAP palette}' >"$work/keys"
+(cd "$work/headless" && TWL_DISPLAY=headless TWL_KEYS="$work/keys" TWL_SNAPSHOTS="$work/snaps" \
+  "$twl" >/dev/null 2>&1 </dev/null)
+palette_shown() {
+  rm -f "$work/SCREEN02.PNG"
+  xdotool key ctrl+F5
+  wait_for 20 test -s "$work/SCREEN02.PNG" &&
+    [ "$(compare -metric AE "$work/SCREEN02.PNG" "$work/snaps/palette.png" null: 2>&1)" = "0" ]
+}
+wait_for 5 palette_shown || fail "a click on the palette line did not open the palette menu"
+click_cell 13 30  # "(Q) = Quit - Return to Main Menu"
+rm -f "$work/SCREEN02.PNG"
+xdotool key ctrl+F5
+wait_for 20 test -s "$work/SCREEN02.PNG" || fail "Ctrl+F5 saved no SCREEN02.PNG"
+[ "$(compare -metric AE "$work/SCREEN02.PNG" "$work/SCREEN01.PNG" null: 2>&1)" = "0" ] ||
+  fail "a click on the palette menu's quit line did not lead back to the main menu"
+echo "ok: a click on a menu line opened its screen"
+
+# The title follows the state: the machine's Caps Lock, the design, drawing and spinning.
+xdotool key Caps_Lock
+wait_for 50 title_is "TWL - NONAME.T^W - menu - CAPS" || fail "the title shows no CAPS"
+xdotool key r 1  # lower case, turned by the Caps Lock: the demonstrations, then number 1
+shown_design() {
+  xdotool getwindowname "$window" | grep -Eq '^TWL - CLASSIC1\.T\^W - (drawing|viewing) - CAPS$'
+}
+wait_for 50 shown_design || fail "the title shows no demonstration 1: $(xdotool getwindowname "$window")"
+xdotool key r
+wait_for 50 title_is "TWL - CLASSIC1.T^W - spinning - CAPS" ||
+  fail "the title shows no spin: $(xdotool getwindowname "$window")"
+echo "ok: the title followed the menu, the Caps Lock, the design, its drawing and its spin"
 
 # Closing the window (the window manager's WM_DELETE_WINDOW message) ends the program with 0.
 python3 - "$window" <<'EOF' || fail "could not send the close message"

@@ -1,6 +1,8 @@
 // Numbered screen prints in the current directory.
 #include "platform/sdl/screen_print.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +24,22 @@ bool Taken(const std::string& name) {
   // Names are case-insensitive: an existing screen01.png holds number 1 too.
   std::error_code error;
   return std::filesystem::exists(ResolveDosPath(name), error) || error;
+}
+
+bool SameLetters(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) ==
+                  std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+// The 4:3 copy's longer name is no DOS name; it is looked for in any case all the same.
+bool CopyTaken(const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+    if (SameLetters(entry.path().filename().string(), name)) return true;
+  }
+  return static_cast<bool>(error);
 }
 
 // The screen at 640 x 480, scaled as the window scales it, as RGB bytes.
@@ -63,7 +81,7 @@ std::string NextScreenPrintName(bool with_copy) {
   try {
     for (int number = 1; number <= kLastScreenPrintNumber; ++number) {
       const std::string name = ScreenPrintName(number);
-      if (!Taken(name) && !(with_copy && Taken(FourByThreeName(name)))) return name;
+      if (!Taken(name) && !(with_copy && CopyTaken(FourByThreeName(name)))) return name;
     }
   } catch (const Failure&) {
     // The current directory is gone: the key does nothing, as with a full disk.

@@ -47,6 +47,7 @@ class SdlFrontEnd : public FrontEnd {
 
   // The window's title as it stands ("TWL - NONAME.T^W - menu - CAPS").
   const std::string& title() const { return shown_title_; }
+  SDL_Window* window() const { return window_; }
 
  private:
   using Clock = std::chrono::steady_clock;
