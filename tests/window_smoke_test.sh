@@ -176,6 +176,8 @@ shown_design() {
   xdotool getwindowname "$window" | grep -Eq '^TWL - CLASSIC1\.T\^W - (drawing|viewing) - CAPS$'
 }
 wait_for 50 shown_design || fail "the title shows no demonstration 1: $(xdotool getwindowname "$window")"
+# "R" starts the spin once the design is drawn and shown (the drawing itself takes no "R").
+wait_for 100 title_is "TWL - CLASSIC1.T^W - viewing - CAPS" || fail "the design is not shown"
 xdotool key r
 wait_for 50 title_is "TWL - CLASSIC1.T^W - spinning - CAPS" ||
   fail "the title shows no spin: $(xdotool getwindowname "$window")"
