@@ -48,7 +48,7 @@ export SDL_AUDIODRIVER=dummy
 window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 (cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!
-find_window() { window=$(xdotool search --name '^TWL$' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+find_window() { window=$(xdotool search --name '^TWL( |$)' 2>/dev/null | head -n1) && [ -n "$window" ]; }
 wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
