@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "platform/font.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 
@@ -87,6 +88,74 @@ TEST_F(ScreenTest, LinesIncludeBothEndPointsAndAreClipped) {
   int drawn = 0;
   for (int i = 0; i < 640 * 350; ++i) drawn += s.pixels()[static_cast<std::size_t>(i)] == 2;
   EXPECT_GT(drawn, 0);
+}
+
+// Every pixel of the cells from (row, column) on shows `text`'s glyphs in `ink` on `paper`.
+::testing::AssertionResult ShowsGlyphs(const Screen& screen, int row, int column,
+                                       const std::string& text, int ink, int paper) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Glyph& glyph = FontGlyph(static_cast<unsigned char>(text[i]));
+    const int left = (column - 1 + static_cast<int>(i)) * kGlyphWidth;
+    const int top = (row - 1) * kGlyphHeight;
+    for (int y = 0; y < kGlyphHeight; ++y) {
+      for (int x = 0; x < kGlyphWidth; ++x) {
+        const int want = (glyph[static_cast<std::size_t>(y)] & (0x80 >> x)) ? ink : paper;
+        if (screen.pixel(left + x, top + y) != want) {
+          return ::testing::AssertionFailure()
+                 << "character " << i << " pixel (" << x << ", " << y << ")";
+        }
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Printing a character again where it already stands is skipped; whatever touched its cell in
+// between, or a new colour, still gives exactly its glyph.
+TEST_F(ScreenTest, TextPrintedAgainShowsItsGlyphsWhateverTouchedItsCells) {
+  struct Case {
+    const char* what;
+    void (*disturb)(Machine&);
+    int ink;
+    int paper;
+  };
+  const Case cases[] = {
+      {"nothing", [](Machine&) {}, 14, 0},
+      {"a line across the cells", [](Machine& m) { m.DrawLine(0, 33, 639, 33, 3); }, 14, 0},
+      {"one pixel in a corner of the last cell", [](Machine& m) { m.DrawLine(71, 41, 71, 41, 9); },
+       14, 0},
+      {"a line ending in the first cell", [](Machine& m) { m.DrawLine(300, 200, 32, 28, 5); }, 14,
+       0},
+      {"a line from off the screen", [](Machine& m) { m.DrawLine(-50, 30, 40, 35, 6); }, 14, 0},
+      {"a new text colour", [](Machine& m) { m.SetTextColor(2, 0); }, 2, 0},
+      {"a cleared screen", [](Machine& m) { m.ClearScreen(); }, 14, 0},
+      {"the graphics mode entered again",
+       [](Machine& m) { m.SetDisplayMode(DisplayMode::kGraphics); }, 7, 0},
+      {"a scroll that brings other text up",
+       [](Machine& m) {
+         m.SetCursor(4, 5);
+         m.PrintText("XXXXX");
+         m.SetCursor(25, 1);
+         m.EndLine();
+       },
+       14, 0},
+      {"text mode and a paper colour",
+       [](Machine& m) {
+         m.SetDisplayMode(DisplayMode::kText);
+         m.SetTextColor(14, 4);
+       },
+       14, 4},
+  };
+  for (const Case& c : cases) {
+    machine.SetDisplayMode(DisplayMode::kGraphics);
+    machine.SetTextColor(14, 0);
+    machine.SetCursor(3, 5);
+    machine.PrintText("DRAWLP");
+    c.disturb(machine);
+    machine.SetCursor(3, 5);
+    machine.PrintText("DRAWLP");
+    EXPECT_TRUE(ShowsGlyphs(machine.screen(), 3, 5, "DRAWLP", c.ink, c.paper)) << c.what;
+  }
 }
 
 TEST_F(ScreenTest, PaletteAndTextColourFollowTheMode) {

@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ega_colors.h"
 #include "platform/failure.h"
@@ -20,6 +21,7 @@ void Screen::SetMode(DisplayMode mode) {
   background_ = 0;
   cell_background_.fill(0);
   pixels_.fill(0);
+  intact_cells_.ForgetAll();
   row_ = 1;
   column_ = 1;
   ++generation_;
@@ -29,6 +31,7 @@ void Screen::Clear() {
   const auto paper = static_cast<std::uint8_t>(mode_ == DisplayMode::kText ? background_ : 0);
   pixels_.fill(paper);
   cell_background_.fill(paper);
+  intact_cells_.ForgetAll();
   row_ = 1;
   column_ = 1;
   ++generation_;
@@ -97,18 +100,25 @@ int Screen::CellBackground(int row, int column) const {
 
 void Screen::PutGlyph(unsigned char code) {
   if (column_ > kTextColumns) NewLine();
-  const Glyph& glyph = FontGlyph(code);
   const bool text_mode = mode_ == DisplayMode::kText;
   const auto ink = static_cast<std::uint8_t>(foreground_ & 15);
   const auto paper = static_cast<std::uint8_t>(text_mode ? background_ : 0);
+  // The same character in the same colours on a cell nothing has touched since: no pixel
+  // would change.
+  if (intact_cells_.Shows(row_ - 1, column_ - 1, code, ink, paper)) {
+    ++column_;
+    return;
+  }
+  const GlyphPixels::Rows& rows = glyph_pixels_.Get(code, ink, paper);
   const int top = (row_ - 1) * kGlyphHeight;
   const int left = (column_ - 1) * kGlyphWidth;
-  for (int y = 0; y < kGlyphHeight; ++y) {
-    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + y) * kScreenWidth + left)];
-    const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-    for (int x = 0; x < kGlyphWidth; ++x) line[x] = (bits & (0x80 >> x)) ? ink : paper;
+  std::uint8_t* line = &pixels_[static_cast<std::size_t>(top * kScreenWidth + left)];
+  for (const GlyphPixels::Row& row : rows) {
+    std::memcpy(line, row.data(), row.size());
+    line += kScreenWidth;
   }
   cell_background_[static_cast<std::size_t>((row_ - 1) * kTextColumns + column_ - 1)] = paper;
+  intact_cells_.Printed(row_ - 1, column_ - 1, code, ink, paper);
   ++column_;
   ++generation_;
 }
@@ -122,6 +132,7 @@ void Screen::ScrollUp() {
   std::copy(cell_background_.begin() + kTextColumns, cell_background_.end(),
             cell_background_.begin());
   std::fill(cell_background_.end() - kTextColumns, cell_background_.end(), paper);
+  intact_cells_.ForgetAll();
   ++scroll_count_;
   ++generation_;
 }

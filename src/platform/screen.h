@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "platform/font.h"
+#include "platform/glyph_pixels.h"
+#include "platform/intact_cells.h"
 
 namespace twl {
 
@@ -72,6 +74,8 @@ class Screen {
   int column_ = 1;
   std::uint64_t generation_ = 0;
   std::uint64_t scroll_count_ = 0;
+  GlyphPixels glyph_pixels_;
+  IntactCells intact_cells_;
 };
 
 }  // namespace twl

@@ -11,6 +11,7 @@
 // Each run is filled at once, so a line costs one division step per run instead of two branches
 // per pixel. Runs are clipped to the screen, and rows or columns off the screen are skipped.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -125,9 +126,23 @@ void Store(std::uint8_t* at, std::uint64_t ink8) {
   std::memcpy(at, &ink8, kWidth);
 }
 
-// Any run along a row.
+// Any run along a row: up to 16 pixels by two stores that may overlap, longer ones at once.
 void FillRow(std::uint8_t* at, int count, std::uint8_t ink) {
-  std::memset(at, ink, static_cast<std::size_t>(count));
+  const std::uint64_t ink8 = ink * std::uint64_t{0x0101010101010101};
+  if (count > 16) {
+    std::memset(at, ink, static_cast<std::size_t>(count));
+  } else if (count >= 8) {
+    Store<8>(at, ink8);
+    Store<8>(at + count - 8, ink8);
+  } else if (count >= 4) {
+    Store<4>(at, ink8);
+    Store<4>(at + count - 4, ink8);
+  } else if (count >= 2) {
+    Store<2>(at, ink8);
+    Store<2>(at + count - 2, ink8);
+  } else {
+    *at = ink;
+  }
 }
 
 // The run of a line between its first and its last: a step of `kWidth` or more pixels (and at
@@ -143,68 +158,108 @@ void FillInnerRow(std::uint8_t* at, int count, std::uint64_t ink8) {
   Store<kWidth>(at + count - kWidth, ink8);
 }
 
-// The position of the walk's runs: where run k ends, kept as a quotient and a remainder of
-// (length (2k + 1) - 1) / 2 height, for lines on the screen (lengths below 2^15).
-struct InsideRuns {
-  int divisor;
-  int step;
-  int step_remainder;
-  int last;
-  int remainder;
-  InsideRuns(int length, int height)
-      : divisor(2 * height),
-        step(length / height),
-        step_remainder((2 * length) % (2 * height)),
-        last((length - 1) / (2 * height)),
-        remainder((length - 1) % (2 * height)) {}
-  // Moves to the next run; returns its first step.
-  int Next() {
-    const int first = last + 1;
-    remainder += step_remainder;
-    const bool carry = remainder >= divisor;
-    remainder = carry ? remainder - divisor : remainder;
-    last += carry ? step + 1 : step;
-    return first;
+// 2^32 / 2h + 1 for every height h a line on the screen can have against its length (1..639):
+// multiplying by it and keeping the high half divides by 2h exactly for numerators below 2^21,
+// since the error stays under 1 / 2h there.
+constexpr std::array<std::uint64_t, kScreenWidth> kHalfReciprocals = [] {
+  std::array<std::uint64_t, kScreenWidth> reciprocals{};
+  for (std::size_t h = 1; h < reciprocals.size(); ++h) {
+    reciprocals[h] = (std::uint64_t{1} << 32) / (2 * h) + 1;
   }
+  return reciprocals;
+}();
+
+// floor(numerator / 2 height) for 0 <= numerator < 2^21 and 1 <= height < 640.
+int DivideByTwice(std::uint64_t numerator, int height) {
+  return static_cast<int>((numerator * kHalfReciprocals[static_cast<std::size_t>(height)]) >> 32);
+}
+
+// The runs of a line on the screen, `length` steps against `height` runs, one after another:
+// run k ends at step floor((length (2k + 1) - 1) / 2 height), worked out by DivideByTwice, so
+// that the only value one run hands to the next is a sum, and no branch depends on a run's
+// length.
+class ScreenRuns {
+ public:
+  ScreenRuns(int length, int height)
+      : height_(height),
+        step_(DivideByTwice(2 * static_cast<std::uint64_t>(length), height)),
+        numerator_(static_cast<std::uint64_t>(length - 1)),
+        numerator_step_(2 * static_cast<std::uint64_t>(length)),
+        last_(DivideByTwice(numerator_, height)) {}
+  // The shortest inner run: an inner run is `step` or `step` + 1 steps long.
+  int step() const { return step_; }
+  int first_length() const { return last_ + 1; }
+  // The length of the next run.
+  int NextLength() {
+    numerator_ += numerator_step_;
+    const int last = DivideByTwice(numerator_, height_);
+    const int length = last - last_;
+    last_ = last;
+    return length;
+  }
+  // Steps covered so far, the first run's included.
+  int covered() const { return last_ + 1; }
+
+ private:
+  int height_;
+  int step_;
+  std::uint64_t numerator_;
+  std::uint64_t numerator_step_;
+  int last_;
 };
 
-// A shallow line on the screen: one horizontal run a row, dx >= dy >= 1.
-template <int kWidth>
-void DrawInsideRows(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int step_x, int step_y,
+// A shallow line on the screen: one horizontal run a row, dx >= dy >= 1, going in x by
+// `kStepX`. `low` is the leftmost pixel of the current run.
+template <int kWidth, int kStepX>
+void DrawInsideRows(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int step_y,
                     std::uint8_t ink) {
   const std::uint64_t ink8 = ink * std::uint64_t{0x0101010101010101};
   const std::ptrdiff_t row_step = std::ptrdiff_t{step_y} * kScreenWidth;
-  std::uint8_t* row = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
-  InsideRuns runs(dx, dy);
-  FillRow(step_x > 0 ? row : row - runs.last, runs.last + 1, ink);
+  ScreenRuns runs(dx, dy);
+  int count = runs.first_length();
+  std::uint8_t* low = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
+  if constexpr (kStepX < 0) low -= count - 1;
+  FillRow(low, count, ink);
   for (int j = 1; j < dy; ++j) {
-    row += row_step;
-    const int first = runs.Next();
-    const int count = runs.last - first + 1;
-    FillInnerRow<kWidth>(step_x > 0 ? row + first : row - runs.last, count, ink8);
+    const int next = runs.NextLength();
+    low += kStepX > 0 ? count + row_step : row_step - next;
+    FillInnerRow<kWidth>(low, next, ink8);
+    count = next;
   }
-  row += row_step;
-  const int first = runs.last + 1;
-  FillRow(step_x > 0 ? row + first : row - dx, dx - first + 1, ink);
+  const int last = dx + 1 - runs.covered();
+  low += kStepX > 0 ? count + row_step : row_step - last;
+  FillRow(low, last, ink);
 }
 
-// A steep line on the screen: one vertical run a column, dy > dx >= 1. Between the first and
-// the last run every run is `step` or `step` + 1 pixels long: the first `step` are stored by a
-// loop of the same length for the whole line, and the run's far end once more, with no branch.
+template <int kWidth>
+void DrawInsideRows(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int step_x, int step_y,
+                    std::uint8_t ink) {
+  if (step_x > 0) {
+    DrawInsideRows<kWidth, 1>(pixels, x1, y1, dx, dy, step_y, ink);
+  } else {
+    DrawInsideRows<kWidth, -1>(pixels, x1, y1, dx, dy, step_y, ink);
+  }
+}
+
+// A steep line on the screen: one vertical run a column, dy > dx >= 1. Each inner run stores
+// its first `step` pixels (`kStep` when it is known, else `step`), the same count for the whole
+// line, and its last pixel once more, so that no branch depends on the run's own length.
+template <int kStep>
 void DrawInsideColumns(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int step_x, int step_y,
                        std::uint8_t ink) {
   const std::ptrdiff_t down = std::ptrdiff_t{step_y} * kScreenWidth;
-  std::uint8_t* start = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
-  InsideRuns runs(dy, dx);
-  for (int j = 0; j <= runs.last; ++j) start[j * down] = ink;
+  ScreenRuns runs(dy, dx);
+  const int step = kStep > 0 ? kStep : runs.step();
+  std::uint8_t* pixel = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
+  for (int k = 0; k < runs.first_length(); ++k, pixel += down) *pixel = ink;
+  pixel += step_x;
   for (int i = 1; i < dx; ++i) {
-    const int first = runs.Next();
-    std::uint8_t* pixel = start + i * step_x + first * down;
-    pixel[(runs.last - first) * down] = ink;
-    for (int k = 0; k < runs.step; ++k, pixel += down) *pixel = ink;
+    const std::ptrdiff_t carry_down = down & -std::ptrdiff_t{runs.NextLength() - step};
+    pixel[(step - 1) * down + carry_down] = ink;
+    for (int k = 0; k < step; ++k, pixel += down) *pixel = ink;
+    pixel += carry_down + step_x;
   }
-  std::uint8_t* column = start + dx * step_x;
-  for (int j = runs.last + 1; j <= dy; ++j) column[j * down] = ink;
+  for (int y = runs.covered(); y <= dy; ++y, pixel += down) *pixel = ink;
 }
 
 // A line wholly on the screen, the case of every chord between pins.
@@ -218,10 +273,22 @@ void DrawInsideRuns(std::uint8_t* pixels, int x1, int y1, int x2, int y2, std::u
   } else if (dx == 0) {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) pixels[y * kScreenWidth + x1] = ink;
   } else if (dy > dx) {
-    DrawInsideColumns(pixels, x1, y1, dx, dy, step_x, step_y, ink);
+    switch (DivideByTwice(2 * static_cast<std::uint64_t>(dy), dx)) {
+      case 1:
+        DrawInsideColumns<1>(pixels, x1, y1, dx, dy, step_x, step_y, ink);
+        break;
+      case 2:
+        DrawInsideColumns<2>(pixels, x1, y1, dx, dy, step_x, step_y, ink);
+        break;
+      case 3:
+        DrawInsideColumns<3>(pixels, x1, y1, dx, dy, step_x, step_y, ink);
+        break;
+      default:
+        DrawInsideColumns<0>(pixels, x1, y1, dx, dy, step_x, step_y, ink);
+    }
   } else {
     // The inner runs are dx / dy or one more pixels long.
-    const int step = dx / dy;
+    const int step = DivideByTwice(2 * static_cast<std::uint64_t>(dx), dy);
     if (step < 2) {
       DrawInsideRows<1>(pixels, x1, y1, dx, dy, step_x, step_y, ink);
     } else if (step < 4) {
@@ -249,6 +316,9 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
   } else {
     DrawClippedRuns(pixels_.data(), x1, y1, x2, y2, ink);
   }
+  intact_cells_.Touched(std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0),
+                        std::min(std::max(x1, x2), kScreenWidth - 1),
+                        std::min(std::max(y1, y2), kScreenHeight - 1));
   ++generation_;
 }
 
