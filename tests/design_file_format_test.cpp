@@ -47,10 +47,31 @@ TEST(DesignFileFormatTest, ARecordOfZerosIs22LinesOfZero) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
   DesignerInProcess designer;
-  WriteDesignFile(designer.program(), "ZEROS.T^W");
+  WriteDesignFile(designer.machine(), "ZEROS.T^W", DesignNumbers{});
   std::string expected;
   for (int line = 1; line <= 22; ++line) expected += " 0 \r\n";
   EXPECT_EQ(ReadFile(dir.File("ZEROS.T^W")), expected);
+}
+
+TEST(DesignFileFormatTest, BeforeAnyDrawingASaveWritesTheCurrentDesignsNumbers) {
+  // The record still holds 22 zeros, a file no drawing could show; the save writes the
+  // numbers of the design in memory instead, as the data table shows them.
+  TempDir dir;
+  const ScopedCurrentDirectory in_dir(dir.path());
+  DesignerInProcess designer;
+  Program& p = designer.program();
+  p.LineLength1 = 120;
+  p.ColorCount = 1;
+  p.ColorList[1] = 9;
+  WriteDesignFile(p, "START.T^W");
+  std::string expected = " 1010 \r\n 120 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 9 \r\n";
+  for (int line = 8; line <= 22; ++line) expected += " 0 \r\n";
+  EXPECT_EQ(ReadFile(dir.File("START.T^W")), expected);
+  // Once a drawing has taken its record, the record is what is saved.
+  p.DesignRecord = RecordOf(p);
+  p.LineLength1 = 7;
+  WriteDesignFile(p, "START.T^W");
+  EXPECT_EQ(ReadFile(dir.File("START.T^W")), expected);
 }
 
 TEST(DesignFileFormatTest, ValuesAreWrittenInThePrintedFormAndReadBack) {

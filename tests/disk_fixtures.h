@@ -64,6 +64,13 @@ inline std::string OneLineDesignText() {
 inline std::string ZeroDesignText() {
   return DesignFileText(std::vector<std::string>(22, " 0 "));
 }
+// What a save before any drawing writes: the design the data table shows at start-up, a
+// triangle with every other number 0.
+inline std::string StartDesignText() {
+  std::vector<std::string> numbers(22, " 0 ");
+  numbers[0] = " 1010 ";
+  return DesignFileText(numbers);
+}
 
 // The names in `folder` that a directory list could show (hidden ones left out).
 inline std::set<std::string> VisibleNames(const std::string& folder) {

@@ -60,14 +60,54 @@ TEST(DiskGetTest, AFileWithLineFeedsAloneIsDrawnLikeItsTwin) {
   }
 }
 
-TEST(DiskGetTest, AFileSavedBeforeAnyDrawingEndsTheProgram) {
-  TempDir dir;
-  WriteFile(dir.File("ZERO.T^W"), ZeroDesignText());
-  const auto run = RunHeadless("twl", "Gzero\n", dir);
-  // "ERROR ERROR..." and the end: the display is back in text mode in light grey.
-  EXPECT_EQ(run.status, 0) << run.stderr_text;
-  EXPECT_NE(run.Json("end").find("\"mode\": \"text\""), std::string::npos);
-  EXPECT_EQ(run.JsonNumber("end", "text_color"), 7);
+TEST(DiskGetTest, AFileOfNoDesignTypeIsRefusedAndTheDesignInMemoryStays) {
+  // A file of 22 zeros (as a save before any drawing once wrote) and other types no drawing
+  // knows: told over the list, the get dialogue again after a key, the program still running
+  // with the design drawn before.
+  for (const char* type : {" 0 ", " 1011 ", " 1020.6 ", " -1010 "}) {
+    SCOPED_TRACE(type);
+    TempDir dir;
+    WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+    std::string bad = OneLineDesignText();
+    bad.replace(0, bad.find("\r\n"), type);
+    WriteFile(dir.File("ZERO.T^W"), bad);
+    const auto run = RunHeadless(
+        "twl", "Gone\n{WAIT 1}MN\nGzero\n{SNAP refused}x{SNAP again}QUIT\nS{SNAP table}", dir);
+    EXPECT_EQ(run.status, 3) << run.stderr_text;
+    EXPECT_EQ(run.At("refused", 21, 26, 33), "Not a TWL Data File - Enter Again");
+    EXPECT_EQ(run.At("refused", 22, 26, 25), "Press Any Key to Continue");
+    EXPECT_EQ(run.At("again", 1, 12, 34), "List of Threadwhirl files on Disk:");
+    EXPECT_EQ(run.At("again", 19, 12, 37), "Enter Only Disk File Name, not .T^W :");
+    EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
+    EXPECT_EQ(run.At("table", 7, 30, 24), "One Line Rotate Function");
+    EXPECT_EQ(run.At("table", 9, 56, 5), " 157 ");
+  }
+}
+
+TEST(DiskGetTest, AGetThatFailsHalfWayLeavesTheDesignAndItsRecordAsTheyWere) {
+  // Too few numbers (62) or one too large (6): the data table shows the design got before,
+  // and a save writes exactly that design, not a mixture.
+  for (const std::string& content :
+       {std::string("1030\r\n50\r\n"),
+        std::string(" 40000 \r\n 50 \r\n") + OneLineDesignText().substr(15)}) {
+    SCOPED_TRACE(content.substr(0, 12));
+    TempDir dir;
+    WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+    WriteFile(dir.File("BAD.T^W"), content);
+    const auto run = RunHeadless(
+        "twl", "Gone\n{WAIT 1}MN\nGbad\n{SNAP failed}xS{SNAP table}Y\nsaved\nL{WAIT 1}{SNAP drawn}",
+        dir);
+    EXPECT_EQ(run.status, 3) << run.stderr_text;
+    EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
+    EXPECT_EQ(run.At("table", 9, 56, 5), " 157 ");
+    EXPECT_EQ(ReadFile(dir.File("SAVED.T^W")), OneLineDesignText());
+    EXPECT_EQ(ReadFile(dir.File("BAD.T^W")), content);
+    // "L" draws the design got before, in its own colours.
+    const std::vector<std::uint8_t> pixels = run.Attributes("drawn");
+    int counts[16] = {};
+    for (std::uint8_t a : pixels) ++counts[a & 15];
+    for (int attribute : {9, 10, 12}) EXPECT_GT(counts[attribute], 100) << attribute;
+  }
 }
 
 TEST(DiskGetTest, AMissingNameIsToldAndTheListComesAgain) {

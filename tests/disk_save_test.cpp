@@ -63,8 +63,8 @@ TEST(DiskSaveTest, QuitAndMenuWriteNothingAndOtherNamesAreTakenAsTheyStand) {
       EXPECT_TRUE(VisibleNames(dir.path()).empty()) << c.name;
     } else {
       EXPECT_EQ(VisibleNames(dir.path()), std::set<std::string>{c.file}) << c.name;
-      // Saved before anything was drawn: 22 zeros.
-      EXPECT_EQ(ReadFile(dir.File(c.file)), ZeroDesignText()) << c.name;
+      // Saved before anything was drawn: the numbers the data table shows.
+      EXPECT_EQ(ReadFile(dir.File(c.file)), StartDesignText()) << c.name;
     }
   }
 }
@@ -95,7 +95,7 @@ TEST(DiskSaveTest, AnExistingFileIsReplacedSilentlyUnderItsOwnName) {
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
   EXPECT_EQ(VisibleNames(dir.path()), std::set<std::string>{"old.t^w"});
-  EXPECT_EQ(ReadFile(dir.File("old.t^w")), ZeroDesignText());
+  EXPECT_EQ(ReadFile(dir.File("old.t^w")), StartDesignText());
 }
 
 TEST(DiskSaveTest, ANameTheSystemRefusesIsToldBlankedAndAskedForAgain) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -109,7 +110,21 @@ void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumber
 }
 
 void WriteDesignFile(Program& program, std::string_view name) {
-  WriteDesignFile(program.machine, name, program.DesignRecord);
+  // Before the first drawing the record holds no design at all (22 zeros, a type no drawing
+  // knows); the save then writes the current design's numbers, the ones the data table shows.
+  const bool drawn = IsDesignType(At(program.DesignRecord, kTypeSlot));
+  WriteDesignFile(program.machine, name, drawn ? program.DesignRecord : RecordOf(program));
+}
+
+void TakeOverDesignFile(Program& program, std::string_view name) {
+  DesignNumbers record{};
+  ReadDesignFile(program.machine, name, record);
+  // Loaded into a scratch design first: an overflow leaves the current design as it was.
+  DesignState loaded;
+  LoadRecord(record, loaded);
+  if (!IsDesignType(loaded.DesignType)) throw Failure{kNotADesignFile};
+  program.DesignRecord = record;
+  static_cast<DesignState&>(program) = loaded;
 }
 
 void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record) {

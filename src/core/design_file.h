@@ -11,7 +11,8 @@ namespace twl {
 // Writes `record`, entries 1..22, each in its printed form and a line end (CR LF), as the file
 // `name`; a file of that name is replaced only once the new one is complete.
 void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record);
-// The save dialogue's form: the current DesignRecord.
+// The save dialogue's form: the current DesignRecord, or before any drawing (when the record
+// holds no design yet) the current design's numbers.
 void WriteDesignFile(Program& program, std::string_view name);
 
 // Reads 22 numbers from the file `name` into entries 1..22 of `record`. Numbers may be
@@ -23,6 +24,12 @@ void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& reco
 // The same reading over the bytes of a design file, wherever they came from: 22 numbers into
 // entries 1..22 of `record`, code 62 when they run out, 6 for a number too large for a real.
 void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record);
+
+// The get dialogue's reading: the file `name` read and loaded apart from the current design,
+// which takes over record and numbers only when all 22 are read, fit and name a design type.
+// A failure leaves DesignRecord and the design as they were: 62 (too few numbers), 6 (too
+// large), kNotADesignFile (a type no drawing knows, as in a file saved before any drawing).
+void TakeOverDesignFile(Program& program, std::string_view name);
 
 // Makes DesignRecord the current design, entry by entry in order; a value that does not fit a
 // whole number is an overflow (6), the entries before it already assigned.

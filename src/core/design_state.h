@@ -14,6 +14,11 @@ constexpr std::int16_t kTriangleDesign = 1010;
 constexpr std::int16_t kOneLineDesign = 1020;
 constexpr std::int16_t kTwoLineDesign = 1030;
 
+// True for the three design type codes, the only ones a drawing knows.
+constexpr bool IsDesignType(double type) {
+  return type == kTriangleDesign || type == kOneLineDesign || type == kTwoLineDesign;
+}
+
 // The positions of the colour list, 1..16.
 constexpr int kColorPositions = 16;
 

@@ -6,6 +6,7 @@
 #include "core/palettes.h"
 #include "core/screen_text.h"
 #include "core/screens.h"
+#include "platform/failure.h"
 
 namespace twl {
 
@@ -75,6 +76,11 @@ Next HandleError(Program& program, int code) {
       m.PrintText(std::string(26, ' '));
       if (program.DiskStep == kDeleteStep) return {DeleteDialogue};
       if (program.DiskStep == kSaveStep) return {SaveDialogue};
+      return {GetDialogue};
+    case kNotADesignFile:
+      // Only the get dialogue reads a file as a design.
+      ShowLines(m, {{21, "Not a TWL Data File - Enter Again"}, {22, "Press Any Key to Continue"}});
+      m.WaitForKey();
       return {GetDialogue};
     case 76:
       ShowLines(

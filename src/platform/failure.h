@@ -11,6 +11,10 @@ struct Failure {
   int code = 0;
 };
 
+// A file that reads as numbers but holds no design (a type no drawing knows): the machine's
+// code for a file of the wrong kind.
+constexpr int kNotADesignFile = 54;
+
 // The program ends here with this exit status (like switching the machine off). Thrown by
 // EndProgram, by a closed window and by a headless run whose key script has run out.
 struct ProgramEnd {
