@@ -32,7 +32,7 @@ std::optional<int> ParseWhole(const std::string& text) {
   return value;
 }
 
-constexpr char kCommands[] = "screen, picture, spin, template, list, pins or code";
+constexpr char kCommands[] = "screen, picture, spin, template, list, player, pins or code";
 
 std::optional<ExportKind> KindOf(const std::string& word) {
   if (word == "screen") return ExportKind::kScreen;
@@ -40,6 +40,7 @@ std::optional<ExportKind> KindOf(const std::string& word) {
   if (word == "spin") return ExportKind::kSpin;
   if (word == "template") return ExportKind::kTemplate;
   if (word == "list") return ExportKind::kList;
+  if (word == "player") return ExportKind::kPlayer;
   if (word == "pins") return ExportKind::kPins;
   if (word == "code") return ExportKind::kCode;
   return std::nullopt;
@@ -171,10 +172,11 @@ std::string ExportUsage() {
        twl-export template|pins --diameter LENGTH [OPTIONS] -o OUTPUT
        twl-export code (DESIGN | --demo N)
 
-Makes pictures, spins, pin templates, winding lists and pin positions of a TWL design, from
-the same chord walk the designer draws with. DESIGN is a design file at any path (NAME.T^W, or
-NAME as the designer names it), or a design code such as T-121-0-5-1-9ABCDEF; --demo N takes
-demonstration N (1-4, or its name: CLASSIC1, ROTATE7, ROPE1, CLASSIC2).
+Makes pictures, spins, pin templates, winding lists, a winding player and pin positions of a
+TWL design, from the same chord walk the designer draws with. DESIGN is a design file at any
+path (NAME.T^W, or NAME as the designer names it), or a design code such as
+T-121-0-5-1-9ABCDEF; --demo N takes demonstration N (1-4, or its name: CLASSIC1, ROTATE7,
+ROPE1, CLASSIC2).
 
 Commands:
   screen     PNG exactly as the screen shows it: 640 x 350 pixels
@@ -182,6 +184,7 @@ Commands:
   spin       animated GIF of the colour rotation, looping without end
   template   SVG or PDF pin template at 1:1, tiled across pages when it is larger
   list       winding list: CSV, or text for people (.txt), with the thread it takes
+  player     winding player: one HTML file that shows chord after chord while you wind
   pins       the pin positions for a machine: CSV (pin, x, y in mm from the centre) or DXF
   code       prints the design's short code
 
@@ -205,11 +208,11 @@ Options:
                         none (one sheet of its own size)
   --min-spacing LENGTH  template: the pin spacing a nail and thread need (default 5mm)
   --all-pages           template: print the pages without pins too
-  --by-colour           list: one colour after another instead of the drawing's order
-  --wrap LENGTH         list: thread a wrap round a pin takes (default 0)
-  --reserve PERCENT     list: thread to add on top, such as 10 (default 0)
-  --spool LENGTH        list: what a spool holds; says the spools of each colour
-  --jumps rim|cut       list: a jump carries the thread along the rim (default), or
+  --by-colour           list, player: one colour after another instead of the drawing's order
+  --wrap LENGTH         list, player: thread a wrap round a pin takes (default 0)
+  --reserve PERCENT     list, player: thread to add on top, such as 10 (default 0)
+  --spool LENGTH        list, player: what a spool holds; says the spools of each colour
+  --jumps rim|cut       list, player: a jump carries the thread along the rim (default), or
                         cuts it for a new start
   --help                shows this and ends
   --version             shows the version and ends

@@ -19,6 +19,7 @@
 #include "export/thread_budget.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
+#include "export/winding_player.h"
 
 namespace twl::exporter {
 
@@ -204,7 +205,12 @@ class Run {
 
   int Player() {
     if (!DiameterOk()) return kFailed;
-    return Fail("", "the player is not built yet");
+    PlayerOptions player;
+    player.colors = PaletteColors(options_.palette);
+    player.order = options_.order;
+    player.diameter = options_.diameter;
+    player.budget = options_.budget;
+    return WriteText(PlayerHtml(chords_, Title(), player));
   }
 
   int Template() {

@@ -1,0 +1,32 @@
+// The winding player: one self-contained HTML page (web/player, joined at build time) with a
+// design's chords, colours and thread budget inside, that guides the winding step by step.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/lengths.h"
+#include "export/screen_picture.h"
+#include "export/thread_budget.h"
+#include "export/walked_chords.h"
+#include "export/winding_list.h"
+
+namespace twl::exporter {
+
+struct PlayerOptions {
+  ColorValues colors{};                      // the palette's colour value for each attribute
+  WindingOrder order = WindingOrder::kWalk;  // the order it opens in; the other is a choice
+  std::optional<Length> diameter;            // none: the player counts chords and jumps only
+  BudgetOptions budget;
+};
+
+// The page, ready to write.
+std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle& title,
+                       const PlayerOptions& options);
+
+// `text` as a JSON string that can stand inside an HTML script element: quotes, backslashes
+// and control characters escaped, and "<", ">" and "&" too, so no text can close the element.
+std::string JsonString(const std::string& text);
+
+}  // namespace twl::exporter

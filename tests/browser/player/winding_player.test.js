@@ -1,0 +1,152 @@
+// The winding player in a real browser: Debian's chromium, headless, with the network off,
+// opening the one HTML file twl-export writes straight from the disk. It shows step 1 of the
+// first demonstration as 1 -> 121, Space and ArrowLeft move, a reload comes back to the step,
+// and its chords in both orders are the winding list's.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { test } = require('node:test');
+const { pathToFileURL } = require('node:url');
+const puppeteer = require('puppeteer-core');
+
+const build = process.env.TWL_BUILD_DIR;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'twl-player-'));
+
+function exportTo(name, ...args) {
+  const file = path.join(work, name);
+  execFileSync(path.join(build, 'twl-export'), [...args, '-o', file]);
+  return file;
+}
+
+// The chord rows of a winding list CSV as the player lists them: from, to, attribute, the pin
+// a jump comes from (or null) and whether the thread changes.
+function listChords(csvFile) {
+  return fs.readFileSync(csvFile, 'utf8').split('\n').filter((row) => row.startsWith('chord,'))
+    .map((row) => {
+      const cells = row.split(',');
+      return [Number(cells[6]), Number(cells[7]), Number(cells[4]),
+        cells[10] === '' ? null : Number(cells[10]), cells[9] === '1'];
+    });
+}
+
+// Debian's chromium, headless, with a fresh profile; --no-sandbox only as root, where chromium
+// refuses to start without it.
+async function launch() {
+  const args = ['--headless=new', '--disable-gpu', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.TWL_CHROMIUM || '/usr/bin/chromium', headless: true, args,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'twl-chromium-')),
+  });
+}
+
+// A page with the network off that notes every request other than for the page itself and
+// every script error.
+async function offlinePage(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.errors = [];
+  page.requests = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.setOfflineMode(true);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url() === url || request.url().startsWith('data:')) {
+      request.continue();
+    } else {
+      page.requests.push(request.url());
+      request.abort();
+    }
+  });
+  return page;
+}
+
+const shown = (page) => page.evaluate(() => ({
+  step: document.getElementById('step').textContent,
+  chord: document.getElementById('chord').textContent.replace(/\s+/g, ' ').trim(),
+  colour: document.getElementById('colour-name').textContent,
+  change: !document.getElementById('change').hidden,
+  jump: document.getElementById('jump').hidden ? '' : document.getElementById('jump').textContent,
+}));
+
+test('the player guides the winding of demonstration 1', async () => {
+  const html = exportTo('classic1.html', 'player', '--demo', '1', '--diameter', '500mm');
+  const walk = listChords(exportTo('walk.csv', 'list', '--demo', '1', '--diameter', '500mm'));
+  const byColour = listChords(exportTo('colour.csv', 'list', '--demo', '1', '--diameter', '500mm',
+    '--by-colour'));
+  const url = pathToFileURL(html).href;
+  const browser = await launch();
+  try {
+    const page = await offlinePage(browser, url);
+    await page.goto(url, { waitUntil: 'load' });
+    assert.deepEqual(await shown(page),
+      { step: '1', chord: '1 → 121', colour: 'brown (colour 6)', change: false, jump: '' });
+
+    await page.keyboard.press('Space');
+    assert.equal((await shown(page)).chord, '121 → 241');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal((await shown(page)).chord, '1 → 121');
+    for (let i = 0; i < 9; i += 1) await page.keyboard.press('Space');
+    // Step 10: colour 8 starts again at 13 where its thread last ended at 9.
+    assert.deepEqual(await shown(page), { step: '10', chord: '13 → 133',
+      colour: 'dark grey (colour 8)', change: true, jump: 'jump from pin 9' });
+
+    await page.reload({ waitUntil: 'load' });
+    assert.equal((await shown(page)).step, '10', 'a reload comes back to the step');
+
+    assert.deepEqual(await page.evaluate(() => window.twlPlayer.chords()), walk);
+    await page.select('#order', 'colour');
+    assert.deepEqual(await page.evaluate(() => window.twlPlayer.chords()), byColour);
+    assert.equal((await shown(page)).step, '1', 'each order keeps its own step');
+    await page.select('#order', 'walk');
+    assert.equal((await shown(page)).step, '10');
+
+    // The slider and "go to step" reach any step.
+    await page.$eval('#goto', (input) => { input.value = '2352'; });
+    await page.click('#go');
+    assert.equal((await shown(page)).step, '2352');
+
+    assert.deepEqual(page.requests, [], 'the page asked for nothing but itself');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the player opens demonstration 3 and moves a step (time and size for the note)', async () => {
+  const started = process.hrtime.bigint();
+  const html = exportTo('rope1.html', 'player', '--demo', '3', '--diameter', '600mm');
+  const written = Number(process.hrtime.bigint() - started) / 1e6;
+  const url = pathToFileURL(html).href;
+  const browser = await launch();
+  try {
+    const page = await offlinePage(browser, url);
+    const opening = Date.now();
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.twlPlayer !== undefined);
+    const opened = Date.now() - opening;
+    const step = await page.evaluate(() => new Promise((resolve) => {
+      const start = performance.now();
+      window.twlPlayer.go(15000);
+      requestAnimationFrame(() => {
+        const far = performance.now() - start;
+        const again = performance.now();
+        window.twlPlayer.go(15001);
+        requestAnimationFrame(() => resolve({ far, next: performance.now() - again }));
+      });
+    }));
+    assert.equal((await shown(page)).step, '15001');
+    assert.equal(await page.evaluate(() => window.twlPlayer.chords().length), 15696);
+    console.log(`# demonstration 3: written in ${written.toFixed(0)} ms (with the process), ` +
+      `${fs.statSync(html).size} bytes; opened in ${opened} ms; to step 15000 and shown ` +
+      `${step.far.toFixed(1)} ms, one step on ${step.next.toFixed(1)} ms`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+  }
+});

@@ -1,0 +1,378 @@
+// The winding player: steps through a design's chords in winding order, draws the pin circle
+// with the chords wound so far, the current one and the next few, says the pins when asked,
+// advances by itself at a chosen pace, and keeps the step of each design in the browser's
+// storage. The design comes from the JSON of the script element "design" that twl-export fills.
+'use strict';
+
+(function () {
+  const PINS = 628;
+  const AHEAD = 3;  // the chords after the current one, drawn faintly
+  const data = JSON.parse(document.getElementById('design').textContent);
+  const walkChords = readChords(data.chords || []);
+  const byId = (id) => document.getElementById(id);
+
+  // The chords of the data: five numbers each (from, to, attribute, pass, colour position).
+  function readChords(flat) {
+    const chords = [];
+    for (let i = 0; i + 4 < flat.length; i += 5) {
+      chords.push({ from: flat[i], to: flat[i + 1], attribute: flat[i + 2], pass: flat[i + 3],
+        position: flat[i + 4] });
+    }
+    return chords;
+  }
+
+  // The chords in `order`, each with where its thread changes colour and where it jumps: the
+  // same rules as the winding list. "colour" winds one colour after another, in the order the
+  // colours are first used, each colour's chords in the drawing's order.
+  function inOrder(order) {
+    let chords = walkChords.slice();
+    if (order === 'colour') {
+      const first = new Map();
+      chords.forEach((c) => { if (!first.has(c.attribute)) first.set(c.attribute, first.size); });
+      chords = chords.map((c, i) => ({ c, i }))
+        .sort((a, b) => (first.get(a.c.attribute) - first.get(b.c.attribute)) || (a.i - b.i))
+        .map((x) => x.c);
+    }
+    const lastEnd = new Map();
+    return chords.map((c, i) => {
+      const end = lastEnd.get(c.attribute);
+      lastEnd.set(c.attribute, c.to);
+      return Object.assign({}, c, {
+        change: i > 0 && chords[i - 1].attribute !== c.attribute,
+        jump: end !== undefined && end !== c.from ? end : null,
+      });
+    });
+  }
+
+  const orders = { walk: inOrder('walk'), colour: inOrder('colour') };
+  const colourOf = (attribute) => (data.colours && data.colours[attribute]) ||
+    { rgb: '#ffffff', name: 'colour ' + attribute };
+
+  // --- What is remembered: the step in each order, and the order last used, per design.
+  const storageKey = 'twl-player:' + (data.code || data.name || 'design');
+  function loadSaved() {
+    try {
+      const saved = JSON.parse(window.localStorage.getItem(storageKey) || 'null');
+      if (saved && typeof saved === 'object') return saved;
+    } catch (e) { /* storage refused or unreadable: start afresh */ }
+    return null;
+  }
+  function save() {
+    try {
+      window.localStorage.setItem(storageKey, JSON.stringify({ order: state.order, steps: state.steps }));
+    } catch (e) { /* storage refused: the step is simply not kept */ }
+  }
+
+  const saved = loadSaved();
+  const state = {
+    order: saved && orders[saved.order] ? saved.order : (data.order === 'colour' ? 'colour' : 'walk'),
+    steps: { walk: 1, colour: 1 },
+    playing: null,
+  };
+  if (saved && saved.steps) {
+    for (const order of ['walk', 'colour']) {
+      const n = Number(saved.steps[order]);
+      if (Number.isInteger(n) && n >= 1) state.steps[order] = Math.min(n, Math.max(1, walkChords.length));
+    }
+  }
+  const chords = () => orders[state.order];
+  const step = () => state.steps[state.order];
+
+  // --- The circle.
+  const canvas = byId('circle');
+  const wound = document.createElement('canvas');  // the chords before the current one
+  let woundCount = 0;
+  let woundOrder = null;
+  let size = 0;
+
+  function pinPoint(pin, radius, centre) {
+    const angle = 2 * Math.PI * (((pin - 1) % PINS + PINS) % PINS) / PINS;
+    return [centre + radius * Math.sin(angle), centre - radius * Math.cos(angle)];
+  }
+  function geometry() {
+    return { centre: size / 2, radius: size * 0.42 };
+  }
+  function resizeCanvas() {
+    const shown = canvas.getBoundingClientRect().width || 800;
+    const wanted = Math.max(300, Math.min(2400, Math.round(shown * (window.devicePixelRatio || 1))));
+    if (wanted !== size) {
+      size = wanted;
+      canvas.width = canvas.height = wound.width = wound.height = size;
+      woundCount = 0;
+      woundOrder = null;
+    }
+  }
+  function line(context, chord, g) {
+    const a = pinPoint(chord.from, g.radius, g.centre);
+    const b = pinPoint(chord.to, g.radius, g.centre);
+    context.moveTo(a[0], a[1]);
+    context.lineTo(b[0], b[1]);
+  }
+  // Brings the picture of the wound chords up to the `count` chords before the current one.
+  function windUpTo(count) {
+    const g = geometry();
+    const context = wound.getContext('2d');
+    if (woundOrder !== state.order || count < woundCount) {
+      context.clearRect(0, 0, size, size);
+      woundCount = 0;
+      woundOrder = state.order;
+    }
+    context.lineWidth = Math.max(1, size / 900);
+    const list = chords();
+    while (woundCount < count) {
+      const attribute = list[woundCount].attribute;
+      context.beginPath();
+      context.strokeStyle = colourOf(attribute).rgb;
+      while (woundCount < count && list[woundCount].attribute === attribute) {
+        line(context, list[woundCount], g);
+        woundCount += 1;
+      }
+      context.stroke();
+    }
+  }
+  function drawPins(context, g, current) {
+    context.fillStyle = '#9a9a9a';
+    const dot = Math.max(1, size / 500);
+    context.beginPath();
+    for (let pin = 1; pin <= PINS; pin += 1) {
+      const p = pinPoint(pin, g.radius, g.centre);
+      context.moveTo(p[0] + dot, p[1]);
+      context.arc(p[0], p[1], dot, 0, 2 * Math.PI);
+    }
+    context.fill();
+    context.fillStyle = '#ffffff';
+    context.font = Math.round(size / 34) + 'px system-ui, sans-serif';
+    context.textAlign = 'center';
+    context.textBaseline = 'middle';
+    for (let pin = 1; pin <= PINS; pin += pin === 1 ? 49 : 50) {
+      const p = pinPoint(pin, g.radius * 1.1, g.centre);
+      context.fillText(String(pin), p[0], p[1]);
+    }
+    if (!current) return;
+    // The pins of the current chord, ringed: where the thread is and where it goes.
+    for (const [pin, colour] of [[current.from, '#ffffff'], [current.to, '#ffd400']]) {
+      const p = pinPoint(pin, g.radius, g.centre);
+      context.beginPath();
+      context.lineWidth = Math.max(2, size / 250);
+      context.strokeStyle = colour;
+      context.arc(p[0], p[1], size / 70, 0, 2 * Math.PI);
+      context.stroke();
+    }
+  }
+  function drawCircle() {
+    resizeCanvas();
+    const list = chords();
+    const index = step() - 1;
+    windUpTo(Math.min(index, list.length));
+    const g = geometry();
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#000000';
+    context.fillRect(0, 0, size, size);
+    context.globalAlpha = 0.85;
+    context.drawImage(wound, 0, 0);
+    context.globalAlpha = 1;
+    // The next few, faint and dashed.
+    context.setLineDash([size / 120, size / 120]);
+    context.lineWidth = Math.max(1, size / 500);
+    for (let i = index + AHEAD; i > index; i -= 1) {
+      if (i >= list.length) continue;
+      context.globalAlpha = 0.25 + 0.1 * (index + AHEAD - i);
+      context.beginPath();
+      context.strokeStyle = colourOf(list[i].attribute).rgb;
+      line(context, list[i], g);
+      context.stroke();
+    }
+    context.setLineDash([]);
+    context.globalAlpha = 1;
+    const current = list[index];
+    if (current) {
+      context.lineCap = 'round';
+      context.beginPath();
+      context.strokeStyle = '#ffffff';
+      context.lineWidth = Math.max(4, size / 110);
+      line(context, current, g);
+      context.stroke();
+      context.beginPath();
+      context.strokeStyle = colourOf(current.attribute).rgb;
+      context.lineWidth = Math.max(2, size / 220);
+      line(context, current, g);
+      context.stroke();
+    }
+    drawPins(context, g, current);
+  }
+
+  // --- The words and numbers of the current step.
+  function speak(chord) {
+    if (!byId('speak').checked || !window.speechSynthesis || !chord) return;
+    let words = chord.from + ' to ' + chord.to;
+    if (chord.change) words = 'change thread to ' + colourOf(chord.attribute).name + '. ' + words;
+    if (chord.jump !== null) words = 'jump from pin ' + chord.jump + '. ' + words;
+    window.speechSynthesis.cancel();
+    window.speechSynthesis.speak(new SpeechSynthesisUtterance(words));
+  }
+  function show() {
+    const list = chords();
+    const chord = list[step() - 1];
+    byId('steps').textContent = String(list.length);
+    byId('step').textContent = String(step());
+    byId('slider').max = String(Math.max(1, list.length));
+    byId('slider').value = String(step());
+    byId('goto').max = String(Math.max(1, list.length));
+    if (document.activeElement !== byId('goto')) byId('goto').value = String(step());
+    byId('order').value = state.order;
+    byId('passes').textContent = String(data.passes || 1);
+    if (chord) {
+      const colour = colourOf(chord.attribute);
+      byId('from').textContent = String(chord.from);
+      byId('to').textContent = String(chord.to);
+      byId('swatch').style.background = colour.rgb;
+      byId('colour-name').textContent = colour.name + ' (colour ' + chord.attribute + ')';
+      byId('pass').textContent = String(chord.pass);
+      byId('position').textContent = String(chord.position);
+      byId('change').hidden = !chord.change;
+      byId('jump').hidden = chord.jump === null;
+      byId('jump').textContent = chord.jump === null ? '' : 'jump from pin ' + chord.jump;
+    }
+    byId('previous').disabled = step() <= 1;
+    byId('next').disabled = step() >= list.length;
+    drawCircle();
+  }
+  function go(n, spoken = true) {
+    const list = chords();
+    const target = Math.max(1, Math.min(list.length, Math.round(Number(n)) || 1));
+    const moved = target !== step();
+    state.steps[state.order] = target;
+    save();
+    show();
+    if (moved && spoken) speak(list[target - 1]);
+    return target;
+  }
+  const next = () => go(step() + 1);
+  const previous = () => go(step() - 1);
+  function setOrder(order) {
+    if (!orders[order]) return;
+    state.order = order;
+    save();
+    show();
+  }
+
+  // --- Playing at a pace.
+  function stop() {
+    if (state.playing !== null) window.clearInterval(state.playing);
+    state.playing = null;
+    byId('play').textContent = '▶ Play';
+    byId('play').setAttribute('aria-pressed', 'false');
+  }
+  function play() {
+    stop();
+    const seconds = Number(byId('pace').value) || 5;
+    state.playing = window.setInterval(() => {
+      if (step() >= chords().length) stop();
+      else next();
+    }, seconds * 1000);
+    byId('play').textContent = '❚❚ Pause';
+    byId('play').setAttribute('aria-pressed', 'true');
+  }
+
+  // --- Keys, taps and swipes.
+  document.addEventListener('keydown', (event) => {
+    const target = event.target;
+    const typing = target && (target.tagName === 'SELECT' ||
+      (target.tagName === 'INPUT' && target.type !== 'range' && target.type !== 'checkbox'));
+    if (typing || event.altKey || event.ctrlKey || event.metaKey) return;
+    const forward = [' ', 'ArrowRight', 'ArrowDown', 'PageDown'];
+    const back = ['ArrowLeft', 'ArrowUp', 'PageUp', 'Backspace'];
+    if (forward.includes(event.key)) next();
+    else if (back.includes(event.key)) previous();
+    else if (event.key === 'Home') go(1);
+    else if (event.key === 'End') go(chords().length);
+    else return;
+    event.preventDefault();
+  });
+  let pointer = null;
+  const board = byId('board');
+  board.addEventListener('pointerdown', (event) => { pointer = { x: event.clientX, y: event.clientY }; });
+  board.addEventListener('pointerup', (event) => {
+    if (!pointer) return;
+    const dx = event.clientX - pointer.x;
+    const dy = event.clientY - pointer.y;
+    pointer = null;
+    if (Math.abs(dx) > 40 && Math.abs(dx) > Math.abs(dy)) {
+      if (dx < 0) next();
+      else previous();
+    } else if (Math.abs(dx) < 12 && Math.abs(dy) < 12) {
+      next();
+    }
+  });
+  board.addEventListener('pointercancel', () => { pointer = null; });
+
+  byId('next').addEventListener('click', next);
+  byId('previous').addEventListener('click', previous);
+  byId('slider').addEventListener('input', (event) => go(event.target.value, false));
+  byId('go').addEventListener('click', () => go(byId('goto').value));
+  byId('goto').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') go(byId('goto').value);
+  });
+  byId('play').addEventListener('click', () => (state.playing === null ? play() : stop()));
+  byId('pace').addEventListener('change', () => { if (state.playing !== null) play(); });
+  byId('order').addEventListener('change', (event) => setOrder(event.target.value));
+  window.addEventListener('resize', () => drawCircle());
+
+  // --- The thread each colour takes.
+  function showBudget() {
+    const budget = data.budget;
+    const head = document.querySelector('#budget-table thead');
+    const body = document.querySelector('#budget-table tbody');
+    const cell = (tag, text) => {
+      const element = document.createElement(tag);
+      element.textContent = text;
+      return element;
+    };
+    const lengths = budget && budget.lengths;
+    const columns = ['colour', 'chords', 'jumps'];
+    if (lengths) columns.push('chords ' + budget.unit, 'rim ' + budget.unit, 'wraps ' + budget.unit,
+      'reserve ' + budget.unit, 'total ' + budget.unit);
+    if (lengths && budget.spool) columns.push('spools');
+    const header = document.createElement('tr');
+    columns.forEach((c) => header.appendChild(cell('th', c)));
+    head.appendChild(header);
+    const rows = budget ? budget.colours.concat([Object.assign({ all: true }, budget.design)]) : [];
+    for (const row of rows) {
+      const tr = document.createElement('tr');
+      const first = cell('td', row.all ? 'all' : colourOf(row.attribute).name);
+      if (!row.all) {
+        const chip = document.createElement('span');
+        chip.className = 'chip';
+        chip.style.background = colourOf(row.attribute).rgb;
+        first.prepend(chip);
+      }
+      tr.appendChild(first);
+      tr.appendChild(cell('td', String(row.chords)));
+      tr.appendChild(cell('td', String(row.jumps)));
+      if (lengths) {
+        for (const key of ['chords_length', 'rim', 'wraps_length', 'reserve', 'total']) {
+          tr.appendChild(cell('td', row[key]));
+        }
+        if (budget.spool) tr.appendChild(cell('td', String(row.spools)));
+      }
+      body.appendChild(tr);
+    }
+    byId('budget-note').textContent = budget ? budget.note : '';
+  }
+
+  byId('design-name').textContent = data.name || 'TWL design';
+  byId('design-code').textContent = (data.code ? 'Design code ' + data.code + ': ' : '') +
+    (data.description || '') + (data.diameter ? '; circle ' + data.diameter : '');
+  document.title = (data.name || 'TWL design') + ' - winding player';
+  showBudget();
+  show();
+
+  // What the page offers to a script (and to the tests): the step, the order, the chord list.
+  window.twlPlayer = {
+    step,
+    order: () => state.order,
+    go: (n) => go(n),
+    setOrder,
+    chords: () => chords().map((c) => [c.from, c.to, c.attribute, c.jump, c.change]),
+  };
+}());
