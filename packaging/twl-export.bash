@@ -31,7 +31,7 @@ _twl_export() {
     prev=${COMP_WORDS[COMP_CWORD - 2]}
   fi
 
-  local commands="screen picture spin template list pins code"
+  local commands="screen picture spin template list player pins code"
   local command="" word
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
     case " $commands " in *" $word "*) command=$word; break ;; esac
@@ -47,8 +47,9 @@ _twl_export() {
         spin) _twl_export_words "gif" ;;
         template) _twl_export_words "svg pdf" ;;
         list) _twl_export_words "csv text" ;;
+        player) _twl_export_words "html" ;;
         pins) _twl_export_words "csv dxf" ;;
-        *) _twl_export_words "png svg pdf gif csv text dxf" ;;
+        *) _twl_export_words "png svg pdf gif csv text html dxf" ;;
       esac
       return
       ;;
@@ -80,6 +81,7 @@ _twl_export() {
       spin) options+=" --demo --palette --aspect --delay" ;;
       template) options+=" --diameter --paper --min-spacing --all-pages" ;;
       list) options+=" --demo --palette --diameter --by-colour --wrap --reserve --spool --jumps" ;;
+      player) options+=" --demo --palette --diameter --by-colour --wrap --reserve --spool --jumps" ;;
       pins) options+=" --diameter" ;;
       code) options+=" --demo" ;;
     esac

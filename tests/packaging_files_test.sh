@@ -116,8 +116,9 @@ while IFS='|' read -r words offered; do
   got=$(complete_words "${typed[@]}")
   [ "$got" = "$offered" ] || fail "completing \"twl-export $words\" offers \"$got\", not \"$offered\""
 done <<'EOF'
- |--help --version code list picture pins screen spin template
+ |--help --version code list picture pins player screen spin template
 pi|picture pins
+pl|player
 picture --pal|--palette
 picture --page |A0 A1 A2 A3 A4 Legal Letter Tabloid
 picture --page L|Legal Letter
