@@ -81,6 +81,15 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
   return list;
 }
 
+std::string LongLength(double mm, LengthUnit unit) {
+  // Whole threads read better in metres or yards as well.
+  const bool inches = unit == LengthUnit::kInch;
+  char text[64];
+  std::snprintf(text, sizeof text, " (%.2f %s)", inches ? mm / 914.4 : mm / 1000,
+                inches ? "yd" : "m");
+  return FormatLength(mm, unit) + text;
+}
+
 std::string FixedLength(double mm, LengthUnit unit) {
   const int decimals = unit == LengthUnit::kMillimetre ? 1 : unit == LengthUnit::kMetre ? 3 : 2;
   char text[64];
@@ -131,14 +140,7 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
   const std::string u(UnitName(unit));
   const auto length = [unit](double mm) { return FormatLength(mm, unit); };
   const auto fixed = [unit](double mm) { return FixedLength(mm, unit); };
-  // Whole threads read better in metres or yards as well.
-  const bool inches = unit == LengthUnit::kInch;
-  const auto long_length = [inches, &length](double mm) {
-    char text[64];
-    std::snprintf(text, sizeof text, " (%.2f %s)", inches ? mm / 914.4 : mm / 1000,
-                  inches ? "yd" : "m");
-    return length(mm) + text;
-  };
+  const auto long_length = [unit](double mm) { return LongLength(mm, unit); };
   std::string text = "Winding list of " + title.name + "\n";
   text += "628 pins on a circle of " + length(list.diameter.mm) +
           ", pin 1 at the top, numbered clockwise\n";

@@ -79,6 +79,9 @@ struct DesignTitle {
 std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                         const DesignTitle& title);
 
+// "805411.46 mm (805.41 m)": a whole thread in `unit` and in metres, or yards for inches.
+std::string LongLength(double mm, LengthUnit unit);
+
 // A length in `unit` with the fixed decimals that unit reads best in (mm 1, cm 2, m 3, in 2),
 // without the unit's name.
 std::string FixedLength(double mm, LengthUnit unit);

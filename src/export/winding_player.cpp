@@ -34,7 +34,7 @@ std::string Budget(const std::vector<WalkedChord>& chords, const PlayerOptions& 
     const BudgetOptions& o = options.budget;
     char percent[32];
     std::snprintf(percent, sizeof percent, "%g%%", o.reserve_percent);
-    note = "To wind it takes " + FormatLength(budget.design.total_mm, unit) + " of thread" +
+    note = "To wind it takes " + LongLength(budget.design.total_mm, unit) + " of thread" +
            (o.spool ? ", " + std::to_string(budget.design.spools) + " spools of " +
                           FormatLength(o.spool->mm, o.spool->unit)
                     : "") +

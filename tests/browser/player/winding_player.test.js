@@ -7,14 +7,14 @@
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const { test } = require('node:test');
+const { after, test } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const puppeteer = require('puppeteer-core');
+const kit = require('../browser_kit');
 
 const build = process.env.TWL_BUILD_DIR;
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'twl-player-'));
+const work = kit.tempDir('twl-player-');
+after(() => fs.rmSync(work, { recursive: true, force: true }));
 
 function exportTo(name, ...args) {
   const file = path.join(work, name);
@@ -31,18 +31,6 @@ function listChords(csvFile) {
       return [Number(cells[6]), Number(cells[7]), Number(cells[4]),
         cells[10] === '' ? null : Number(cells[10]), cells[9] === '1'];
     });
-}
-
-// Debian's chromium, headless, with a fresh profile; --no-sandbox only as root, where chromium
-// refuses to start without it.
-async function launch() {
-  const args = ['--headless=new', '--disable-gpu', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: process.env.TWL_CHROMIUM || '/usr/bin/chromium', headless: true, args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'twl-chromium-')),
-  });
 }
 
 // A page with the network off that notes every request other than for the page itself and
@@ -80,7 +68,7 @@ test('the player guides the winding of demonstration 1', async () => {
   const byColour = listChords(exportTo('colour.csv', 'list', '--demo', '1', '--diameter', '500mm',
     '--by-colour'));
   const url = pathToFileURL(html).href;
-  const browser = await launch();
+  const browser = await kit.launchBrowser();
   try {
     const page = await offlinePage(browser, url);
     await page.goto(url, { waitUntil: 'load' });
@@ -123,7 +111,7 @@ test('the player opens demonstration 3 and moves a step (time and size for the n
   const html = exportTo('rope1.html', 'player', '--demo', '3', '--diameter', '600mm');
   const written = Number(process.hrtime.bigint() - started) / 1e6;
   const url = pathToFileURL(html).href;
-  const browser = await launch();
+  const browser = await kit.launchBrowser();
   try {
     const page = await offlinePage(browser, url);
     const opening = Date.now();
