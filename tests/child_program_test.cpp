@@ -21,23 +21,10 @@
 namespace twl::testkit {
 namespace {
 
-// A headless machine whose child programs read `child_keys` and snapshot into `snapshots`.
-struct HeadlessMachine {
-  explicit HeadlessMachine(const std::string& snapshots = "", const std::string& child_keys = "")
-      : front_end(HeadlessOptions{{}, snapshots, "", child_keys}), machine(front_end) {}
-  HeadlessFrontEnd front_end;
-  Machine machine;
-};
-
 int StartFailure(const std::optional<std::string>& shell) {
   ScopedEnv env("SHELL", shell);
   HeadlessMachine m;
-  try {
-    m.machine.RunChildProgram("true");
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
+  return FailureCode([&] { m.machine.RunChildProgram("true"); });
 }
 
 TEST(ChildProgramTest, AnInterpreterThatIsNotNamedOrCannotBeStartedFails) {
@@ -81,7 +68,7 @@ TEST(ChildProgramTest, TheChildFindsTheProgramsFolderFirstAndAHeadlessDisplay) {
   // The parent ignores a broken pipe; the child must get the ordinary default back.
   const auto old_pipe = std::signal(SIGPIPE, SIG_IGN);
   const auto old_size = std::signal(SIGXFSZ, SIG_IGN);
-  HeadlessMachine m(dir.File("snaps"), dir.File("child.keys"));
+  HeadlessMachine m("", {{}, dir.File("snaps"), "", dir.File("child.keys")});
   m.machine.RunChildProgram(
       "printf '%s\\n' \"$PATH\" \"$TWL_DISPLAY\" \"$TWL_KEYS\" \"$TWL_SNAPSHOTS\" "
       "\"$TWL_SNAPSHOT_PREFIX\" > " +

@@ -26,20 +26,16 @@ namespace twl::testkit {
 class DesignerInProcess {
  public:
   explicit DesignerInProcess(const std::string& keys = "") {
-    HeadlessOptions options;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(keys, options.script, error)) << error;
-    front_end_ = std::make_unique<HeadlessFrontEnd>(std::move(options));
-    machine_ = std::make_unique<Machine>(*front_end_);
-    program_ = std::make_unique<Program>(*machine_);
+    headless_ = std::make_unique<HeadlessMachine>(keys);
+    program_ = std::make_unique<Program>(headless_->machine);
     SetUpDesigner(*program_);
   }
 
   Program& program() { return *program_; }
-  Machine& machine() { return *machine_; }
-  const Screen& screen() const { return machine_->screen(); }
-  int beeps() const { return front_end_->beeps(); }
-  double now_seconds() { return front_end_->NowSeconds(); }
+  Machine& machine() { return headless_->machine; }
+  const Screen& screen() const { return headless_->machine.screen(); }
+  int beeps() const { return headless_->front_end.beeps(); }
+  double now_seconds() { return headless_->front_end.NowSeconds(); }
 
   // Runs screens from `first` as the designer does, failures through the error handler, until
   // the script runs out (or the program ends); returns the exit status.
@@ -79,7 +75,7 @@ class DesignerInProcess {
   std::string Row(int row) const {
     std::string text;
     for (int column = 1; column <= kTextColumns; ++column) {
-      const unsigned char c = machine_->ReadScreenChar(row, column);
+      const unsigned char c = headless_->machine.ReadScreenChar(row, column);
       text += c < 128 ? static_cast<char>(c) : '#';
     }
     return text;
@@ -96,8 +92,7 @@ class DesignerInProcess {
   }
 
  private:
-  std::unique_ptr<HeadlessFrontEnd> front_end_;
-  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<HeadlessMachine> headless_;
   std::unique_ptr<Program> program_;
 };
 

@@ -27,26 +27,6 @@
 
 namespace twl::testkit {
 
-// Makes `path` the current folder until the end of the scope.
-class ScopedCurrentDirectory {
- public:
-  explicit ScopedCurrentDirectory(const std::string& path) {
-    char buffer[PATH_MAX];
-    if (::getcwd(buffer, sizeof buffer) != nullptr) previous_ = buffer;
-    EXPECT_EQ(::chdir(path.c_str()), 0) << path;
-  }
-  ~ScopedCurrentDirectory() {
-    if (!previous_.empty()) {
-      EXPECT_EQ(::chdir(previous_.c_str()), 0);
-    }
-  }
-  ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
-  ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
-
- private:
-  std::string previous_;
-};
-
 // The text of a design file with these 22 numbers, as the designer writes them.
 inline std::string DesignFileText(const std::vector<std::string>& numbers) {
   std::string text;

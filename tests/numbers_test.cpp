@@ -5,17 +5,10 @@
 
 #include <cmath>
 
+#include "test_support.h"
+
 namespace twl {
 namespace {
-
-int CodeOf(auto&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
-  return 0;
-}
 
 TEST(NumbersTest, StoresRoundHalvesToEvenAndCheckTheRange) {
   const struct {
@@ -25,17 +18,17 @@ TEST(NumbersTest, StoresRoundHalvesToEvenAndCheckTheRange) {
                {-2.5L, -2},    {2.5L, 2},     {3.5L, 4},     {32767.4L, 32767}, {-32768.4L, -32768},
                {196.25L, 196}, {196.5L, 196}, {197.5L, 198}, {78.5L, 78}};
   for (const auto& c : cases) EXPECT_EQ(ToInt16(c.value), c.expected) << double(c.value);
-  EXPECT_EQ(CodeOf([] { ToInt16(32767.5L); }), 6);
-  EXPECT_EQ(CodeOf([] { ToInt16(-32768.6L); }), 6);
-  EXPECT_EQ(CodeOf([] { ToInt16(40000); }), 6);
-  EXPECT_EQ(CodeOf([] { ToInt16(NAN); }), 6);
-  EXPECT_EQ(CodeOf([] { ToSingle(1e39L); }), 6);
-  EXPECT_EQ(CodeOf([] { CheckedAdd(32767, 1); }), 6);
-  EXPECT_EQ(CodeOf([] { CheckedMul(200, 200); }), 6);
-  EXPECT_EQ(CodeOf([] { Divide(628, 0); }), 11);
+  EXPECT_EQ(testkit::FailureCode([] { ToInt16(32767.5L); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { ToInt16(-32768.6L); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { ToInt16(40000); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { ToInt16(NAN); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { ToSingle(1e39L); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { CheckedAdd(32767, 1); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { CheckedMul(200, 200); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { Divide(628, 0); }), 11);
   std::array<int, 3> array{};
-  EXPECT_EQ(CodeOf([&] { At(array, 3); }), 9);
-  EXPECT_EQ(CodeOf([&] { At(array, -1); }), 9);
+  EXPECT_EQ(testkit::FailureCode([&] { At(array, 3); }), 9);
+  EXPECT_EQ(testkit::FailureCode([&] { At(array, -1); }), 9);
 }
 
 TEST(NumbersTest, PrintedFormsOfReals) {
@@ -80,7 +73,7 @@ TEST(NumbersTest, TypedNumbers) {
       {"5.", 5},    {"1,5", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseTypedNumber(c.line), c.value) << c.line;
-  EXPECT_EQ(CodeOf([] { ParseTypedNumber("&H10000"); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { ParseTypedNumber("&H10000"); }), 6);
   EXPECT_TRUE(std::isinf(ParseTypedNumber("1E99999999")));
   EXPECT_EQ(ParseTypedNumber("1E-99999999"), 0);
   EXPECT_EQ(ParseTypedNumber(std::string(5000, '9')),

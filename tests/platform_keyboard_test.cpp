@@ -5,6 +5,7 @@
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
+#include "test_support.h"
 
 namespace twl {
 namespace {
@@ -64,18 +65,11 @@ TEST(KeyScriptTest, AStepIsSmall) {
   EXPECT_LE(sizeof(ScriptStep), 32u);
 }
 
-struct Headless {
-  explicit Headless(const std::string& script) : front_end(Options(script)), machine(front_end) {
+// A machine in graphics mode with keys from `script`.
+struct Headless : testkit::HeadlessMachine {
+  explicit Headless(const std::string& script) : HeadlessMachine(script) {
     machine.SetDisplayMode(DisplayMode::kGraphics);
   }
-  static HeadlessOptions Options(const std::string& script) {
-    HeadlessOptions options;
-    std::string error;
-    ParseKeyScript(script, options.script, error);
-    return options;
-  }
-  HeadlessFrontEnd front_end;
-  Machine machine;
 };
 
 TEST(VirtualTimeTest, PollsSeeOnlyKeysThatHaveArrivedAndWaitsMoveTheClock) {

@@ -6,13 +6,12 @@
 #include "platform/font.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "test_support.h"
 
 namespace twl {
 namespace {
 
-struct MachineFixture : ::testing::Test {
-  HeadlessFrontEnd front_end{HeadlessOptions{}};
-  Machine machine{front_end};
+struct MachineFixture : ::testing::Test, testkit::HeadlessMachine {
   void SetUp() override { machine.SetDisplayMode(DisplayMode::kGraphics); }
 };
 

@@ -24,43 +24,6 @@
 namespace twl::testkit {
 namespace {
 
-// Sets an environment variable for the test and puts the old value back afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    had_ = std::getenv(name) != nullptr;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      setenv(name_, old_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
-
-// Works in `dir` for the test (screen prints go to the current directory).
-class ScopedCwd {
- public:
-  explicit ScopedCwd(const std::string& dir) {
-    char* old = getcwd(nullptr, 0);
-    old_ = old;
-    std::free(old);
-    EXPECT_EQ(chdir(dir.c_str()), 0);
-  }
-  ~ScopedCwd() { EXPECT_EQ(chdir(old_.c_str()), 0); }
-
- private:
-  std::string old_;
-};
-
 class SdlFrontEndTest : public ::testing::Test {
  protected:
   void SetUp() override { Reopen(); }
@@ -189,7 +152,7 @@ TEST_F(SdlFrontEndTest, KeysThatTypeTextGiveOnlyTheirCharacter) {
 
 TEST_F(SdlFrontEndTest, TheWindowsOwnKeysAreNotPassedOn) {
   TempDir dir;
-  ScopedCwd cwd(dir.path());
+  ScopedCurrentDirectory cwd(dir.path());
   PushKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
   PushKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);  // and back from fullscreen
   PushKeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE);
@@ -363,7 +326,7 @@ std::uint32_t RgbAt(const std::vector<std::uint8_t>& rgb, int x, int y) {
 
 TEST_F(SdlFrontEndTest, ScreenPrintSavesWhatTheScreenShowsUnderTheFirstFreeNumber) {
   TempDir dir;
-  ScopedCwd cwd(dir.path());
+  ScopedCurrentDirectory cwd(dir.path());
   // Number 1 is taken whatever its case; 3 is taken too.
   WriteFile(dir.File("screen01.png"), "old");
   WriteFile(dir.File("SCREEN03.PNG"), "old");
@@ -424,7 +387,7 @@ TEST_F(SdlFrontEndTest, ScreenPrintKeepsA4By3CopyOnRequest) {
 
 TEST(ScreenPrintTest, GivesUpWhenAllNinetyNineNamesAreTaken) {
   TempDir dir;
-  ScopedCwd cwd(dir.path());
+  ScopedCurrentDirectory cwd(dir.path());
   EXPECT_EQ(ScreenPrintName(7), "SCREEN07.PNG");
   for (int number = 1; number <= kLastScreenPrintNumber; ++number) {
     WriteFile(dir.File(ScreenPrintName(number)), "");

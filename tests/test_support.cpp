@@ -2,17 +2,22 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+
+#include "platform/headless/key_script.h"
 
 extern char** environ;
 
@@ -240,5 +245,30 @@ std::vector<int> WrittenPalette(int number) {
   };
   return written.at(static_cast<std::size_t>(number - 1));
 }
+
+ScopedCurrentDirectory::ScopedCurrentDirectory(const std::string& path) {
+  char buffer[PATH_MAX];
+  if (::getcwd(buffer, sizeof buffer) != nullptr) previous_ = buffer;
+  EXPECT_EQ(::chdir(path.c_str()), 0) << path;
+}
+
+ScopedCurrentDirectory::~ScopedCurrentDirectory() {
+  if (!previous_.empty()) {
+    EXPECT_EQ(::chdir(previous_.c_str()), 0);
+  }
+}
+
+namespace {
+
+HeadlessOptions WithScript(const std::string& keys, HeadlessOptions options) {
+  std::string error;
+  EXPECT_TRUE(ParseKeyScript(keys, options.script, error)) << error;
+  return options;
+}
+
+}  // namespace
+
+HeadlessMachine::HeadlessMachine(const std::string& keys, HeadlessOptions options)
+    : front_end(WithScript(keys, std::move(options))), machine(front_end) {}
 
 }  // namespace twl::testkit

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/machine.h"
 
 namespace twl::testkit {
 
@@ -63,6 +65,26 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
 // otherwise as the user the tests run as. Nothing (and a reason) when that cannot be done.
 std::optional<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
                                                    const TempDir& cwd, std::string& why_not);
+
+// Makes `path` the current folder until the end of the scope.
+class ScopedCurrentDirectory {
+ public:
+  explicit ScopedCurrentDirectory(const std::string& path);
+  ~ScopedCurrentDirectory();
+  ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+  ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+// A machine on the headless display inside the test process, its keys from the key script
+// `keys`; `options` names where snapshots go and the script a child program reads.
+struct HeadlessMachine {
+  explicit HeadlessMachine(const std::string& keys = "", HeadlessOptions options = {});
+  HeadlessFrontEnd front_end;
+  Machine machine;
+};
 
 // Sets (or, with no value, removes) an environment variable of the test process for a scope.
 class ScopedEnv {
