@@ -1,6 +1,9 @@
 // The entry of a new design's numbers, one function per design type: the chord lengths, the
 // number of rotations and, for triangles, the rotational index, each checked against its range
 // and asked again after a beep and an error line.
+#include <array>
+#include <cstddef>
+
 #include "core/pin_table.h"
 #include "core/screen_text.h"
 #include "core/screens.h"
@@ -86,39 +89,49 @@ bool EnterLengths(Program& program, const EntryMode& mode) {
   return IsPin(program.LineLength2);
 }
 
-void EnterRotations(Program& program) {
-  Machine& m = program.machine;
+// A refused answer: a beep, then the error line at row 16, answered with Enter.
+void Refuse(Machine& m, const char* error_line) {
+  m.Beep();
+  m.SetCursor(16, 10);
+  InputAndDropNumber(m, error_line);
+}
+
+// One value on a screen of its own: four explanation rows from row 4 and the question on row 8,
+// asked again after the error line until `ask` (which stores the answer, then checks it) takes it.
+template <typename Ask>
+void AskOnItsOwnScreen(Machine& m, const std::array<const char*, 4>& rows, const char* error_line,
+                       Ask&& ask) {
   for (;;) {
     m.ClearScreen();
-    PrintLine(m, 4, "- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS");
-    PrintLine(m, 5, "  THIS IS THE NUMBER OF 360 DEGREE ROTATIONS");
-    PrintLine(m, 6, "  OR FRACTION THEREOF IF VALUE LESS THAN 1.0 USED");
-    PrintLine(m, 7, "  RANGE IS FROM .001 TO 500 (SP VAR)");
+    for (int i = 0; i < 4; ++i) PrintLine(m, 4 + i, rows[static_cast<std::size_t>(i)]);
     m.SetCursor(8, 10);
-    program.Rotations = InputReal(m, "  PATTERN ROTATIONS = ");
-    // Single-precision bounds, so 500 and .001 themselves are accepted.
-    if (!(program.Rotations > 500.0f || program.Rotations < 0.001f)) return;
-    m.Beep();
-    m.SetCursor(16, 10);
-    InputAndDropNumber(m, "  PATTERN ROTATION INPUT ERROR - TRY AGAIN (RET) ");
+    if (ask()) return;
+    Refuse(m, error_line);
   }
 }
 
+void EnterRotations(Program& program) {
+  AskOnItsOwnScreen(
+      program.machine,
+      {"- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS",
+       "  THIS IS THE NUMBER OF 360 DEGREE ROTATIONS",
+       "  OR FRACTION THEREOF IF VALUE LESS THAN 1.0 USED", "  RANGE IS FROM .001 TO 500 (SP VAR)"},
+      "  PATTERN ROTATION INPUT ERROR - TRY AGAIN (RET) ", [&program] {
+        program.Rotations = InputReal(program.machine, "  PATTERN ROTATIONS = ");
+        // Single-precision bounds, so 500 and .001 themselves are accepted.
+        return !(program.Rotations > 500.0f || program.Rotations < 0.001f);
+      });
+}
+
 void EnterRotationIndex(Program& program) {
-  Machine& m = program.machine;
-  for (;;) {
-    m.ClearScreen();
-    PrintLine(m, 4, "- INPUT VALUE FOR ROTATIONAL INDEX");
-    PrintLine(m, 5, "  THIS IS THE NUMBER RIGHT OR LEFT OF THE ");
-    PrintLine(m, 6, "  FIRST TRIANGLE START POINT  + IS CW, - IS CCW (LATER)");
-    PrintLine(m, 7, "  RANGE IS FROM 1 TO 628 (INT)");
-    m.SetCursor(8, 10);
-    program.RotationIndex = InputWholeNumber(m, "  ROTATION INDEX = ");
-    if (IsPin(program.RotationIndex)) return;
-    m.Beep();
-    m.SetCursor(16, 10);
-    InputAndDropNumber(m, "  ROTATIONAL INDEX INPUT ERROR - TRY AGAIN (RET) ");
-  }
+  AskOnItsOwnScreen(
+      program.machine,
+      {"- INPUT VALUE FOR ROTATIONAL INDEX", "  THIS IS THE NUMBER RIGHT OR LEFT OF THE ",
+       "  FIRST TRIANGLE START POINT  + IS CW, - IS CCW (LATER)", "  RANGE IS FROM 1 TO 628 (INT)"},
+      "  ROTATIONAL INDEX INPUT ERROR - TRY AGAIN (RET) ", [&program] {
+        program.RotationIndex = InputWholeNumber(program.machine, "  ROTATION INDEX = ");
+        return IsPin(program.RotationIndex);
+      });
 }
 
 Next EnterParameters(Program& program, const EntryMode& mode) {
@@ -131,9 +144,7 @@ Next EnterParameters(Program& program, const EntryMode& mode) {
     if (mode.resets_rotation_index) program.RotationIndex = 0;
     if (mode.resets_line_length2) program.LineLength2 = 0;
     if (EnterLengths(program, mode)) break;
-    m.Beep();
-    m.SetCursor(16, 10);
-    InputAndDropNumber(m, "  CORD LINE LENGTH INPUT ERROR - TRY AGAIN (RET) ");
+    Refuse(m, "  CORD LINE LENGTH INPUT ERROR - TRY AGAIN (RET) ");
   }
   EnterRotations(program);
   if (mode.asks_rotation_index) EnterRotationIndex(program);

@@ -12,9 +12,7 @@ namespace twl {
 
 Next ShowAutoFlowPage1(Program& program) {
   Machine& m = program.machine;
-  m.ClearScreen();
-  m.EndLine();
-  WriteRow(m, 2, "  Automatic Program Flow Select Function:");
+  StartPage(m, "  Automatic Program Flow Select Function:");
   WriteRows(m, AutoFlowPage1Text());
   WriteRow(m, 24, kPressAnyKey);
   m.WaitForKey();
@@ -24,9 +22,7 @@ Next ShowAutoFlowPage1(Program& program) {
 Next ShowAutoFlowPage2(Program& program) {
   Machine& m = program.machine;
   for (;;) {
-    m.ClearScreen();
-    m.EndLine();
-    WriteRow(m, 2, "  Screen 2  Automatic Program Flow Select Function:");
+    StartPage(m, "  Screen 2  Automatic Program Flow Select Function:");
     WriteRows(m, AutoFlowPage2Text());
     AdvanceToRow(m, 8);
     // Compared exactly: "on" or "Off" are refused like any other answer.

@@ -35,9 +35,7 @@ Next RunManualPrinter(Program& program) {
 
 Next ShowManualPrintPage(Program& program) {
   Machine& m = program.machine;
-  m.ClearScreen();
-  m.EndLine();
-  WriteRow(m, 2, "  Print Out of Users Manual - Help Screen:");
+  StartPage(m, "  Print Out of Users Manual - Help Screen:");
   WriteRows(m, ManualPrintExplanation());
   for (;;) {
     // Six blanks wipe the end of the prompt, its "? " and the first two typed characters.

@@ -13,6 +13,12 @@ void WriteRow(Machine& machine, int row, std::string_view text) {
   machine.EndLine();
 }
 
+void StartPage(Machine& machine, std::string_view title) {
+  machine.ClearScreen();
+  machine.EndLine();
+  WriteRow(machine, 2, title);
+}
+
 void WriteRows(Machine& machine, std::span<const TextRow> rows) {
   for (const TextRow& line : rows) WriteRow(machine, line.row, line.text);
 }

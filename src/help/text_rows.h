@@ -24,5 +24,7 @@ void AdvanceToRow(Machine& machine, int row);
 void WriteRows(Machine& machine, std::span<const TextRow> rows);
 // One line on `row`, followed by EndLine.
 void WriteRow(Machine& machine, int row, std::string_view text);
+// The start of a page: the screen cleared and `title` on row 2.
+void StartPage(Machine& machine, std::string_view title);
 
 }  // namespace twl

@@ -32,9 +32,7 @@ void WriteConfirmation(Machine& m, int row, std::string_view label, std::int16_t
 Next ShowTimeDelaysPage1(Program& program) {
   Machine& m = program.machine;
   for (;;) {
-    m.ClearScreen();
-    m.EndLine();
-    WriteRow(m, 2, "  Time Delays Set Function:");
+    StartPage(m, "  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage1Text());
     AdvanceToRow(m, 13);
     const std::int16_t view_delay =
@@ -54,9 +52,7 @@ Next ShowTimeDelaysPage1(Program& program) {
 Next ShowTimeDelaysPage2(Program& program) {
   Machine& m = program.machine;
   for (;;) {
-    m.ClearScreen();
-    m.EndLine();
-    WriteRow(m, 2, "  Screen 2  Time Delays Set Function:");
+    StartPage(m, "  Screen 2  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage2Text());
     AdvanceToRow(m, 12);
     const std::int16_t start_delay =

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/screen_text.h"
 #include "manual/manual_text.h"
 #include "platform/failure.h"
 
@@ -74,15 +75,9 @@ void PrintAllPages(Machine& m) {
 // The recovery page, in the colour of the last mark (yellow before the first). Returns when
 // the user wants to try again; "N" or "Q" end the program at once.
 void AskToTryAgain(Machine& m) {
-  m.SetCursor(20, 26);
-  m.PrintText("Printer Not Ready - Check Set-up");
-  m.EndLine();
-  m.SetCursor(21, 26);
-  m.PrintText("Device I/O Error  Hardware Problem");
-  m.EndLine();
-  m.SetCursor(22, 26);
-  m.PrintText("Want to Try Print Manual Again (Y/N) ?");
-  m.EndLine();
+  PrintLineAt(m, 20, 26, "Printer Not Ready - Check Set-up");
+  PrintLineAt(m, 21, 26, "Device I/O Error  Hardware Problem");
+  PrintLineAt(m, 22, 26, "Want to Try Print Manual Again (Y/N) ?");
   for (;;) {
     const std::string key = m.ReadKeys(1);
     if (key == "Y") return;
@@ -93,12 +88,8 @@ void AskToTryAgain(Machine& m) {
 
 void ShowClosingScreen(Machine& m) {
   m.SetTextColor(14, 0);
-  m.SetCursor(14, 14);
-  m.PrintText("    Done with manual print-out returning to DOS");
-  m.EndLine();
-  m.SetCursor(15, 14);
-  m.PrintText("             or  TWL Help Screen Menu");
-  m.EndLine();
+  PrintLineAt(m, 14, 14, "    Done with manual print-out returning to DOS");
+  PrintLineAt(m, 15, 14, "             or  TWL Help Screen Menu");
   m.Wait(3);
 }
 
