@@ -164,7 +164,7 @@ TEST_F(SdlFrontEndTest, TheWindowsOwnKeysAreNotPassedOn) {
 
 TEST_F(SdlFrontEndTest, CtrlF5SavesTheScreenAsPrtScDoes) {
   TempDir dir;
-  ScopedCwd cwd(dir.path());
+  ScopedCurrentDirectory cwd(dir.path());
   PushKeyDown(SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL);
   EXPECT_TRUE(TakeKeys().empty());
   EXPECT_TRUE(FileExists(dir.File("SCREEN01.PNG")));
@@ -361,7 +361,7 @@ TEST_F(SdlFrontEndTest, ScreenPrintKeepsA4By3CopyOnRequest) {
   ScopedEnv aspect("TWL_SCREEN_PRINT_ASPECT", "4:3");
   Reopen();
   TempDir dir;
-  ScopedCwd cwd(dir.path());
+  ScopedCurrentDirectory cwd(dir.path());
   // A 4:3 copy of number 1 left behind keeps number 1 taken.
   WriteFile(dir.File("SCREEN01-4x3.PNG"), "old");
   screen_.SetMode(DisplayMode::kGraphics);
