@@ -152,7 +152,9 @@ var TWL = (function () {
   }
 
   function wait(timeoutMs, onKey, wakeUp) {
-    if (onKey) resolveReady();  // the program asks for its first key: the first menu is drawn
+    // The first wait: the first menu is drawn (or the design of the address, which is followed
+    // by the view delay's waits).
+    resolveReady();
     waiter = { wakeUp: wakeUp, onKey: onKey, timer: null };
     const waits = waitWaiters;
     waitWaiters = [];
@@ -390,6 +392,22 @@ var TWL = (function () {
     emit('printed', { name: 'LPT1.PRN', bytes: bytes, text: new TextDecoder('latin1').decode(bytes) });
   }
 
+  // ---- sharing: a design in the page's address
+
+  // The design code of "#d=CODE" in the address, or null.
+  function addressCode() {
+    const match = /^#d=(.*)$/.exec(location.hash);
+    return match ? decodeURIComponent(match[1]) : null;
+  }
+
+  // The address of this page carrying the current design, or null when none is drawn yet.
+  function shareAddress() {
+    if (!frontEnd) return null;
+    const code = UTF8ToString(Module._twl_design_code(frontEnd));
+    if (code === '') return null;
+    return location.href.replace(/#.*$/, '') + '#d=' + code;
+  }
+
   // ---- the program's start and end
 
   function attach(pointer) {
@@ -420,6 +438,7 @@ var TWL = (function () {
   }
 
   Module.preRun = (Module.preRun || []).concat([mountFiles]);
+  if (addressCode() !== null) Module.arguments = ['--design', addressCode()];
   Module.onAbort = function (what) {
     rejectReady(new Error('TWL stopped: ' + what));
     message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
@@ -446,10 +465,12 @@ var TWL = (function () {
     waiting: waiting,
     nextWait: nextWait,
     on: (kind, listener) => listeners[kind].push(listener),
+    shareAddress: shareAddress,
+    addressCode: addressCode,
   };
 
   return {
     attach: attach, present: present, wait: wait, yieldTurn: yieldTurn, takeKey: takeKey,
-    beep: beep, printed: printed, finished: finished,
+    beep: beep, printed: printed, finished: finished, message: message,
   };
 })();

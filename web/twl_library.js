@@ -30,6 +30,9 @@ mergeInto(LibraryManager.library, {
   twl_page_printed: function (path) {
     TWL.printed(UTF8ToString(path));
   },
+  twl_page_message: function (text, isError) {
+    TWL.message(UTF8ToString(text), isError !== 0 ? 'error' : 'info');
+  },
   twl_page_finished: function (status, rows, rgba) {
     TWL.finished(status, UTF8ToString(rows), rgba);
   },

@@ -1,6 +1,7 @@
 // The start-up sequence of the designer.
 #include "frame/start_up.h"
 
+#include "core/design_file.h"
 #include "core/screens.h"
 #include "frame/dispatcher.h"
 
@@ -15,9 +16,21 @@ Next EnterGraphicsMode(Program& program) {
   return {ShowMainMenu};
 }
 
+// The same, then the design already in the record is loaded and drawn, as the get dialogue
+// draws a file it has read; one that does not load or draw goes to the error handler.
+Next EnterGraphicsModeAndDraw(Program& program) {
+  SetUpDesigner(program);
+  LoadDesign(program);
+  return RedisplayLastDesign(program);
+}
+
 }  // namespace
 
 void StartUp(Machine& machine) {
+  StartUp(machine, StartOptions{});
+}
+
+void StartUp(Machine& machine, const StartOptions& options) {
   Program program(machine);
   program.PaletteNumber = 1;
   program.DesignType = kTriangleDesign;
@@ -26,7 +39,13 @@ void StartUp(Machine& machine) {
   program.PDSI = 5;
   program.DataFileName = "NONAME.T^W";
   program.ARCF = false;
-  RunDispatcher(program, {EnterGraphicsMode});
+  if (options.started) options.started(program);
+  if (options.first_design) {
+    program.DesignRecord = *options.first_design;
+    RunDispatcher(program, {EnterGraphicsModeAndDraw});
+  } else {
+    RunDispatcher(program, {EnterGraphicsMode});
+  }
 }
 
 }  // namespace twl

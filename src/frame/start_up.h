@@ -2,11 +2,25 @@
 // circle and the palette table, then the main menu.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/program.h"
 
 namespace twl {
 
 // The designer's program entry.
 void StartUp(Machine& machine);
+
+// What a program entry may give the designer besides the machine (the web page gives both).
+struct StartOptions {
+  // A design to draw at once in place of the main menu, as "G" draws a file it has read: into
+  // the record, into the design state, into the drawing of its type.
+  std::optional<DesignNumbers> first_design;
+  // Told of the program state once it exists, before the first screen, so that the entry can
+  // read the current design from it while the designer runs.
+  std::function<void(const Program&)> started;
+};
+void StartUp(Machine& machine, const StartOptions& options);
 
 }  // namespace twl

@@ -7,7 +7,8 @@
 
 namespace twl {
 
-int RunToEnd(Machine& machine, const std::string& name, void (*program)(Machine&)) {
+int RunToEnd(Machine& machine, const std::string& name,
+             const std::function<void(Machine&)>& program) {
   try {
     program(machine);
   } catch (const ProgramEnd& end) {

@@ -63,7 +63,7 @@ async function launchBrowser() {
   const profile = tempDir('twl-chromium-');
   const browser = await puppeteer.launch({
     executablePath: process.env.TWL_CHROMIUM || '/usr/bin/chromium',
-    headless: true, args: args, userDataDir: profile,
+    headless: true, args: args, userDataDir: profile, protocolTimeout: 60000,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

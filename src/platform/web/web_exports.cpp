@@ -15,6 +15,11 @@ const std::uint8_t* twl_pixels(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->Pixels();
 }
 
+// The short code of the current design, or "" when there is none.
+const char* twl_design_code(void* front_end) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->DesignCode().c_str();
+}
+
 // 1 when `component` is a file name DOS could hold (an uploaded file is stored under it).
 int twl_is_dos_name(const char* component) {
   return twl::IsDosFileName(component) ? 1 : 0;

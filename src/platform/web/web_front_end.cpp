@@ -156,6 +156,15 @@ void WebFrontEnd::Finish(int status) {
   screen_ = nullptr;
 }
 
+const std::string& WebFrontEnd::DesignCode() {
+  code_ = design_code_ ? design_code_() : std::string();
+  return code_;
+}
+
+void WebFrontEnd::ShowMessage(const std::string& text, bool error) {
+  twl_page_message(text.c_str(), error ? 1 : 0);
+}
+
 const std::string& WebFrontEnd::Rows() {
   rows_ = screen_ != nullptr ? ScreenText(*screen_) : std::string();
   return rows_;

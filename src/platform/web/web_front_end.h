@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ class WebFrontEnd : public FrontEnd {
   // its own; the page's printer file is offered when it ends.
   void AddProgram(const std::string& name, void (*program)(Machine&));
 
+  // The short code of the current design that the page's "share" puts in an address, or ""
+  // when there is none; given by the program entry, which knows the program's state.
+  void SetDesignCode(std::function<std::string()> design_code) {
+    design_code_ = std::move(design_code);
+  }
+  const std::string& DesignCode();
+  // A message on the page beside the screen; a problem when `error` is set.
+  void ShowMessage(const std::string& text, bool error);
+
   // What the page reads: the 25 rows as read back from the screen (UTF-8, "\n" after each) and
   // the screen through its palette, 640 x 350 RGBA.
   const std::string& Rows();
@@ -59,6 +69,8 @@ class WebFrontEnd : public FrontEnd {
   std::vector<InProcessProgram> programs_;
   std::vector<std::uint32_t> rgba_;
   std::string rows_;
+  std::function<std::string()> design_code_;
+  std::string code_;
   std::uint64_t shown_generation_ = 0;
   bool shown_ = false;
   double start_ms_ = 0;
