@@ -3,7 +3,9 @@
 // nothing half-written under the output name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <thread>
 #include <vector>
 
 #include "core/demo_table.h"
@@ -204,6 +206,50 @@ TEST(ExportCliTest, FailedExportKeepsTheOldOutput) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(testkit::ReadFile(dir.File("out.png")), "old picture");
   EXPECT_EQ(testkit::FilesIn(dir), (std::vector<std::string>{"BAD.T^W", "out.png"}));
+}
+
+TEST(ExportCliTest, ADeviceIsWrittenToAndALinksTargetReplaced) {
+  TempDir dir;
+  // A character device of our own making (the null device's numbers), where root may make one.
+  const bool device = ::mknod(dir.File("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (device) {
+    const ExportRun run = RunExportProgram(dir, "screen --demo 1 --format png -o null");
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir.File("null").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device was replaced by a file";
+  }
+  // A FIFO with a reader takes the picture as it comes.
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  std::string piped;
+  std::thread reader([&] { piped = testkit::ReadFile(dir.File("fifo")); });
+  const ExportRun to_fifo = RunExportProgram(dir, "screen --demo 1 --format png -o fifo");
+  reader.join();
+  EXPECT_EQ(to_fifo.status, 0) << to_fifo.stderr_text;
+  EXPECT_EQ(piped.substr(1, 3), "PNG");
+  // A link to a file in another folder: the file is replaced, keeping its permissions, and
+  // the link stays.
+  ::mkdir(dir.File("pictures").c_str(), 0755);
+  testkit::WriteFile(dir.File("pictures/real.png"), "old picture");
+  ::chmod(dir.File("pictures/real.png").c_str(), 0640);
+  ASSERT_EQ(::symlink("pictures/real.png", dir.File("link.png").c_str()), 0);
+  const ExportRun to_link = RunExportProgram(dir, "screen --demo 1 -o link.png");
+  EXPECT_EQ(to_link.status, 0) << to_link.stderr_text;
+  struct stat info {};
+  ASSERT_EQ(::lstat(dir.File("link.png").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(testkit::ReadFile(dir.File("pictures/real.png")).substr(1, 3), "PNG");
+  ASSERT_EQ(::stat(dir.File("pictures/real.png").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(testkit::FilesIn(dir).size(), device ? 4u : 3u);  // nothing left beside them
+}
+
+TEST(ExportCliTest, AFifoGivenAsTheDesignIsRefusedAtOnce) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("D.T^W").c_str(), 0600), 0);
+  const ExportRun run = RunExportProgram(dir, "screen D.T^W -o out.png");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.stderr_text, "twl-export: D.T^W: not a design file: not a regular file\n");
 }
 
 TEST(ExportCliTest, NewOutputHasTheUsualPermissions) {

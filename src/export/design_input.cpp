@@ -2,6 +2,7 @@
 #include "export/design_input.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -26,10 +27,19 @@ std::string Upper(std::string text) {
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error,
                                          bool& missing) {
   missing = false;
-  const int fd = ::open(path.c_str(), O_RDONLY);
+  // Opened without waiting, so that a FIFO or a device cannot hold the export: only a regular
+  // file is read, as the designer reads only those.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     missing = errno == ENOENT;
     error = std::string("cannot read: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? std::string("cannot read: ") + std::strerror(EISDIR)
+                                  : "not a design file: not a regular file";
+    ::close(fd);
     return std::nullopt;
   }
   std::string bytes;

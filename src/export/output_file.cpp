@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include "platform/link_target.h"
 
 namespace twl::exporter {
 
@@ -27,12 +30,38 @@ mode_t NewFileMode() {
 }  // namespace
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-  const std::size_t slash = path_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+  const std::optional<std::string> target = FollowLinks(path_);
+  if (!target) {
+    error_ = "cannot write: its symbolic links lead nowhere (a loop)";
+    return;
+  }
+  target_path_ = *target;
+  const std::size_t slash = target_path_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target_path_.substr(0, slash + 1);
+  const std::string base =
+      slash == std::string::npos ? target_path_ : target_path_.substr(slash + 1);
   if (base.empty()) {
     error_ = "cannot write: the name names a folder, not a file";
     return;
+  }
+  mode_t mode = NewFileMode();
+  struct stat info {};
+  if (::stat(target_path_.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      error_ = "cannot write: " + SystemError(EISDIR);
+      return;
+    }
+    if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+      // A device or a pipe takes the bytes as they come; it is never replaced by a file.
+      stream_ = std::fopen(target_path_.c_str(), "wbe");
+      if (stream_ == nullptr) error_ = "cannot write: " + SystemError(errno);
+      return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      error_ = "cannot write: it is neither a file, a character device nor a FIFO";
+      return;
+    }
+    mode = info.st_mode & 07777;
   }
   std::string pattern = folder + "." + base + ".XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -43,7 +72,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     return;
   }
   temp_path_ = buffer.data();
-  ::fchmod(fd, NewFileMode());
+  ::fchmod(fd, mode);
   stream_ = ::fdopen(fd, "wb");
   if (stream_ == nullptr) {
     error_ = "cannot write: " + SystemError(errno);
@@ -76,7 +105,8 @@ bool OutputFile::Commit() {
     Discard();
     return false;
   }
-  if (std::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+  if (temp_path_.empty()) return true;  // written directly
+  if (std::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
     error_ = "cannot write: " + SystemError(errno);
     Discard();
     return false;

@@ -1,6 +1,9 @@
 // An output file that appears under its name only once it is complete: it is written to a
 // temporary file beside the target and renamed over it at the end, so a failed export leaves
-// nothing half-written under the output name (and an older file there stays as it was).
+// nothing half-written under the output name (and an older file there stays as it was). A
+// symbolic link is followed: its target is replaced (keeping its permissions), the link stays.
+// A character device or a FIFO standing under the name (/dev/null, /dev/stdout) is written
+// directly, never replaced; a folder, a block device or a socket is refused.
 #pragma once
 
 #include <cstdio>
@@ -30,7 +33,8 @@ class OutputFile {
 
  private:
   std::string path_;
-  std::string temp_path_;
+  std::string target_path_;  // path_ with its links followed: what is replaced
+  std::string temp_path_;    // empty when writing directly (or when committed)
   std::FILE* stream_ = nullptr;
   std::string error_;
 };

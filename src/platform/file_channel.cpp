@@ -11,6 +11,7 @@
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
+#include "platform/link_target.h"
 
 namespace twl {
 
@@ -36,18 +37,10 @@ bool WriteAll(int fd, std::string_view data) {
 
 // The file a save writes for `path`: a symbolic link is followed to the file it names (which
 // may not exist yet), so that the link stays and its target is replaced.
-std::string WrittenPath(std::string path) {
-  constexpr int kMostLinks = 40;  // as many as the system follows in one path
-  for (int followed = 0; followed < kMostLinks; ++followed) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) throw Failure{57};
-    target.resize(static_cast<std::size_t>(length));
-    path = target.starts_with('/') ? target : DirectoryOf(path) + "/" + target;
-  }
-  throw Failure{FileErrorCode(ELOOP)};
+std::string WrittenPath(const std::string& path) {
+  const std::optional<std::string> target = FollowLinks(path);
+  if (!target) throw Failure{FileErrorCode(ELOOP)};
+  return *target;
 }
 
 }  // namespace
