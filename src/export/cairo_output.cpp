@@ -18,9 +18,24 @@ bool CairoOk(cairo_status_t status, std::string& error) {
   return false;
 }
 
-bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error) {
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error, double dpi,
+                     const FileMetadata* metadata) {
   cairo_surface_flush(surface);
-  return CairoOk(cairo_surface_write_to_png_stream(surface, WriteToOutputFile, &file), error);
+  if (metadata == nullptr) {
+    return CairoOk(cairo_surface_write_to_png_stream(surface, WriteToOutputFile, &file), error);
+  }
+  std::string png;
+  if (!CairoOk(cairo_surface_write_to_png_stream(surface, AppendToString, &png), error)) {
+    return false;
+  }
+  const std::string described = AddPngMetadata(png, dpi, *metadata);
+  file.Write(described.data(), described.size());
+  return true;
 }
 
 }  // namespace twl::exporter

@@ -160,6 +160,12 @@ class Run {
     picture.white_background = options_.white_background;
     picture.show_pins = options_.show_pins;
     picture.colors = PaletteColors(options_.palette);
+    const DesignTitle title = Title();
+    picture.metadata.title =
+        "TWL design " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
+    picture.metadata.description = title.description +
+                                   (title.code.empty() ? "" : "; design code " + title.code) +
+                                   "; palette " + std::to_string(options_.palette);
     const PictureFormat format = options_.format == "png"   ? PictureFormat::kPng
                                  : options_.format == "svg" ? PictureFormat::kSvg
                                                             : PictureFormat::kPdf;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "export/cairo_output.h"
+#include "export/file_metadata.h"
 #include "export/true_circle.h"
 #include "platform/ega_colors.h"
 
@@ -62,6 +63,15 @@ void DrawPicture(cairo_t* cr, const std::vector<WalkedChord>& chords, const Pict
     }
     cairo_stroke(cr);
   }
+}
+
+// The design's words, with the circle's size and, for PNG, the resolution.
+FileMetadata MetadataOf(const PictureOptions& options, const PictureLayout& layout) {
+  FileMetadata metadata = options.metadata;
+  const std::string circle =
+      "628 pins on a circle of " + FormatLength(2 * layout.radius_mm, LengthUnit::kMillimetre);
+  metadata.description += (metadata.description.empty() ? "" : "; ") + circle;
+  return metadata;
 }
 
 }  // namespace
@@ -141,6 +151,8 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
   const double width_pt = layout->width_mm * kPointsPerMillimetre;
   const double height_pt = layout->height_mm * kPointsPerMillimetre;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
+  std::string svg;
+  const FileMetadata metadata = MetadataOf(options, *layout);
   double scale = kPointsPerMillimetre;
   switch (format) {
     case PictureFormat::kPng:
@@ -151,7 +163,8 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
     case PictureFormat::kSvg:
       // Cairo labels the document's numbers with the unit as they stand, so the SVG is made in
       // millimetres throughout: its user unit is 1 mm.
-      surface.reset(cairo_svg_surface_create_for_stream(WriteToOutputFile, &file, layout->width_mm,
+      // Into memory first, so that the title and description can go in before the file.
+      surface.reset(cairo_svg_surface_create_for_stream(AppendToString, &svg, layout->width_mm,
                                                         layout->height_mm));
       cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
       scale = 1;
@@ -159,6 +172,11 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
     case PictureFormat::kPdf:
       surface.reset(
           cairo_pdf_surface_create_for_stream(WriteToOutputFile, &file, width_pt, height_pt));
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                     metadata.title.c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT,
+                                     metadata.description.c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
       break;
   }
   if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
@@ -172,10 +190,14 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
     if (!CairoOk(cairo_status(cr.get()), error)) return false;
   }
   if (format == PictureFormat::kPng) {
-    if (!WriteSurfacePng(surface.get(), file, error)) return false;
+    if (!WriteSurfacePng(surface.get(), file, error, options.dpi, &metadata)) return false;
   } else {
     cairo_surface_finish(surface.get());
     if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+    if (format == PictureFormat::kSvg) {
+      const std::string described = AddSvgMetadata(svg, metadata);
+      file.Write(described.data(), described.size());
+    }
   }
   surface.reset();
   if (!file.Commit()) {

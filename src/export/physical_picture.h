@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "export/file_metadata.h"
 #include "export/lengths.h"
 #include "export/screen_picture.h"
 #include "export/walked_chords.h"
@@ -24,7 +25,8 @@ struct PictureOptions {
   double thread_width_mm = 0.3;
   bool white_background = false;
   bool show_pins = false;
-  ColorValues colors{};  // the palette's colour value for each attribute
+  ColorValues colors{};   // the palette's colour value for each attribute
+  FileMetadata metadata;  // the design's title and words; the circle's size is added to them
 };
 
 // Where the circle stands on the sheet, in millimetres from the top left corner.
