@@ -2,10 +2,10 @@
 # The Debian package as a user gets it: CPack builds twl_VERSION_ARCH.deb from the build folder,
 # it declares the libraries the programs need, and `apt-get install ./twl_*.deb` puts it into a
 # fresh Debian root of the release this machine runs (made by mmdebstrap from Debian's own
-# packages: the essential set and apt, nothing else). There the installed programs start: the
-# version, a headless session of TWL under its upper-case name that draws a demonstration and
-# prints the manual through DOCLST found on PATH, and twl-export's picture of that
-# demonstration, the same pixels as this build's; bash-completion finds twl-export's completion.
+# packages: the essential set and apt, nothing else). There the installed programs start: their
+# versions under both names; a headless session of TWL under its upper-case name that draws a
+# demonstration and prints the manual through DOCLST found on PATH; twl-export's picture of that
+# demonstration, the same pixels as this build's; and bash-completion finds the completion.
 # Needs root and mmdebstrap, and reaches Debian's package mirror; skipped (77) without them
 # and for a sanitizer build (whose programs need the sanitizers' run-time libraries).
 # Arguments: the build folder, the source folder. KEEP=1 keeps the root in the build folder.
@@ -72,9 +72,12 @@ for file in bin/twl bin/TWL bin/doclst bin/DOCLST bin/twl-export share/man/man1/
 done
 
 step "the programs in the root"
-said=$(in_root 'twl-export --version' 2>&1) || fail "twl-export --version failed: $said"
-[ "$said" = "twl-export $version" ] || fail "twl-export --version says \"$said\""
-echo "ok: $said"
+for program in twl TWL doclst DOCLST twl-export; do
+  said=$(in_root "$program --version" 2>&1) || fail "$program --version failed: $said"
+  lower=$(echo "$program" | tr A-Z a-z)
+  [ "$said" = "$lower $version" ] || fail "$program --version says \"$said\""
+done
+echo "ok: twl, doclst and twl-export $version"
 
 # A headless session: demonstration 1 drawn, its numbers, then the manual printed through
 # DOCLST from the help menu, then the exit screen and a normal end.
