@@ -181,6 +181,8 @@ wait_for 100 title_is "TWL - CLASSIC1.T^W - viewing - CAPS" || fail "the design 
 xdotool key r
 wait_for 50 title_is "TWL - CLASSIC1.T^W - spinning - CAPS" ||
   fail "the title shows no spin: $(xdotool getwindowname "$window")"
+xdotool key Caps_Lock  # off again, here and on the display, for the runs below
+wait_for 50 title_is "TWL - CLASSIC1.T^W - spinning" || fail "the title still shows CAPS"
 echo "ok: the title followed the menu, the Caps Lock, the design, its drawing and its spin"
 
 # Closing the window (the window manager's WM_DELETE_WINDOW message) ends the program with 0.
@@ -221,3 +223,36 @@ twl_pid=""
 [ "$status" -eq 0 ] || fail "twl exited $status after the window was closed; stderr: $(cat "$work/twl.err")"
 [ ! -s "$work/twl.err" ] || fail "twl wrote to stderr: $(cat "$work/twl.err")"
 echo "ok: closing the window ended twl with status 0"
+
+# The settings: plain nearest-pixel scaling makes screen rows two or three window rows high, and
+# full screen at start fills the display (1400 x 1050 holds 4:3 exactly).
+start_with() {  # environment settings for one more run of the window
+  (cd "$work" && ASAN_OPTIONS=$window_asan exec env "$@" "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
+  twl_pid=$!
+  wait_for 100 find_window || fail "no window with $*; stderr: $(cat "$work/twl.err")"
+  wait_for 50 title_is "TWL - NONAME.T^W - menu" || fail "no menu with $*"
+}
+stop_window() {
+  kill "$twl_pid" 2>/dev/null
+  wait "$twl_pid" 2>/dev/null
+  twl_pid=""
+  wait_for 50 gone || fail "the window stays after the program ended"
+}
+gone() { ! xdotool search --name '^TWL( |$)' >/dev/null 2>&1; }
+wait_for 50 gone || fail "the window stays after the program ended"
+start_with TWL_SCALE=nearest
+nearest_rows() {
+  import -window "$window" "$work/nearest.png" 2>/dev/null &&
+    ! python3 "$source_dir/tests/window_rows_check.py" "$work/SCREEN01.PNG" "$work/nearest.png" \
+      >"$work/nearest.out"
+}
+wait_for 20 nearest_rows || fail "TWL_SCALE=nearest scales smoothly: $(cat "$work/nearest.out")"
+grep -q 'expected 2.743' "$work/nearest.out" || fail "unexpected check: $(cat "$work/nearest.out")"
+stop_window
+start_with TWL_FULLSCREEN=1
+full_screen() {
+  [ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = "1400x1050" ]
+}
+wait_for 50 full_screen || fail "TWL_FULLSCREEN=1 did not start full screen"
+stop_window
+echo "ok: TWL_SCALE=nearest scales by whole pixels, TWL_FULLSCREEN=1 starts full screen"
