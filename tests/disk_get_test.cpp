@@ -110,6 +110,30 @@ TEST(DiskGetTest, AGetThatFailsHalfWayLeavesTheDesignAndItsRecordAsTheyWere) {
   }
 }
 
+TEST(DiskGetTest, NamesBeyondAsciiAreTheHostsUtf8Names) {
+  // The machine's code page on the screen, UTF-8 on the disk, both ways: a host file "é" is
+  // listed and got as "é", a save as "Ü" makes a file a file manager shows as "Ü". Names the
+  // code page cannot show (a Polish "ł", bytes that are no UTF-8) are left out of the list.
+  TempDir dir;
+  WriteFile(dir.File("\xC3\xA9.T^W"), OneLineDesignText());  // é
+  WriteFile(dir.File("\xC5\x82.T^W"), ZeroDesignText());     // ł
+  WriteFile(dir.File("\x9A.T^W"), ZeroDesignText());         // Ü in the code page, raw
+  const auto run = RunHeadless(
+      "twl", "G{SNAP list}\xC3\xA9\n{WAIT 1}M{SNAP table}Y\n\xC3\x9C\n{SNAP saved}Gx{SNAP again}",
+      dir);
+  EXPECT_EQ(run.status, 3) << run.stderr_text;
+  EXPECT_EQ(run.Row("list", 3), "\xC3\xA9       .T^W      " + std::string(62, ' '));
+  EXPECT_EQ(run.Row("table", 9).substr(55, 5), " 157 ");
+  EXPECT_EQ(ReadFile(dir.File("\xC3\x9C.T^W")), OneLineDesignText());
+  // Listed again with the new file, still without the two the code page cannot show.
+  const std::string listed = run.Row("again", 3);
+  EXPECT_NE(listed.find("\xC3\xA9       .T^W"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("\xC3\x9C       .T^W"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find(".T^W", listed.find(".T^W", listed.find(".T^W") + 1) + 1),
+            std::string::npos)
+      << listed;
+}
+
 TEST(DiskGetTest, AMissingNameIsToldAndTheListComesAgain) {
   TempDir dir;
   WriteFile(dir.File("ONE.T^W"), OneLineDesignText());

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "disk_fixtures.h"
+#include "platform/code_page.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -110,6 +112,28 @@ TEST(DosNamesTest, WildcardsMatchNameAndExtensionApartWhateverTheCase) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MatchesDosPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+  }
+}
+
+TEST(CodePageNamesTest, NamesMapBothWaysBetweenTheCodePageAndUtf8) {
+  const struct {
+    std::string host;                    // UTF-8
+    std::optional<std::string> machine;  // code page 437
+  } cases[] = {
+      {"ABC.T^W", "ABC.T^W"},         {"\xC3\xA9", "\x82"},  // é
+      {"\xC3\x9C", "\x9A"},                                  // Ü
+      {"\xE2\x96\x88", "\xDB"},                              // the full block
+      {"\xC5\x82", std::nullopt},                            // ł: not in the code page
+      {"\x9A", std::nullopt},                                // a raw code page byte is no UTF-8
+      {"\xC3", std::nullopt},                                // cut short
+      {"\xC1\xA9", std::nullopt},                            // an overlong form
+      {"\xE2\x98\xBA", std::nullopt},  // a smiley, which the code page shows only as code 1
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8ToCodePage(c.host), c.machine) << c.host;
+    if (c.machine) {
+      EXPECT_EQ(CodePageToUtf8(*c.machine), c.host) << c.host;
+    }
   }
 }
 

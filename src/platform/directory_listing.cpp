@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/dos_names.h"
 #include "platform/failure.h"
 #include "platform/machine.h"
@@ -48,14 +50,17 @@ void Machine::ListDirectory(std::string_view pattern) {
     throw Failure{errno == ENOENT || errno == ENOTDIR ? 76 : FileErrorCode(errno)};
   int shown = 0;
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (!IsDosFileName(name) || !MatchesDosPattern(name, wildcard)) continue;
+    const std::string host_name = entry->d_name;
+    if (host_name == "." || host_name == "..") continue;
+    // Names are UTF-8 here and code page text on the machine; one the code page cannot show is
+    // left out, as are names DOS could not hold.
+    const std::optional<std::string> name = Utf8ToCodePage(host_name);
+    if (!name || !IsDosFileName(*name) || !MatchesDosPattern(*name, wildcard)) continue;
     struct stat info {};
-    const std::string path = directory + "/" + name;
+    const std::string path = directory + "/" + host_name;
     if (::stat(path.c_str(), &info) != 0) continue;
     if (screen_.cursor_column() + 17 >= kTextColumns) EndLine();
-    PrintText(EntryField(name, S_ISDIR(info.st_mode)));
+    PrintText(EntryField(*name, S_ISDIR(info.st_mode)));
     ++shown;
   }
   ::closedir(dir);

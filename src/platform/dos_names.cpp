@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/failure.h"
 
 namespace twl {
@@ -40,7 +41,8 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The entry of `directory` whose name equals `component` whatever the case, if any.
+// The entry of `directory` whose name equals `component` (code page text) whatever the case,
+// if any, by its name on this system (UTF-8).
 std::optional<std::string> FindEntry(const std::string& directory, const std::string& component) {
   DIR* dir = ::opendir(directory.c_str());
   if (dir == nullptr) return std::nullopt;
@@ -48,11 +50,14 @@ std::optional<std::string> FindEntry(const std::string& directory, const std::st
   std::optional<std::string> found;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string entry_name = entry->d_name;
-    if (entry_name == component) {
+    // A name the code page cannot show is no name the machine can ask for.
+    const std::optional<std::string> machine_name = Utf8ToCodePage(entry_name);
+    if (!machine_name) continue;
+    if (*machine_name == component) {
       found = entry_name;  // an exact match wins over a match in another case
       break;
     }
-    if (!found && DosUpper(entry_name) == wanted) found = entry_name;
+    if (!found && DosUpper(*machine_name) == wanted) found = entry_name;
   }
   ::closedir(dir);
   return found;
@@ -105,7 +110,7 @@ std::string ResolveDosPath(std::string_view name) {
       continue;
     }
     const std::optional<std::string> found = FindEntry(path, component);
-    path += "/" + (found ? *found : DosUpper(component));
+    path += "/" + (found ? *found : CodePageToUtf8(DosUpper(component)));
     if (!last && !found) throw Failure{76};
   }
   return path;

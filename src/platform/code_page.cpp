@@ -1,0 +1,68 @@
+// Code page 437 and UTF-8, both ways.
+#include "platform/code_page.h"
+
+#include "platform/font.h"
+
+namespace twl {
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+std::string CodePageToUtf8(std::string_view machine_text) {
+  std::string text;
+  for (char c : machine_text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80) {
+      text += c;
+    } else {
+      AppendUtf8(text, Cp437ToUnicode(code));
+    }
+  }
+  return text;
+}
+
+std::optional<std::string> Utf8ToCodePage(std::string_view host_text) {
+  std::string text;
+  for (std::size_t i = 0; i < host_text.size();) {
+    const auto lead = static_cast<unsigned char>(host_text[i]);
+    if (lead < 0x80) {
+      text += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > host_text.size()) return std::nullopt;
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(host_text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      point = (point << 6) | (next & 0x3F);
+    }
+    i += length;
+    // Only the characters the code page shows from 128 up; overlong forms find none of them.
+    const unsigned char code = UnicodeToCp437(point);
+    if (code < 0x80) return std::nullopt;
+    std::string again;
+    AppendUtf8(again, point);
+    if (again.size() != length) return std::nullopt;
+    text += static_cast<char>(code);
+  }
+  return text;
+}
+
+}  // namespace twl
