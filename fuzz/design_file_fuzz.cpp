@@ -103,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (all_writable) {
     twl::DesignNumbers again{};
-    Attempt(machine, [&] { twl::WriteDesignFile(program, "ROUND.T^W"); }, {});
+    // The record as read, written as a design file (the save dialogue's own form writes the
+    // design's numbers instead while the record names no design type).
+    Attempt(machine, [&] { twl::WriteDesignFile(machine, "ROUND.T^W", program.DesignRecord); }, {});
     Attempt(machine, [&] { twl::ReadDesignFile(machine, "ROUND.T^W", again); }, {});
     for (std::size_t entry = 1; entry <= 22; ++entry) {
       const float before = program.DesignRecord[entry];

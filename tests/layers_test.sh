@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers point one way. The folder graph drawn from the includes has no arrow against the
-# grain, and the build holds it: each layer's library sees only the folders below it, so a
-# header from above (or a front end) is not found there, while its own and lower ones are.
+# grain, and the build holds it: each layer's library sees only the folders below it (and each
+# screen folder only core and itself), so a header from above, from a sibling screen folder or
+# from a front end is not found there, while its own and lower ones are.
 # Usage: layers_test.sh <build dir> <source dir>
 set -u
 build=$1
@@ -44,6 +45,13 @@ expect found twl_designer files/name_entry.h
 expect missing twl_designer platform/headless/headless_front_end.h
 expect missing twl_designer platform/sdl/sdl_front_end.h
 expect missing twl_designer manual/manual_printer.h
+expect found twl_screens_design core/screens.h
+expect found twl_screens_design design/design_drawing.h
+expect missing twl_screens_design frame/dispatcher.h
+expect missing twl_screens_design files/name_entry.h
+expect missing twl_screens_files design/design_drawing.h
+expect missing twl_screens_frame help/text_rows.h
+expect missing twl_screens_help frame/start_up.h
 expect found twl_manual manual/manual_text.h
 expect missing twl_manual frame/dispatcher.h
 expect missing twl_platform core/program.h

@@ -19,20 +19,7 @@ add_library(twl_web_front_end STATIC ${web_front_end_sources})
 twl_layer_view(twl_web_front_end platform/web)
 target_link_libraries(twl_web_front_end PUBLIC twl_platform)
 
-twl_sources(core_sources core)
-add_library(twl_core STATIC ${core_sources})
-twl_layer_view(twl_core core)
-target_link_libraries(twl_core PUBLIC twl_platform)
-
-twl_sources(designer_sources frame design palette files help)
-add_library(twl_designer STATIC ${designer_sources})
-twl_layer_view(twl_designer core frame design palette files help)
-target_link_libraries(twl_designer PUBLIC twl_core)
-
-twl_sources(manual_sources manual)
-add_library(twl_manual STATIC ${manual_sources})
-twl_layer_view(twl_manual core manual)
-target_link_libraries(twl_manual PUBLIC twl_core)
+twl_program_layers()
 
 set(web_site ${CMAKE_BINARY_DIR}/site)
 set(web_glue ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_glue.js)

@@ -19,7 +19,8 @@ struct TypeLetter {
   char letter;
   int type;
 };
-constexpr TypeLetter kTypes[] = {{'T', 1010}, {'O', 1020}, {'W', 1030}};
+constexpr TypeLetter kTypes[] = {
+    {'T', kTriangleDesign}, {'O', kOneLineDesign}, {'W', kTwoLineDesign}};
 
 // A record entry as LoadDesign stores it into a whole number: rounded, halves to even. Nothing
 // when it does not fit 16 bits.

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/pin_table.h"
+
 namespace twl::exporter {
 
-constexpr int kPins = 628;
+constexpr int kPins = kPinCount;
 
 // The real pin of a walked pin number. A design from a file can reach pins 0 and 629, which
 // the screen puts at its corner (0, 0); on a real circle they continue the numbering: pin 0 is
