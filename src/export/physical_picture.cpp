@@ -10,6 +10,7 @@
 
 #include "export/cairo_output.h"
 #include "export/file_metadata.h"
+#include "export/thread_raster.h"
 #include "export/true_circle.h"
 #include "platform/ega_colors.h"
 
@@ -27,9 +28,8 @@ void SetColor(cairo_t* cr, std::uint32_t rgb) {
                        (rgb & 0xFF) / 255.0);
 }
 
-// The picture in millimetre units on `cr`.
-void DrawPicture(cairo_t* cr, const std::vector<WalkedChord>& chords, const PictureOptions& options,
-                 const PictureLayout& layout) {
+// The sheet with its pins, in millimetre units on `cr`.
+void DrawSheet(cairo_t* cr, const PictureOptions& options, const PictureLayout& layout) {
   SetColor(cr, options.white_background ? 0xFFFFFFu : 0x000000u);
   cairo_paint(cr);
 
@@ -46,7 +46,14 @@ void DrawPicture(cairo_t* cr, const std::vector<WalkedChord>& chords, const Pict
     }
     cairo_fill(cr);
   }
+}
 
+// The threads as cairo strokes, in millimetre units on `cr` (SVG and PDF).
+void StrokeThreads(cairo_t* cr, const std::vector<WalkedChord>& chords,
+                   const PictureOptions& options, const PictureLayout& layout) {
+  const double cx = layout.centre_x_mm;
+  const double cy = layout.centre_y_mm;
+  const double r = layout.radius_mm;
   cairo_set_line_width(cr, options.thread_width_mm);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // Chords that follow one another in one colour go into one stroke; a new colour is a new
@@ -63,6 +70,30 @@ void DrawPicture(cairo_t* cr, const std::vector<WalkedChord>& chords, const Pict
     }
     cairo_stroke(cr);
   }
+}
+
+// The threads drawn into the PNG's pixels, `scale` pixels a millimetre, one after another in
+// winding order, each over the ones before.
+void RasteriseThreads(cairo_surface_t* surface, const std::vector<WalkedChord>& chords,
+                      const PictureOptions& options, const PictureLayout& layout, double scale) {
+  cairo_surface_flush(surface);
+  const RgbImage image{
+      cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+      cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
+  const double cx = layout.centre_x_mm;
+  const double cy = layout.centre_y_mm;
+  const double r = layout.radius_mm;
+  std::vector<Thread> threads;
+  threads.reserve(chords.size());
+  for (const WalkedChord& walked : chords) {
+    const Point from = PinPoint(walked.chord.start_pin, cx, cy, r);
+    const Point to = PinPoint(walked.chord.end_pin, cx, cy, r);
+    threads.push_back(
+        {from.x * scale, from.y * scale, to.x * scale, to.y * scale,
+         EgaToRgb(options.colors[static_cast<std::size_t>(walked.chord.attribute & 15)])});
+  }
+  DrawThreads(image, threads, options.thread_width_mm * scale);
+  cairo_surface_mark_dirty(surface);
 }
 
 // The design's words, with the circle's size and, for PNG, the resolution.
@@ -186,8 +217,14 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
   {
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), scale, scale);
-    DrawPicture(cr.get(), chords, options, *layout);
+    DrawSheet(cr.get(), options, *layout);
+    if (format != PictureFormat::kPng) StrokeThreads(cr.get(), chords, options, *layout);
     if (!CairoOk(cairo_status(cr.get()), error)) return false;
+  }
+  // Cairo's exact coverage of thousands of long crossing strokes is most of a large PNG's
+  // time; the threads' own rasteriser gives the same picture to the eye in a fraction of it.
+  if (format == PictureFormat::kPng) {
+    RasteriseThreads(surface.get(), chords, options, *layout, scale);
   }
   if (format == PictureFormat::kPng) {
     if (!WriteSurfacePng(surface.get(), file, error, options.dpi, &metadata)) return false;
