@@ -10,43 +10,49 @@ namespace {
 
 constexpr char kTwlAbout[] = R"(Usage: twl [--help | --version]
 
-TWL (Threadwhirl) designs animated thread pictures: threads wound round 628 pins on a circle,
-as triangles or chained chords in up to 16 colours, that spin by rotating the palette. It is
-driven by single keys on its menus; designs are saved as NAME.T^W in the current folder.
-The menus answer upper-case letters only: switch Caps Lock on (the window's title shows CAPS).
+TWL (Threadwhirl) designs animated thread pictures: threads wound round 628
+pins on a circle, as triangles or chained chords in up to 16 colours, that spin
+by rotating the palette. It is driven by single keys on its menus; designs are
+saved as NAME.T^W in the current folder. The menus answer upper-case letters
+only: switch Caps Lock on (the window's title then ends in CAPS).
 )";
 
 constexpr char kDoclstAbout[] = R"(Usage: doclst [--help | --version]
 
-DOCLST prints the ten-page user manual of TWL on the printer named by TWL_PRINTER (by default
-the print spooler, else the file LPT1.PRN in the current folder). TWL starts it from its help
-menu.
+DOCLST prints the ten-page user manual of TWL on the printer named by
+TWL_PRINTER (by default the print spooler, else the file LPT1.PRN in the
+current folder). TWL starts it from its help menu.
 )";
 
 constexpr char kCommon[] = R"(
 Window keys (not passed to the program):
-  PrtSc or Ctrl+F5   save the screen as SCREEN01.PNG, SCREEN02.PNG, ... (640 x 350) in the
-                     current folder; Ctrl+F5 works where the desktop takes PrtSc for itself
+  PrtSc or Ctrl+F5   save the screen as SCREEN01.PNG, SCREEN02.PNG, ...
+                     (640 x 350) in the current folder; Ctrl+F5 works where
+                     the desktop takes PrtSc for itself
   Alt+Enter or F11   full screen on and off
   Caps Lock          the emulated keyboard's own Caps Lock
-  a mouse click      on a menu line such as "(T) = Triangle Rotate Function" types its letter
-  closing the window ends the program, like switching the machine off
+  a mouse click      on a menu line such as "(T) = Triangle Rotate Function"
+                     types its letter
+  Closing the window ends the program, like switching the machine off.
 
 Environment variables of the window:
-  TWL_FULLSCREEN=1          start full screen
-  TWL_SCALE=smooth          (default) scale up by whole multiples, then smoothly to the
-                            window's size: every pixel row equally high, edges crisp
-  TWL_SCALE=nearest         plain nearest-pixel scaling
-  TWL_CAPSLOCK=on           the emulated Caps Lock starts on (otherwise as the desktop's)
+  TWL_FULLSCREEN=1         start full screen
+  TWL_SCALE=smooth         (default) scale up by whole multiples, then smoothly
+                           to the window's size: every pixel row equally high,
+                           edges crisp
+  TWL_SCALE=nearest        plain nearest-pixel scaling
+  TWL_CAPSLOCK=on          the emulated Caps Lock starts on (otherwise as the
+                           desktop's)
   TWL_SCREEN_PRINT_ASPECT=4:3
-                            each screen print also saves a 640 x 480 copy at 4:3,
-                            SCREENnn-4x3.PNG beside SCREENnn.PNG
+                           each screen print also saves a 640 x 480 copy at
+                           4:3, SCREENnn-4x3.PNG beside SCREENnn.PNG
 
 Other environment variables:
-  TWL_DISPLAY=headless      no window: keys from the script TWL_KEYS, snapshots into the
-                            folder TWL_SNAPSHOTS, virtual time (see the README)
-  TWL_PRINTER               the printer: a file or device to append to, or |command
-  TWL_ADAPTER               the display adapter: EGA (default), CGA or MDA
+  TWL_DISPLAY=headless     no window: keys from the script TWL_KEYS, snapshots
+                           into the folder TWL_SNAPSHOTS, virtual time
+  TWL_PRINTER              the printer: a file or device to append to, or
+                           |command to pipe into
+  TWL_ADAPTER              the display adapter: EGA (default), CGA or MDA
 
 Options:
   --help      shows this and ends
