@@ -92,11 +92,11 @@ TEST(ExportTemplateTest, TiledPdfHasEveryPageAndSvgOneFileAPage) {
   const testkit::ExportRun pdf = RunExportProgram(dir, "template --diameter 300mm -o t.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.stderr_text;
   const std::string bytes = testkit::ReadFile(dir.File("t.pdf"));
-  EXPECT_EQ(testkit::PdfPageCount(bytes), 4);
+  EXPECT_EQ(testkit::PdfPageCount(bytes), 1 + 4);  // the map of the sheets, then the pages
 
   const testkit::ExportRun svg = RunExportProgram(dir, "template --diameter 300mm -o t.svg");
   ASSERT_EQ(svg.status, 0) << svg.stderr_text;
-  for (const char* name : {"t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg"}) {
+  for (const char* name : {"t-map.svg", "t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg"}) {
     EXPECT_TRUE(testkit::FileExists(dir.File(name))) << name;
   }
   EXPECT_FALSE(testkit::FileExists(dir.File("t.svg")));

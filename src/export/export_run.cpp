@@ -224,6 +224,7 @@ class Run {
     options.diameter = *options_.diameter;
     if (!options_.paper_none) options.paper = options_.page;
     options.min_spacing_mm = options_.min_spacing_mm;
+    options.all_pages = options_.all_pages;
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;
@@ -233,9 +234,24 @@ class Run {
     if (!WriteTemplate(options, format, options_.output, written, error)) {
       return Fail(options_.output, error);
     }
-    if (written.size() > 1) {
-      err_ << kProgram << ": " << options_.output << ": the template takes " << written.size()
-           << " pages, written as " << written.front() << " to " << written.back() << "\n";
+    const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
+    if (pages.count() > 1) {
+      const int left_out = pages.count() - pages.printed_count();
+      err_ << kProgram << ": " << options_.output << ": the template takes "
+           << pages.printed_count() << " pages";
+      if (written.size() > 1) {
+        err_ << ", written as " << written[1] << " to " << written.back()
+             << ", with a map of the sheets in " << written.front();
+      } else {
+        err_ << " and a map of the sheets before them";
+      }
+      if (left_out > 0) {
+        err_ << "; " << (left_out == 1 ? "one page" : std::to_string(left_out) + " pages")
+             << " of its grid of " << pages.rows << " by " << pages.columns
+             << " without pins left out (--all-pages prints " << (left_out == 1 ? "it" : "them")
+             << ")";
+      }
+      err_ << "\n";
     }
     return kDone;
   }

@@ -10,27 +10,17 @@
 #include <memory>
 
 #include "export/cairo_output.h"
+#include "export/template_page_marks.h"
+#include "export/template_text.h"
 
 namespace twl::exporter {
 
 namespace {
 
-constexpr double kPageMarginMm = 10;
 constexpr double kSheetMarginMm = 5;  // round the labels
 constexpr double kLongTickMm = 4;
 constexpr double kShortTickMm = 2.5;
-constexpr double kDigitHeightPerEm = 0.73;  // the height of a digit in the sans-serif font
 constexpr double kThinLineMm = 0.15;
-
-void Text(cairo_t* cr, const std::string& text, double cx, double cy, double digit_height_mm) {
-  cairo_set_font_size(cr, digit_height_mm / kDigitHeightPerEm);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
-  cairo_move_to(cr, cx - (extents.x_bearing + extents.width / 2),
-                cy - (extents.y_bearing + extents.height / 2));
-  cairo_show_text(cr, text.c_str());
-  cairo_new_path(cr);
-}
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -38,8 +28,24 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+// "circle 500 mm across, pins 2.5 mm apart".
+std::string SizeLine(double diameter_mm, LengthUnit unit) {
+  return "circle " + FormatLength(diameter_mm, unit) + " across, pins " +
+         FormatLength(PinSpacing(diameter_mm), LengthUnit::kMillimetre) + " apart";
+}
+
+// The centre's bar is a round length that fits well inside the circle.
+double CentreBarMm(double radius_mm) {
+  return radius_mm > 60 ? 50 : 10;
+}
+
+std::string BarWords(double bar_mm) {
+  return "print at actual size: this bar is " + Fixed(bar_mm, 0) + " mm";
+}
+
 // Pin marks, ticks, numbers, the pin-1 mark, the direction arrow and the centre's notes.
-void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptions& options) {
+void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptions& options,
+                  Point notes, const std::string& warning) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -82,8 +88,8 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
     const bool first = mark.pin == 1;
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                            first ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    Text(cr, mark.label, mark.label_centre.x, mark.label_centre.y,
-         layout.label_height_mm * (first ? 1.3 : 1.0));
+    CentredText(cr, mark.label, mark.label_centre.x, mark.label_centre.y,
+                layout.label_height_mm * (first ? 1.3 : 1.0));
   }
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
@@ -119,92 +125,36 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   cairo_close_path(cr);
   cairo_fill(cr);
   const double middle = (start + end) / 2;
-  Text(cr, "clockwise", cx + (arrow_radius - wedge * 1.5) * std::cos(middle),
-       cy + (arrow_radius - wedge * 1.5) * std::sin(middle), layout.label_height_mm * 0.8);
+  CentredText(cr, "clockwise", cx + (arrow_radius - wedge * 1.5) * std::cos(middle),
+              cy + (arrow_radius - wedge * 1.5) * std::sin(middle), layout.label_height_mm * 0.8);
 
-  // The centre: a cross, what the template is, and a bar to check the print's scale.
-  const double note = std::clamp(r / 25, 1.5, 5.0);
+  // The centre: a cross; round `notes`, what the template is and a bar to check the print's
+  // scale (and on a template of one sheet the spacing warning).
+  const double note = layout.note_height_mm;
   cairo_set_line_width(cr, kThinLineMm);
   cairo_move_to(cr, cx - note * 2, cy);
   cairo_line_to(cr, cx + note * 2, cy);
   cairo_move_to(cr, cx, cy - note * 2);
   cairo_line_to(cr, cx, cy + note * 2);
   cairo_stroke(cr);
-  const LengthUnit unit = options.diameter.unit;
-  const double spacing = PinSpacing(2 * r);
-  Text(cr, "TWL pin template: 628 pins", cx, cy - note * 7, note);
-  Text(cr,
-       "circle " + FormatLength(2 * r, unit) + " across, pins " +
-           FormatLength(spacing, LengthUnit::kMillimetre) + " apart",
-       cx, cy - note * 5, note * 0.8);
-  // The bar is a round length that fits well inside the circle.
-  const double bar_mm = r > 60 ? 50 : 10;
+  const double nx = notes.x;
+  const double ny = notes.y;
+  CentredText(cr, "TWL pin template: 628 pins", nx, ny - note * 7, note);
+  CentredText(cr, SizeLine(2 * r, options.diameter.unit), nx, ny - note * 5, note * 0.8);
+  const double bar_mm = CentreBarMm(r);
   cairo_set_line_width(cr, note / 4);
-  cairo_move_to(cr, cx - bar_mm / 2, cy + note * 4);
-  cairo_line_to(cr, cx + bar_mm / 2, cy + note * 4);
+  cairo_move_to(cr, nx - bar_mm / 2, ny + note * 4);
+  cairo_line_to(cr, nx + bar_mm / 2, ny + note * 4);
   cairo_stroke(cr);
-  Text(cr, "print at actual size: this bar is " + Fixed(bar_mm, 0) + " mm", cx, cy + note * 6,
-       note * 0.7);
-}
-
-// The cut line, registration marks, page number and neighbours of page (row, column).
-void DrawPageMarks(cairo_t* cr, const TemplatePages& pages, int row, int column,
-                   const TemplateOptions& options) {
-  const double m = pages.margin_mm;
-  const double w = pages.page_width_mm - 2 * m;
-  const double h = pages.page_height_mm - 2 * m;
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  const int number = row * pages.columns + column + 1;
-  const std::string where =
-      pages.count() > 1
-          ? ", page " + std::to_string(number) + " of " + std::to_string(pages.count()) + " (row " +
-                std::to_string(row + 1) + ", column " + std::to_string(column + 1) + ")"
-          : "";
-  Text(cr, "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit) + where,
-       pages.page_width_mm / 2, pages.page_height_mm - m / 2, 2.2);
-  if (pages.count() == 1) return;
-
-  // Cut along the dashed line and butt the pages edge to edge; the registration marks of
-  // neighbouring pages then meet.
-  const double dash[] = {2, 1.5};
-  cairo_set_line_width(cr, kThinLineMm);
-  cairo_set_dash(cr, dash, 2, 0);
-  cairo_rectangle(cr, m, m, w, h);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  const Point corners[] = {{m, m}, {m + w, m}, {m, m + h}, {m + w, m + h}};
-  for (const Point& c : corners) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, c.x, c.y, 2.5, 0, 2 * std::numbers::pi);
-    cairo_move_to(cr, c.x - 4, c.y);
-    cairo_line_to(cr, c.x + 4, c.y);
-    cairo_move_to(cr, c.x, c.y - 4);
-    cairo_line_to(cr, c.x, c.y + 4);
-  }
-  cairo_stroke(cr);
-  const auto neighbour = [&](int r, int c) {
-    return "page " + std::to_string(r * pages.columns + c + 1);
-  };
-  if (row > 0) Text(cr, "above: " + neighbour(row - 1, column), m + w / 2, m / 2, 2);
-  if (row + 1 < pages.rows) {
-    Text(cr, "below: " + neighbour(row + 1, column), m + w * 0.9, pages.page_height_mm - m / 2, 2);
-  }
-  const auto side_text = [&](const std::string& text, double x, double angle) {
-    cairo_save(cr);
-    cairo_translate(cr, x, m + h / 2);
-    cairo_rotate(cr, angle);
-    Text(cr, text, 0, 0, 2);
-    cairo_restore(cr);
-  };
-  if (column > 0) side_text("left: " + neighbour(row, column - 1), m / 2, -std::numbers::pi / 2);
-  if (column + 1 < pages.columns) {
-    side_text("right: " + neighbour(row, column + 1), pages.page_width_mm - m / 2,
-              std::numbers::pi / 2);
+  CentredText(cr, BarWords(bar_mm), nx, ny + note * 6, note * 0.7);
+  if (!warning.empty()) {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    CentredText(cr, "Warning: " + warning, cx, ny + note * 8, note * 0.6, 1.6 * r);
   }
 }
 
 void DrawPage(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages, int row,
-              int column, const TemplateOptions& options) {
+              int column, const TemplateOptions& options, const std::string& warning) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -214,21 +164,20 @@ void DrawPage(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pa
   cairo_rectangle(cr, m, m, w, h);
   cairo_clip(cr);
   cairo_translate(cr, m - column * w + pages.offset_x_mm, m - row * h + pages.offset_y_mm);
-  DrawTemplate(cr, layout, options);
+  // A template of one sheet says the warning at its centre; tiled pages in their margins.
+  DrawTemplate(cr, layout, options, pages.notes_centre, pages.count() == 1 ? warning : "");
   cairo_restore(cr);
-  if (options.paper) DrawPageMarks(cr, pages, row, column, options);
+  if (options.paper) DrawPageMarks(cr, layout, pages, row, column, options, warning);
 }
 
-std::string PagePath(const std::string& path, int number) {
+std::string PagePath(const std::string& path, const std::string& suffix) {
   const std::size_t slash = path.rfind('/');
   const std::size_t dot = path.rfind('.');
   const bool has_extension =
       dot != std::string::npos && (slash == std::string::npos || dot > slash);
   const std::string stem = has_extension ? path.substr(0, dot) : path;
   const std::string extension = has_extension ? path.substr(dot) : "";
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "-%02d", number);
-  return stem + digits + extension;
+  return stem + "-" + suffix + extension;
 }
 
 }  // namespace
@@ -261,45 +210,28 @@ TemplateLayout LayOutTemplate(double diameter_mm) {
     }
     layout.pins.push_back(mark);
   }
+  layout.note_height_mm = std::clamp(r / 25, 1.5, 5.0);
+
+  // What a cut must not pass through. Pin 1: its number above, the mark, the wedge below.
+  const double lh = layout.label_height_mm;
+  const double wedge = std::max(1.5, lh);
+  const double half = std::max({0.6 * 1.3 * lh * 2, wedge / 2, layout.ring_radius_mm * 1.5}) + 1;
+  const PinMark& first = layout.pins.front();
+  layout.pin1_box = {layout.centre.x - half, first.label_centre.y - 1.3 * lh * 0.75 - 1,
+                     layout.centre.x + half,
+                     layout.centre.y - r + layout.ring_radius_mm * 2 + wedge * 1.2 + 1};
+  // The notes, measured in the font they are set in (the size line as millimetres say it; other
+  // units give lines no longer).
+  const double note = layout.note_height_mm;
+  MeasuringContext measure;
+  const double bar_mm = CentreBarMm(r);
+  const double widest = std::max(
+      {TextWidth(measure.cr, "TWL pin template: 628 pins", note),
+       TextWidth(measure.cr, SizeLine(diameter_mm, LengthUnit::kMillimetre) + "00", note * 0.8),
+       bar_mm, TextWidth(measure.cr, BarWords(bar_mm), note * 0.7)});
+  layout.notes_box = {layout.centre.x - widest / 2 - 1, layout.centre.y - note * 7.8,
+                      layout.centre.x + widest / 2 + 1, layout.centre.y + note * 6.6};
   return layout;
-}
-
-TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options) {
-  TemplatePages best;
-  if (!options.paper) {
-    best.page_width_mm = best.page_height_mm = layout.size_mm;
-    return best;
-  }
-  const double size = layout.size_mm;
-  for (const bool landscape : {false, true}) {
-    TemplatePages pages;
-    pages.page_width_mm = landscape ? options.paper->height_mm : options.paper->width_mm;
-    pages.page_height_mm = landscape ? options.paper->width_mm : options.paper->height_mm;
-    pages.margin_mm = kPageMarginMm;
-    const double w = pages.page_width_mm - 2 * kPageMarginMm;
-    const double h = pages.page_height_mm - 2 * kPageMarginMm;
-    pages.columns = std::max(1, static_cast<int>(std::ceil(size / w - 1e-9)));
-    pages.rows = std::max(1, static_cast<int>(std::ceil(size / h - 1e-9)));
-    pages.offset_x_mm = (pages.columns * w - size) / 2;
-    pages.offset_y_mm = (pages.rows * h - size) / 2;
-    if (!landscape || pages.count() < best.count()) best = pages;
-  }
-  return best;
-}
-
-std::string SpacingWarning(const TemplateOptions& options) {
-  const double spacing = PinSpacing(options.diameter.mm);
-  if (spacing >= options.min_spacing_mm) return "";
-  // The smallest diameter, rounded up to the unit's next tenth so that it really is enough.
-  const LengthUnit unit = options.diameter.unit;
-  const double needed = DiameterForSpacing(options.min_spacing_mm);
-  const double step_mm = unit == LengthUnit::kInch ? kMillimetresPerInch / 10 : 1;  // 0.1 in, 1 mm
-  const double rounded = std::ceil(needed / step_mm - 1e-9) * step_mm;
-  return "pins stand " + FormatLength(spacing, LengthUnit::kMillimetre) + " apart on a circle of " +
-         FormatLength(options.diameter.mm, unit) + ", less than the " +
-         FormatLength(options.min_spacing_mm, LengthUnit::kMillimetre) +
-         " a nail and thread need; the smallest diameter that gives it is " +
-         FormatLength(rounded, unit);
 }
 
 bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const std::string& path,
@@ -314,29 +246,45 @@ bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const 
   }
   const TemplateLayout layout = LayOutTemplate(options.diameter.mm);
   const TemplatePages pages = PaginateTemplate(layout, options);
+  const std::string warning = SpacingWarning(options);
   const double width_pt = pages.page_width_mm * kPointsPerMillimetre;
   const double height_pt = pages.page_height_mm * kPointsPerMillimetre;
-  const int files = format == TemplateFormat::kSvg ? pages.count() : 1;
+  // The sheets to print, by their number on the grid (0..count-1); -1 is the map of the sheets,
+  // which comes first when the template is tiled.
+  std::vector<int> sheets;
+  if (pages.count() > 1) sheets.push_back(-1);
+  for (int page = 0; page < pages.count(); ++page) {
+    if (pages.printed[static_cast<std::size_t>(page)]) sheets.push_back(page);
+  }
+  const bool one_file = format == TemplateFormat::kPdf || sheets.size() == 1;
   std::vector<std::unique_ptr<OutputFile>> outputs;
-  for (int i = 0; i < files; ++i) {
-    outputs.push_back(std::make_unique<OutputFile>(files == 1 ? path : PagePath(path, i + 1)));
+  for (const int sheet : sheets) {
+    if (one_file && !outputs.empty()) break;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", sheet + 1);
+    outputs.push_back(
+        std::make_unique<OutputFile>(one_file ? path : PagePath(path, sheet < 0 ? "map" : number)));
     if (!outputs.back()->is_open()) {
       error = outputs.back()->error();
       return false;
     }
   }
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
-  for (int page = 0; page < pages.count(); ++page) {
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (format == TemplateFormat::kSvg) {
       // Cairo labels the document's numbers with the unit as they stand: the SVG is made in
       // millimetres, its user unit 1 mm.
-      surface.reset(cairo_svg_surface_create_for_stream(
-          WriteToOutputFile, outputs[static_cast<std::size_t>(page)].get(), pages.page_width_mm,
-          pages.page_height_mm));
+      surface.reset(cairo_svg_surface_create_for_stream(WriteToOutputFile,
+                                                        outputs[one_file ? 0 : i].get(),
+                                                        pages.page_width_mm, pages.page_height_mm));
       cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
-    } else if (page == 0) {
+    } else if (i == 0) {
       surface.reset(cairo_pdf_surface_create_for_stream(WriteToOutputFile, outputs[0].get(),
                                                         width_pt, height_pt));
+      const std::string title =
+          "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
     }
     if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
     {
@@ -344,7 +292,13 @@ bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const 
       if (format == TemplateFormat::kPdf) {
         cairo_scale(cr.get(), kPointsPerMillimetre, kPointsPerMillimetre);
       }
-      DrawPage(cr.get(), layout, pages, page / pages.columns, page % pages.columns, options);
+      const int sheet = sheets[i];
+      if (sheet < 0) {
+        DrawSheetMap(cr.get(), layout, pages, options, warning);
+      } else {
+        DrawPage(cr.get(), layout, pages, sheet / pages.columns, sheet % pages.columns, options,
+                 warning);
+      }
       if (format == TemplateFormat::kPdf) cairo_show_page(cr.get());
       if (!CairoOk(cairo_status(cr.get()), error)) return false;
     }

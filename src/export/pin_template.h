@@ -1,8 +1,11 @@
 // The pin template: the 628 pins of a circle at 1:1, to lay on a board and nail through. Every
 // pin is marked, every fifth has a short tick and every tenth a long one with its number; pin 1
 // has its own mark and an arrow shows the clockwise direction of the numbering. A template
-// larger than one sheet is tiled across A4 or Letter pages with cut lines, registration marks
-// and page numbers; a template too close for a nail and thread is warned about.
+// larger than one sheet is tiled across pages with cut lines, registration marks, page numbers,
+// a scale bar and the page's place on a small map of the sheets; the cuts never pass through
+// pin 1's mark and number, nor through the title and scale bar at the centre. Pages without pins
+// are left out unless asked for, and a page of its own maps the sheets. A template too close for
+// a nail and thread is warned about on every page.
 #pragma once
 
 #include <optional>
@@ -20,6 +23,15 @@ struct TemplateOptions {
   Length diameter;
   std::optional<PaperSize> paper;  // none: one sheet the size of the template
   double min_spacing_mm = 5;       // what a nail and a thread need between pins
+  bool all_pages = false;          // print the pages without pins too
+};
+
+// A rectangle on the template, in millimetres.
+struct Box {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
 };
 
 // One pin's marks, in millimetres on the template (its top left corner at 0, 0).
@@ -38,7 +50,10 @@ struct TemplateLayout {
   double radius_mm = 0;
   double ring_radius_mm = 0;  // the small ring round each pin
   double label_height_mm = 0;
+  double note_height_mm = 0;  // the digit height of the title at the centre
   std::vector<PinMark> pins;  // pins 1..628 in order
+  Box pin1_box;               // pin 1's mark, tick, number and wedge: never cut
+  Box notes_box;  // the title, the size line and the scale bar round `centre`: never cut
 };
 
 TemplateLayout LayOutTemplate(double diameter_mm);
@@ -53,7 +68,12 @@ struct TemplatePages {
   // Where the template's top left corner stands on the grid of printed parts.
   double offset_x_mm = 0;
   double offset_y_mm = 0;
+  // Where the notes (title, size, scale bar) are centred: the circle's centre, or as near it as
+  // lets them stand whole on one page.
+  Point notes_centre;
+  std::vector<bool> printed;  // page by page, row after row: whether it is printed
   int count() const { return columns * rows; }
+  int printed_count() const;
 };
 
 TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options);

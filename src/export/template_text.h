@@ -1,0 +1,29 @@
+// Words on the pin template and its pages: set by the height of their digits, centred on a
+// point, and made smaller where they would be wider than the room they have.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace twl::exporter {
+
+// The width of `text` with digits `digit_height_mm` tall, in the font selected on `cr`.
+double TextWidth(cairo_t* cr, const std::string& text, double digit_height_mm);
+
+// `text` centred on (cx, cy), its digits `digit_height_mm` tall, or smaller so that it is at
+// most `max_width_mm` wide when that is given (> 0).
+void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double digit_height_mm,
+                 double max_width_mm = 0);
+
+// A scratch context for measuring words before anything is drawn, with the template's font.
+struct MeasuringContext {
+  MeasuringContext();
+  ~MeasuringContext();
+  MeasuringContext(const MeasuringContext&) = delete;
+  MeasuringContext& operator=(const MeasuringContext&) = delete;
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
+
+}  // namespace twl::exporter

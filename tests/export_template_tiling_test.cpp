@@ -1,0 +1,118 @@
+// Tiling the pin template so that the pages can be trusted: pin 1 with its number and wedge,
+// and the title and scale bar at the centre, stand whole on one page; every page carries a
+// scale bar, its place on the map of the sheets and the spacing warning; pages without pins are
+// left out unless asked for, and a page maps the sheets.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "export/pin_template.h"
+#include "export_test_kit.h"
+
+namespace twl {
+namespace {
+
+using testkit::RunExportProgram;
+using testkit::TempDir;
+
+// The page (row * columns + column) on which the box stands whole, or -1 when a cut crosses it.
+int PageHolding(const exporter::TemplatePages& pages, double left, double top, double right,
+                double bottom) {
+  const double w = pages.page_width_mm - 2 * pages.margin_mm;
+  const double h = pages.page_height_mm - 2 * pages.margin_mm;
+  const int column = static_cast<int>((left + pages.offset_x_mm) / w);
+  const int row = static_cast<int>((top + pages.offset_y_mm) / h);
+  if (static_cast<int>((right + pages.offset_x_mm) / w) != column) return -1;
+  if (static_cast<int>((bottom + pages.offset_y_mm) / h) != row) return -1;
+  return row * pages.columns + column;
+}
+
+TEST(ExportTemplateTilingTest, CutsPassClearOfPin1AndTheNotes) {
+  const struct {
+    double diameter_mm;
+    const char* paper;
+  } cases[] = {{300, "A4"},  {334, "A4"},     {500, "A4"},       {700, "Letter"}, {1000, "A4"},
+               {1000, "A3"}, {1200, "Legal"}, {1500, "Tabloid"}, {2000, "A4"},    {400, "A4"}};
+  for (const auto& c : cases) {
+    exporter::TemplateOptions options;
+    options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
+    options.paper = exporter::FindPaper(c.paper);
+    const exporter::TemplateLayout layout = exporter::LayOutTemplate(c.diameter_mm);
+    const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
+    const std::string what = std::to_string(c.diameter_mm) + " mm on " + c.paper;
+    ASSERT_GT(pages.count(), 1) << what;
+    // Pin 1's box holds its mark and its number.
+    const exporter::Box& pin1 = layout.pin1_box;
+    const exporter::PinMark& first = layout.pins.front();
+    EXPECT_LT(pin1.left, first.at.x);
+    EXPECT_GT(pin1.right, first.at.x);
+    EXPECT_LT(pin1.top, first.label_centre.y - layout.label_height_mm / 2);
+    EXPECT_GT(pin1.bottom, first.at.y);
+    const int page = PageHolding(pages, pin1.left, pin1.top, pin1.right, pin1.bottom);
+    ASSERT_GE(page, 0) << what << ": a cut crosses pin 1";
+    EXPECT_TRUE(pages.printed[static_cast<std::size_t>(page)]) << what;
+    // The notes, moved from the centre only as far as they must.
+    const exporter::Box& notes = layout.notes_box;
+    const double dx = pages.notes_centre.x - layout.centre.x;
+    const double dy = pages.notes_centre.y - layout.centre.y;
+    EXPECT_GE(
+        PageHolding(pages, notes.left + dx, notes.top + dy, notes.right + dx, notes.bottom + dy), 0)
+        << what << ": a cut crosses the title or the scale bar";
+    // The pages still cover the whole template.
+    const double w = pages.page_width_mm - 2 * pages.margin_mm;
+    const double h = pages.page_height_mm - 2 * pages.margin_mm;
+    EXPECT_GE(pages.offset_x_mm, 0);
+    EXPECT_GE(pages.offset_y_mm, 0);
+    EXPECT_LE(pages.offset_x_mm + layout.size_mm, pages.columns * w + 1e-9) << what;
+    EXPECT_LE(pages.offset_y_mm + layout.size_mm, pages.rows * h + 1e-9) << what;
+  }
+}
+
+TEST(ExportTemplateTilingTest, PagesWithoutPinsAreLeftOutAndTheMapComesFirst) {
+  TempDir dir;
+  // 500 mm on A4: a grid of 3 by 3 whose middle page holds no pin.
+  const auto run = RunExportProgram(dir, "template --diameter 500mm -o t.pdf");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("t.pdf"))), 1 + 8);
+  EXPECT_NE(run.stderr_text.find("t.pdf: the template takes 8 pages and a map of the sheets "
+                                 "before them; one page of its grid of 3 by 3 without pins left "
+                                 "out (--all-pages prints it)\n"),
+            std::string::npos)
+      << run.stderr_text;
+  const auto all = RunExportProgram(dir, "template --diameter 500mm --all-pages -o all.pdf");
+  ASSERT_EQ(all.status, 0) << all.stderr_text;
+  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("all.pdf"))), 1 + 9);
+
+  const auto svg = RunExportProgram(dir, "template --diameter 500mm -o s.svg");
+  ASSERT_EQ(svg.status, 0) << svg.stderr_text;
+  EXPECT_TRUE(testkit::FileExists(dir.File("s-map.svg")));
+  EXPECT_TRUE(testkit::FileExists(dir.File("s-04.svg")));
+  EXPECT_FALSE(testkit::FileExists(dir.File("s-05.svg")));  // the empty middle
+  EXPECT_TRUE(testkit::FileExists(dir.File("s-06.svg")));
+}
+
+// What every page says, where the PDF tools are there to read it.
+TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
+  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "template --diameter 500mm -o t.pdf").status, 0);
+  for (int page = 1; page <= 9; ++page) {
+    const std::string n = std::to_string(page);
+    ASSERT_EQ(std::system(("pdftotext -f " + n + " -l " + n + " '" + dir.File("t.pdf") + "' '" +
+                           dir.File("p.txt") + "'")
+                              .c_str()),
+              0);
+    const std::string text = testkit::ReadFile(dir.File("p.txt"));
+    EXPECT_NE(text.find("50 mm: check the print"), std::string::npos) << "page " << page;
+    EXPECT_NE(text.find("Warning: pins stand 2.5 mm apart"), std::string::npos) << "page " << page;
+    if (page == 1) {
+      EXPECT_NE(text.find("map of the sheets"), std::string::npos) << text;
+      EXPECT_NE(text.find("5 (empty)"), std::string::npos) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace twl
