@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The designer in a real window on a virtual X display under a window manager that takes PrtSc
 # for itself, as a person would use it: the window opens at a whole multiple of 640 x 480 without
-# loading a software OpenGL, shows the main menu in yellow with every screen row equally high,
+# loading a software OpenGL, shows the main menu in yellow with every screen row equally high (also
+# when resized, between bars),
 # takes a key, saves what it shows with Ctrl+F5 (the same picture as a headless run's), opens a
 # menu line that is clicked, tells its state in the title, and ends when the window is closed.
 # Without a display the program says so in one line and fails.
@@ -144,6 +145,25 @@ import -window "$window" "$work/window.png" 2>/dev/null || fail "cannot capture 
 python3 "$source_dir/tests/window_rows_check.py" "$work/SCREEN01.PNG" "$work/window.png" ||
   fail "screen rows are not equally high in the window"
 echo "ok: every screen row is 960 / 350 window rows high"
+
+# Resized, the window shows the 4:3 picture in the middle with bars at the sides, and its rows
+# stay equally high: at 1600 x 480 the screen is 640 x 480 from x = 480.
+xdotool windowsize "$window" 1600 480
+resized_rows() {
+  import -window "$window" "$work/resized.png" 2>/dev/null &&
+    convert "$work/resized.png" -crop 640x480+480+0 +repage "$work/resized-area.png" &&
+    python3 "$source_dir/tests/window_rows_check.py" "$work/SCREEN01.PNG" "$work/resized-area.png" \
+      >"$work/resized.out"
+}
+wait_for 50 resized_rows || fail "the resized window's rows: $(cat "$work/resized.out")"
+for bar in 480x480+0+0 480x480+1120+0; do
+  colours=$(convert "$work/resized.png" -crop "$bar" +repage -format %c histogram:info:- | wc -l)
+  [ "$colours" -eq 1 ] || fail "the bar $bar is not one colour"
+done
+xdotool windowsize "$window" 1280 960
+wait_for 50 test "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1280x960 ||
+  fail "the window did not take its size back"
+echo "ok: resized to 1600 x 480, the picture is 640 x 480 between two bars, rows equally high"
 
 # A click on a menu line types its letter: the palette menu opens, as "P" opens it headless.
 click_cell() {  # row, column of the screen's text grid, in the 1280 x 960 window
