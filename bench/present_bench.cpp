@@ -14,6 +14,7 @@
 #include "bench_window.h"
 #include "platform/screen.h"
 #include "platform/sdl/frame_colors.h"
+#include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/renderer_choice.h"
 
@@ -130,7 +131,24 @@ void PresentAfterPaletteChangeAgainstSdl(benchmark::State& state) {
                  std::to_string(height) + ", SDL renderer " + bare.renderer_name());
 }
 
+// The frame scaled into the 1280 x 960 area on the processor, smooth or nearest-pixel.
+void ScaleFrameTo1280x960(benchmark::State& state, ScaleMode mode) {
+  Screen screen;
+  DrawDesign(screen);
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  ConvertFrame(screen, frame.data(), kScreenWidth * 4);
+  std::vector<std::uint32_t> target(static_cast<std::size_t>(1280) * 960);
+  FrameScaler scaler(kScreenWidth, kScreenHeight, 1280, 960, mode);
+  for (auto _ : state) {
+    scaler.Scale(frame.data(), kScreenWidth, target.data(), 1280);
+    benchmark::DoNotOptimize(target.data());
+  }
+}
+
 BENCHMARK(ConvertFrameOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScaleFrameTo1280x960, Smooth, ScaleMode::kSmooth)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScaleFrameTo1280x960, Nearest, ScaleMode::kNearest)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(PresentAfterPaletteChangeAgainstSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

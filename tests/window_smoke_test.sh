@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The designer in a real window on a virtual X display under a window manager that takes PrtSc
 # for itself, as a person would use it: the window opens at a whole multiple of 640 x 480 without
-# loading a software OpenGL, shows the main menu in yellow with every screen row equally high (also
-# when resized, between bars),
-# takes a key, saves what it shows with Ctrl+F5 (the same picture as a headless run's), opens a
-# menu line that is clicked, tells its state in the title, and ends when the window is closed.
+# loading a software OpenGL, shows the main menu in yellow with every screen row equally high
+# (resized too, between bars), takes a key, saves what it shows with Ctrl+F5 (the same picture as
+# a headless run's), opens a menu line that is clicked, tells its state in the title, and ends
+# when the window is closed; the scaling and full-screen settings do what they say.
 # Without a display the program says so in one line and fails.
 # Usage: window_smoke_test.sh <build dir> <source dir>; exit 77 (skipped) without Xvfb & co.
 set -u
