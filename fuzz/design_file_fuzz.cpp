@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a design file. Reading must end in 22 finite numbers or in code 62
 // (too short) or 6 (a number too large), loading in a design or code 6; a read record written
-// again reads back to the same values. Anything else stops the fuzzer.
+// again reads back to the same values; a loaded design walks its chords on the pin table or
+// ends in 6, 9 or 11. Anything else stops the fuzzer.
 #include <unistd.h>
 
 #include <cmath>
@@ -8,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/chord_walk.h"
 #include "core/design_file.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
@@ -62,6 +65,26 @@ int Attempt(twl::Machine& machine, Operation&& operation, std::initializer_list<
   return 0;
 }
 
+// The chord walk of a loaded design, as the drawing of its type walks it: it ends after its
+// pass count or in code 11 (no colours or index), 6 (too many passes, a pin sum beyond 16
+// bits) or 9 (a colour position or pin beyond the tables); every chord stays on the pin table.
+void WalkLoadedDesign(twl::Machine& machine, const twl::Program& program) {
+  const std::optional<twl::WindingMode> mode = twl::WindingModeOf(program.DesignType);
+  if (!mode) return;
+  Attempt(machine,
+          [&] {
+            twl::ChordWalk walk(twl::WindingOf(program, *mode));
+            for (int pass = 1; pass <= walk.PassCount(); ++pass) {
+              walk.WalkPass([](const twl::Chord& chord) {
+                Check(chord.start_pin >= twl::kLowestPin && chord.start_pin <= twl::kHighestPin &&
+                          chord.end_pin >= twl::kLowestPin && chord.end_pin <= twl::kHighestPin,
+                      "a chord off the pin table");
+              });
+            }
+          },
+          {6, 9, 11});
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Written with 7 digits, the very largest reals round past the largest real.
     all_writable = all_writable && std::fabs(value) <= 3.4e38f;
   }
-  Attempt(machine, [&] { twl::LoadDesign(program); }, {6});
+  const int load_code = Attempt(machine, [&] { twl::LoadDesign(program); }, {6});
+  if (load_code == 0) WalkLoadedDesign(machine, program);
 
   if (all_writable) {
     twl::DesignNumbers again{};

@@ -45,7 +45,11 @@ wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/x
 export DISPLAY=":$(head -n1 "$work/display")"
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
-window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# Under AddressSanitizer the system's display libraries (the desktop bus under SDL) leave
+# blocks of their own behind at exit; those are suppressed by library name, ours still count.
+source_dir=$(cd "${2:-$(dirname "$0")/..}" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp:print_suppressions=0"
+window_asan="${ASAN_OPTIONS:-}"
 (cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!
 find_window() { window=$(xdotool search --name '^TWL( |$)' 2>/dev/null | head -n1) && [ -n "$window" ]; }

@@ -86,9 +86,10 @@ openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 100 wm_running || fail "the window manager did not start: $(cat "$work/openbox.log")"
-# Under AddressSanitizer the system's display libraries (D-Bus, the GL driver) leave blocks of
-# their own behind at exit; those are not the program's, so leak checking is off for the window.
-window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# Under AddressSanitizer the system's display libraries (the desktop bus under SDL) leave
+# blocks of their own behind at exit; those are suppressed by library name, ours still count.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp:print_suppressions=0"
+window_asan="${ASAN_OPTIONS:-}"
 
 (cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!

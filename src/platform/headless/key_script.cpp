@@ -95,6 +95,18 @@ bool ParseCharacterCode(const std::string& text, int& code) {
   return code <= 255;
 }
 
+// A command as the message about it shows it, on one line: "{CHR abc}"; control characters
+// (a line end inside the braces) as "?", and a long command cut short.
+std::string Quoted(const std::string& command) {
+  constexpr std::size_t kShownCharacters = 60;
+  std::string shown;
+  for (char c : command.substr(0, kShownCharacters)) {
+    shown += static_cast<unsigned char>(c) < 32 || c == 127 ? '?' : c;
+  }
+  if (command.size() > kShownCharacters) shown += "...";
+  return "\"{" + shown + "}\"";
+}
+
 bool IsSnapshotName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name) {
@@ -139,13 +151,13 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
       if (word == "WAIT") {
         double seconds = 0;
         if (!ParseSeconds(argument, seconds)) {
-          error = "bad wait \"{" + command + "}\"";
+          error = "bad wait " + Quoted(command);
           return false;
         }
         pending_delay += seconds;
       } else if (word == "SNAP") {
         if (!IsSnapshotName(argument)) {
-          error = "bad snapshot name \"{" + command + "}\" (letters, digits, - _ . only)";
+          error = "bad snapshot name " + Quoted(command) + " (letters, digits, - _ . only)";
           return false;
         }
         // A snapshot is due at the script's time at its place; the wait before it also counts
@@ -155,14 +167,14 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
       } else if (word == "CHR") {
         int code = 0;
         if (!ParseCharacterCode(argument, code)) {
-          error = "bad character code \"{" + command + "}\"";
+          error = "bad character code " + Quoted(command);
           return false;
         }
         add_key(CharKey(static_cast<unsigned char>(code)));
       } else if (const auto named = NamedKeys().find(command); named != NamedKeys().end()) {
         add_key(named->second);
       } else {
-        error = "unknown key \"{" + command + "}\"";
+        error = "unknown key " + Quoted(command);
         return false;
       }
     } else {
