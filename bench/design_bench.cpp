@@ -2,7 +2,7 @@
 // and the pass number after every pass and one key poll a pass, on the headless display, against
 // SDL's software renderer clearing an 8-bit surface and drawing the same chords as one polyline
 // per colour, both in turn in every iteration. And the same drawing screen on the window front
-// end, whose difference to the headless one is what showing the growing picture costs.
+// end against the headless one, which tells what showing the growing picture costs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -59,21 +59,40 @@ void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
 }
 
 // The same drawing screen on the window front end, which presents the growing picture at most
-// once per display refresh.
-void DrawingInWindow(benchmark::State& state, WindingDesign design) {
+// once per display refresh, against the headless one in turn in every iteration: the ratio is
+// what showing the picture as it grows costs.
+void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign design) {
+  using Clock = std::chrono::steady_clock;
   BenchDisplay& display = SharedDisplay();
   if (!display.window) {
     state.SkipWithError(display.error.c_str());
     return;
   }
+  Designer headless;
+  SetDesign(headless.program, design);
+  double window_seconds = 0;
+  double headless_seconds = 0;
   {
     Machine machine(*display.window);
     Program program(machine);
-    SetUpDesigner(program);
+    machine.SetDisplayMode(DisplayMode::kGraphics);
+    program.PinTable = ComputePinTable();
     SetDesign(program, design);
-    for (auto _ : state) DrawOnce(program, design);
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      DrawOnce(program, design);
+      const auto middle = Clock::now();
+      DrawOnce(headless.program, design);
+      const auto end = Clock::now();
+      window_seconds += std::chrono::duration<double>(middle - start).count();
+      headless_seconds += std::chrono::duration<double>(end - middle).count();
+    }
   }
   display.window->Attach(display.screen);  // the machine's screen is gone
+  const auto drawings = static_cast<double>(state.iterations());
+  state.counters["window_ms"] = 1000 * window_seconds / drawings;
+  state.counters["headless_ms"] = 1000 * headless_seconds / drawings;
+  state.counters["window_over_headless"] = window_seconds / headless_seconds;
   state.SetLabel(SDL_GetCurrentVideoDriver());
 }
 
@@ -83,9 +102,9 @@ BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Demo3_short_chords, DemoWinding(3))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawingInWindow, Demo3_short_chords, DemoWinding(3))
+BENCHMARK_CAPTURE(DrawingInWindowAgainstHeadless, Demo3_short_chords, DemoWinding(3))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawingInWindow, OneLine_32767_passes, LargestOneLine())
+BENCHMARK_CAPTURE(DrawingInWindowAgainstHeadless, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
