@@ -18,6 +18,10 @@ for tool in mmdebstrap unshare chroot cpack dpkg-deb dpkg-shlibdeps python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 grep -q '^TWL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && skip "a sanitizer build is not packaged"
+# The root is made from Debian's mirror in the release this machine runs, so the package's
+# dependencies are those it was built against.
+distribution=$(. /etc/os-release && echo "${ID:-}")
+[ "$distribution" = debian ] || skip "the fresh root is made for Debian, and this is ${distribution:-unknown}"
 
 started=$(date +%s)
 # Everything lives in the build folder, so a clean machine starts from nothing.
