@@ -127,7 +127,8 @@ void Store(std::uint8_t* at, std::uint64_t ink8) {
 }
 
 // Any run along a row: up to 16 pixels by two stores that may overlap, longer ones at once.
-void FillRow(std::uint8_t* at, int count, std::uint8_t ink) {
+[[gnu::always_inline]] inline void FillRow(std::uint8_t* at, std::ptrdiff_t count,
+                                           std::uint8_t ink) {
   const std::uint64_t ink8 = ink * std::uint64_t{0x0101010101010101};
   if (count > 16) {
     std::memset(at, ink, static_cast<std::size_t>(count));
@@ -150,9 +151,9 @@ void FillRow(std::uint8_t* at, int count, std::uint8_t ink) {
 // overlap; longer runs store `kWidth` at a time. The width is chosen once for the whole line, so
 // no branch depends on the length of a single run.
 template <int kWidth>
-void FillInnerRow(std::uint8_t* at, int count, std::uint64_t ink8) {
+void FillInnerRow(std::uint8_t* at, std::ptrdiff_t count, std::uint64_t ink8) {
   if constexpr (kWidth == 8) {
-    for (int k = 8; k < count; k += 8) Store<8>(at + k - 8, ink8);
+    for (std::ptrdiff_t k = 8; k < count; k += 8) Store<8>(at + k - 8, ink8);
   }
   Store<kWidth>(at, ink8);
   Store<kWidth>(at + count - kWidth, ink8);
@@ -181,31 +182,32 @@ int DivideByTwice(std::uint64_t numerator, int height) {
 class ScreenRuns {
  public:
   ScreenRuns(int length, int height)
-      : height_(height),
+      : reciprocal_(kHalfReciprocals[static_cast<std::size_t>(height)]),
         step_(DivideByTwice(2 * static_cast<std::uint64_t>(length), height)),
-        numerator_(static_cast<std::uint64_t>(length - 1)),
-        numerator_step_(2 * static_cast<std::uint64_t>(length)),
-        last_(DivideByTwice(numerator_, height)) {}
+        scaled_((static_cast<std::uint64_t>(length) - 1) * reciprocal_),
+        scaled_step_(2 * static_cast<std::uint64_t>(length) * reciprocal_),
+        last_(static_cast<std::ptrdiff_t>(scaled_ >> 32)) {}
   // The shortest inner run: an inner run is `step` or `step` + 1 steps long.
-  int step() const { return step_; }
-  int first_length() const { return last_ + 1; }
-  // The length of the next run.
-  int NextLength() {
-    numerator_ += numerator_step_;
-    const int last = DivideByTwice(numerator_, height_);
-    const int length = last - last_;
+  std::ptrdiff_t step() const { return step_; }
+  std::ptrdiff_t first_length() const { return last_ + 1; }
+  // The length of the next run. The numerator grows by 2 length a run, so its product with the
+  // reciprocal grows by a constant too.
+  std::ptrdiff_t NextLength() {
+    scaled_ += scaled_step_;
+    const auto last = static_cast<std::ptrdiff_t>(scaled_ >> 32);
+    const std::ptrdiff_t length = last - last_;
     last_ = last;
     return length;
   }
   // Steps covered so far, the first run's included.
-  int covered() const { return last_ + 1; }
+  std::ptrdiff_t covered() const { return last_ + 1; }
 
  private:
-  int height_;
-  int step_;
-  std::uint64_t numerator_;
-  std::uint64_t numerator_step_;
-  int last_;
+  std::uint64_t reciprocal_;
+  std::ptrdiff_t step_;
+  std::uint64_t scaled_;
+  std::uint64_t scaled_step_;
+  std::ptrdiff_t last_;
 };
 
 // A shallow line on the screen: one horizontal run a row, dx >= dy >= 1, going in x by
@@ -216,17 +218,17 @@ void DrawInsideRows(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int st
   const std::uint64_t ink8 = ink * std::uint64_t{0x0101010101010101};
   const std::ptrdiff_t row_step = std::ptrdiff_t{step_y} * kScreenWidth;
   ScreenRuns runs(dx, dy);
-  int count = runs.first_length();
+  std::ptrdiff_t count = runs.first_length();
   std::uint8_t* low = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
   if constexpr (kStepX < 0) low -= count - 1;
   FillRow(low, count, ink);
   for (int j = 1; j < dy; ++j) {
-    const int next = runs.NextLength();
+    const std::ptrdiff_t next = runs.NextLength();
     low += kStepX > 0 ? count + row_step : row_step - next;
     FillInnerRow<kWidth>(low, next, ink8);
     count = next;
   }
-  const int last = dx + 1 - runs.covered();
+  const std::ptrdiff_t last = dx + 1 - runs.covered();
   low += kStepX > 0 ? count + row_step : row_step - last;
   FillRow(low, last, ink);
 }
@@ -249,17 +251,17 @@ void DrawInsideColumns(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int
                        std::uint8_t ink) {
   const std::ptrdiff_t down = std::ptrdiff_t{step_y} * kScreenWidth;
   ScreenRuns runs(dy, dx);
-  const int step = kStep > 0 ? kStep : runs.step();
+  const std::ptrdiff_t step = kStep > 0 ? kStep : runs.step();
   std::uint8_t* pixel = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
-  for (int k = 0; k < runs.first_length(); ++k, pixel += down) *pixel = ink;
+  for (std::ptrdiff_t k = 0; k < runs.first_length(); ++k, pixel += down) *pixel = ink;
   pixel += step_x;
   for (int i = 1; i < dx; ++i) {
-    const std::ptrdiff_t carry_down = down & -std::ptrdiff_t{runs.NextLength() - step};
+    const std::ptrdiff_t carry_down = down & -(runs.NextLength() - step);
     pixel[(step - 1) * down + carry_down] = ink;
-    for (int k = 0; k < step; ++k, pixel += down) *pixel = ink;
+    for (std::ptrdiff_t k = 0; k < step; ++k, pixel += down) *pixel = ink;
     pixel += carry_down + step_x;
   }
-  for (int y = runs.covered(); y <= dy; ++y, pixel += down) *pixel = ink;
+  for (std::ptrdiff_t y = runs.covered(); y <= dy; ++y, pixel += down) *pixel = ink;
 }
 
 // A line wholly on the screen, the case of every chord between pins.
