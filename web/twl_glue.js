@@ -21,6 +21,7 @@ var TWL = (function () {
   const keys = [];
   let waiter = null;          // the suspended program: { wakeUp, onKey, timer }
   let frontEnd = 0;
+  let keysWaiting = 0;        // where the front end reads how many keys wait (an int32)
   let canvas = null;
   let context = null;
   let image = null;
@@ -131,13 +132,20 @@ var TWL = (function () {
     typeKey(code);
   }
 
+  function countKeys() {
+    if (keysWaiting) HEAP32[keysWaiting >> 2] = keys.length;
+  }
+
   function typeKey(code) {
     keys.push(code);
+    countKeys();
     if (waiter !== null && waiter.onKey) resume();
   }
 
   function takeKey() {
-    return keys.length > 0 ? keys.shift() : -1;
+    const key = keys.length > 0 ? keys.shift() : -1;
+    countKeys();
+    return key;
   }
 
   function resume() {
@@ -410,8 +418,10 @@ var TWL = (function () {
 
   // ---- the program's start and end
 
-  function attach(pointer) {
+  function attach(pointer, keysWaitingPointer) {
     frontEnd = pointer;
+    keysWaiting = keysWaitingPointer;
+    countKeys();
   }
 
   function finished(status, lastRows, rgba) {

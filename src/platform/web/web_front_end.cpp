@@ -21,6 +21,9 @@ namespace {
 // A frame's time: frames are shown at most this often while the program computes, and the
 // browser gets a turn as often (to draw them and to take keys).
 constexpr double kFrameMs = 1000.0 / 60;
+// A drawing polls once a pass, up to millions of times a second, and reading the page's clock
+// costs more than a pass; it is read once in this many polls (a few microseconds apart).
+constexpr int kPollsPerClockRead = 64;
 
 }  // namespace
 
@@ -28,11 +31,11 @@ WebFrontEnd::WebFrontEnd()
     : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight),
       start_ms_(twl_page_now_ms()),
       last_yield_ms_(start_ms_) {
-  twl_page_attach(this);
+  twl_page_attach(this, &keys_waiting_);
 }
 
 WebFrontEnd::~WebFrontEnd() {
-  twl_page_attach(nullptr);
+  twl_page_attach(nullptr, nullptr);
 }
 
 void WebFrontEnd::Attach(const Screen& screen) {
@@ -61,16 +64,18 @@ void WebFrontEnd::Show() {
   twl_page_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
   shown_generation_ = screen_->generation();
   shown_ = true;
-  last_shown_ms_ = twl_page_now_ms();
 }
 
 void WebFrontEnd::Present(bool waiting) {
   if (!FrameOutdated()) return;
-  if (!waiting && twl_page_now_ms() - last_shown_ms_ < kFrameMs) return;
+  // Between waits, a frame is shown when the browser gets its turn (YieldWhenDue).
+  if (!waiting) return;
   Show();
 }
 
 void WebFrontEnd::YieldWhenDue() {
+  if (++polls_ < kPollsPerClockRead) return;
+  polls_ = 0;
   const double now = twl_page_now_ms();
   if (now - last_yield_ms_ < kFrameMs) return;
   if (FrameOutdated()) Show();
@@ -79,6 +84,7 @@ void WebFrontEnd::YieldWhenDue() {
 }
 
 std::optional<Key> WebFrontEnd::TakeKey() {
+  if (keys_waiting_ == 0) return std::nullopt;
   const int key = twl_page_take_key();
   if (key < 0) return std::nullopt;
   if ((key & kPageScanKey) != 0) return ScanKey(static_cast<unsigned char>(key & 0xFF));

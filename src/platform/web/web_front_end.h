@@ -74,8 +74,11 @@ class WebFrontEnd : public FrontEnd {
   std::uint64_t shown_generation_ = 0;
   bool shown_ = false;
   double start_ms_ = 0;
-  double last_shown_ms_ = 0;
   double last_yield_ms_ = 0;
+  int polls_ = 0;  // polls since the clock was last read
+  // Keys typed and not yet taken, kept up to date by the page (keys arrive only while the
+  // program gives the browser a turn).
+  std::int32_t keys_waiting_ = 0;
 };
 
 }  // namespace twl

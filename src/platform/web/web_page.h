@@ -6,8 +6,9 @@
 
 extern "C" {
 
-// Tells the page which front end its calls (rows, pixels) go to; null when it is gone.
-void twl_page_attach(void* front_end);
+// Tells the page which front end its calls (rows, pixels) go to, null when it is gone, and
+// where the page keeps the number of keys waiting to be taken (so a poll costs no call).
+void twl_page_attach(void* front_end, std::int32_t* keys_waiting);
 // Shows a frame of 640 x 350 RGBA pixels.
 void twl_page_present(const std::uint8_t* rgba);
 // Gives the browser its turn and resumes after at most `timeout_ms` (negative: no limit), or
