@@ -30,6 +30,10 @@ mergeInto(LibraryManager.library, {
   twl_page_printed: function (path) {
     TWL.printed(UTF8ToString(path));
   },
+  twl_page_status: function (status) {
+    var text = UTF8ToString(status);
+    document.title = text === '' ? 'TWL' : 'TWL - ' + text;
+  },
   twl_page_message: function (text, isError) {
     TWL.message(UTF8ToString(text), isError !== 0 ? 'error' : 'info');
   },

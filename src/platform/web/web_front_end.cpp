@@ -156,6 +156,12 @@ bool WebFrontEnd::RunChildInProcess(std::string_view command) {
   return true;
 }
 
+void WebFrontEnd::SetStatus(const std::string& status) {
+  if (status == status_) return;
+  status_ = status;
+  twl_page_status(status_.c_str());
+}
+
 void WebFrontEnd::Finish(int status) {
   if (screen_ != nullptr) Show();
   twl_page_finished(status, Rows().c_str(), Pixels());

@@ -33,6 +33,7 @@ class WebFrontEnd : public FrontEnd {
   // Runs a program added with AddProgram when `command` names it (in any case).
   bool RunChildInProcess(std::string_view command) override;
   void Finish(int status) override;
+  void SetStatus(const std::string& status) override;
 
   // A program that a child program command of that name starts in this page, on a machine of
   // its own; the page's printer file is offered when it ends.
@@ -71,6 +72,7 @@ class WebFrontEnd : public FrontEnd {
   std::string rows_;
   std::function<std::string()> design_code_;
   std::string code_;
+  std::string status_;
   std::uint64_t shown_generation_ = 0;
   bool shown_ = false;
   double start_ms_ = 0;

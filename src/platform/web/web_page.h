@@ -25,6 +25,8 @@ double twl_page_now_ms();
 void twl_page_beep();
 // A child program has ended: the page offers what it printed into the file `printer_path`.
 void twl_page_printed(const char* printer_path);
+// What the program is doing ("NONAME.T^W - menu"), shown in the page's title.
+void twl_page_status(const char* status);
 // Shows `text` on the page, beside the screen: a problem when `is_error` is set.
 void twl_page_message(const char* text, int is_error);
 // The program has ended with `status`; `rows` and `rgba` are its last screen, kept by the page.
