@@ -3,6 +3,8 @@
 // too large a number, lead where the user expects.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "disk_fixtures.h"
 #include "test_support.h"
 
@@ -18,6 +20,22 @@ std::string Numbers(const std::string& first_two) {
   return DesignFileText(lines);
 }
 
+// How many pixels of each attribute a snapshot shows.
+std::array<int, 16> AttributeCounts(const HeadlessRun& run, const std::string& snap) {
+  std::array<int, 16> counts{};
+  for (std::uint8_t a : run.Attributes(snap)) ++counts[a & 15];
+  return counts;
+}
+
+// The data table of the one-line design file got as "one".
+void ExpectOneLineTable(const HeadlessRun& run, const std::string& snap) {
+  EXPECT_EQ(run.At(snap, 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
+  EXPECT_EQ(run.At(snap, 7, 30, 24), "One Line Rotate Function");
+  EXPECT_EQ(run.At(snap, 9, 56, 5), " 157 ");
+  EXPECT_EQ(run.At(snap, 11, 56, 3), " 1 ");
+  EXPECT_EQ(run.At(snap, 13, 56, 3), " 3 ");
+}
+
 TEST(DiskGetTest, AOneLineFileIsLoadedAndDrawnAndBecomesTheCurrentDesign) {
   TempDir dir;
   WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
@@ -28,17 +46,12 @@ TEST(DiskGetTest, AOneLineFileIsLoadedAndDrawnAndBecomesTheCurrentDesign) {
   // The drawing: chords in the file's colours 9, 10 and 12 cover the circle.
   const std::vector<std::uint8_t> pixels = run.Attributes("drawn");
   ASSERT_EQ(pixels.size(), 640u * 350u);
-  int counts[16] = {};
-  for (std::uint8_t a : pixels) ++counts[a & 15];
+  const std::array<int, 16> counts = AttributeCounts(run, "drawn");
   for (int attribute : {9, 10, 12}) EXPECT_GT(counts[attribute], 100) << attribute;
   EXPECT_EQ(counts[1] + counts[2] + counts[4], 0);
   EXPECT_EQ(run.Palette("drawn"), kStandardPalette);
   // The data table shows the file's numbers under the name as typed.
-  EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
-  EXPECT_EQ(run.At("table", 7, 30, 24), "One Line Rotate Function");
-  EXPECT_EQ(run.At("table", 9, 56, 5), " 157 ");
-  EXPECT_EQ(run.At("table", 11, 56, 3), " 1 ");
-  EXPECT_EQ(run.At("table", 13, 56, 3), " 3 ");
+  ExpectOneLineTable(run, "table");
 }
 
 TEST(DiskGetTest, AFileWithLineFeedsAloneIsDrawnLikeItsTwin) {
@@ -78,9 +91,7 @@ TEST(DiskGetTest, AFileOfNoDesignTypeIsRefusedAndTheDesignInMemoryStays) {
     EXPECT_EQ(run.At("refused", 22, 26, 25), "Press Any Key to Continue");
     EXPECT_EQ(run.At("again", 1, 12, 34), "List of Threadwhirl files on Disk:");
     EXPECT_EQ(run.At("again", 19, 12, 37), "Enter Only Disk File Name, not .T^W :");
-    EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
-    EXPECT_EQ(run.At("table", 7, 30, 24), "One Line Rotate Function");
-    EXPECT_EQ(run.At("table", 9, 56, 5), " 157 ");
+    ExpectOneLineTable(run, "table");
   }
 }
 
@@ -98,14 +109,11 @@ TEST(DiskGetTest, AGetThatFailsHalfWayLeavesTheDesignAndItsRecordAsTheyWere) {
         "twl", "Gone\n{WAIT 1}MN\nGbad\n{SNAP failed}xS{SNAP table}Y\nsaved\nL{WAIT 1}{SNAP drawn}",
         dir);
     EXPECT_EQ(run.status, 3) << run.stderr_text;
-    EXPECT_EQ(run.At("table", 6, 19, 42), " *  Variables of one.T^W  TWL Data File  *");
-    EXPECT_EQ(run.At("table", 9, 56, 5), " 157 ");
+    ExpectOneLineTable(run, "table");
     EXPECT_EQ(ReadFile(dir.File("SAVED.T^W")), OneLineDesignText());
     EXPECT_EQ(ReadFile(dir.File("BAD.T^W")), content);
     // "L" draws the design got before, in its own colours.
-    const std::vector<std::uint8_t> pixels = run.Attributes("drawn");
-    int counts[16] = {};
-    for (std::uint8_t a : pixels) ++counts[a & 15];
+    const std::array<int, 16> counts = AttributeCounts(run, "drawn");
     for (int attribute : {9, 10, 12}) EXPECT_GT(counts[attribute], 100) << attribute;
   }
 }
