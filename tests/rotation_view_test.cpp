@@ -153,25 +153,31 @@ TEST(RotationViewTest, TheRunawayScriptOfTheDelayPageEndsAfterTheNormalIdleTime)
   EXPECT_EQ(run.stderr_text, "");
 }
 
-TEST(RotationViewTest, ALoopThatNeverWaitsEndsAHeadlessRunByItsCountOfPolls) {
-  // Settings no page lets through: a view delay of 0 redraws at once and for ever, a
-  // rotation pause of 0 spins without a pause. Headless the clock then never moves; the run
-  // ends once it has asked for keys far more often than any drawing does.
-  for (const bool spin : {false, true}) {
-    SCOPED_TRACE(spin ? "rotation without a pause" : "redrawing without a view delay");
-    DesignerInProcess designer;
-    Program& p = designer.program();
-    p.DesignType = kOneLineDesign;
-    p.LineLength1 = 157;
-    p.Rotations = 1;
-    p.ColorCount = 1;
-    At(p.ColorList, 1) = 9;
-    p.VDTD = 0;
-    p.SCRD = 0;
-    p.ARCF = spin;
-    EXPECT_EQ(designer.RunScreens({ViewDesign}), 3);
-    EXPECT_EQ(designer.now_seconds(), 0);
-  }
+// Settings no page lets through: a view delay of 0 redraws at once and for ever, a rotation
+// pause of 0 spins without a pause. Headless the clock then never moves; the run ends once it
+// has asked for keys far more often than any drawing does. (Two tests, so they run side by
+// side: each asks two million times.)
+void ExpectALoopThatNeverWaitsToEnd(bool spin) {
+  DesignerInProcess designer;
+  Program& p = designer.program();
+  p.DesignType = kOneLineDesign;
+  p.LineLength1 = 157;
+  p.Rotations = 1;
+  p.ColorCount = 1;
+  p.ColorList[1] = 9;
+  p.VDTD = 0;
+  p.SCRD = 0;
+  p.ARCF = spin;
+  EXPECT_EQ(designer.RunScreens({ViewDesign}), 3);
+  EXPECT_EQ(designer.now_seconds(), 0);
+}
+
+TEST(RotationViewTest, RedrawingWithoutAViewDelayEndsAHeadlessRunByItsCountOfPolls) {
+  ExpectALoopThatNeverWaitsToEnd(false);
+}
+
+TEST(RotationViewTest, ARotationWithoutAPauseEndsAHeadlessRunByItsCountOfPolls) {
+  ExpectALoopThatNeverWaitsToEnd(true);
 }
 
 TEST(RotationViewTest, ViewDelayExitsWithoutWaiting) {
