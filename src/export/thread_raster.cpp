@@ -8,15 +8,21 @@ namespace twl::exporter {
 
 namespace {
 
-// Lays `over` on the pixel with coverage `cover` (0..1 exclusive), channel by channel, as
-// cairo composes a partly covered pixel.
+// Lays `over` on the pixel with coverage `cover` (0..1 exclusive), each channel
+// (over c + under (255 - c)) / 255 rounded, as cairo composes a partly covered pixel. Red and
+// blue share one word, 16 bits apart, since each weighted sum stays below 2^16.
 inline std::uint32_t Blend(std::uint32_t pixel, std::uint32_t over, double cover) {
   const auto c = static_cast<std::uint32_t>(cover * 255 + 0.5);
   const std::uint32_t keep = 255 - c;
-  const std::uint32_t r = (((over >> 16) & 0xFF) * c + ((pixel >> 16) & 0xFF) * keep + 127) / 255;
-  const std::uint32_t g = (((over >> 8) & 0xFF) * c + ((pixel >> 8) & 0xFF) * keep + 127) / 255;
-  const std::uint32_t b = ((over & 0xFF) * c + (pixel & 0xFF) * keep + 127) / 255;
-  return (r << 16) | (g << 8) | b;
+  // x / 255 rounded, lane by lane, for sums x below 2^16: (t + (t >> 8)) >> 8 with t = x + 128.
+  const auto divide = [](std::uint32_t x, std::uint32_t lanes) {
+    const std::uint32_t t = x + (0x80 * (lanes & 0x10001));
+    return ((t + ((t >> 8) & lanes)) >> 8) & lanes;
+  };
+  const std::uint32_t red_blue =
+      divide((over & 0xFF00FF) * c + (pixel & 0xFF00FF) * keep, 0xFF00FF);
+  const std::uint32_t green = divide(((over >> 8) & 0xFF) * c + ((pixel >> 8) & 0xFF) * keep, 0xFF);
+  return red_blue | (green << 8);
 }
 
 // A thread with what every row of it needs worked out once.
