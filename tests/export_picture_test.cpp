@@ -128,6 +128,42 @@ TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
   EXPECT_EQ(paths.front().size(), 3u);  // one triangle of one colour, then the next colour
 }
 
+// Demonstration 1 as PNG: the last chord, on top of all the others, shows its own colour along
+// its middle, and the circle's empty middle and the margin show the background.
+TEST(ExportPhysicalPictureTest, PngThreadsLieOnTheWalkedChords) {
+  TempDir dir;
+  for (const char* background : {"black", "white"}) {
+    const testkit::ExportRun run = RunExportProgram(
+        dir, std::string("picture --demo 1 --diameter 100mm --dpi 254 --thread 1mm --background ") +
+                 background + " -o p.png");
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(dir.File("p.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const auto pixel_at = [&](double x_mm, double y_mm) {  // 10 pixels a millimetre
+      const int x = static_cast<int>(x_mm * 10);
+      const int y = static_cast<int>(y_mm * 10);
+      return *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+    };
+    const std::uint32_t paper = std::string(background) == "white" ? 0xFFFFFF : 0x000000;
+    const auto chords = exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
+    const auto& last = chords.back().chord;
+    // The circle of 100 mm stands in a 10 mm margin: its centre is at (60, 60).
+    const exporter::Point from = exporter::PinPoint(last.start_pin, 60, 60, 50);
+    const exporter::Point to = exporter::PinPoint(last.end_pin, 60, 60, 50);
+    for (const double along : {0.25, 0.5, 0.75}) {
+      EXPECT_EQ(pixel_at(from.x + along * (to.x - from.x), from.y + along * (to.y - from.y)),
+                EgaToRgb(testkit::WrittenPalette(1)[static_cast<std::size_t>(last.attribute)]))
+          << background << " " << along;
+    }
+    EXPECT_EQ(pixel_at(60, 60), paper) << background;
+    EXPECT_EQ(pixel_at(5, 5), paper) << background;
+    EXPECT_EQ(pixel_at(115, 60), paper) << background;
+    cairo_surface_destroy(png);
+  }
+}
+
 TEST(ExportPhysicalPictureTest, SheetSizesFollowDiameterPageAndResolution) {
   const struct {
     std::optional<double> diameter_mm;
