@@ -220,15 +220,18 @@ TemplateLayout LayOutTemplate(double diameter_mm) {
   layout.pin1_box = {layout.centre.x - half, first.label_centre.y - 1.3 * lh * 0.75 - 1,
                      layout.centre.x + half,
                      layout.centre.y - r + layout.ring_radius_mm * 2 + wedge * 1.2 + 1};
-  // The notes, measured in the font they are set in (the size line as millimetres say it; other
-  // units give lines no longer).
+  // The notes' width, from the length of their lines: a sans-serif character is at most about
+  // 0.65 of its size wide on average (the size line as millimetres say it, with room for other
+  // units). The layout stays pure arithmetic, apart from any font.
   const double note = layout.note_height_mm;
-  MeasuringContext measure;
   const double bar_mm = CentreBarMm(r);
-  const double widest = std::max(
-      {TextWidth(measure.cr, "TWL pin template: 628 pins", note),
-       TextWidth(measure.cr, SizeLine(diameter_mm, LengthUnit::kMillimetre) + "00", note * 0.8),
-       bar_mm, TextWidth(measure.cr, BarWords(bar_mm), note * 0.7)});
+  const auto width = [](const std::string& line, double digit_height) {
+    return static_cast<double>(line.size()) * 0.65 * digit_height / 0.73;
+  };
+  const double widest =
+      std::max({width("TWL pin template: 628 pins", note),
+                width(SizeLine(diameter_mm, LengthUnit::kMillimetre) + "00", note * 0.8), bar_mm,
+                width(BarWords(bar_mm), note * 0.7)});
   layout.notes_box = {layout.centre.x - widest / 2 - 1, layout.centre.y - note * 7.8,
                       layout.centre.x + widest / 2 + 1, layout.centre.y + note * 6.6};
   return layout;

@@ -34,14 +34,4 @@ void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
   cairo_new_path(cr);
 }
 
-MeasuringContext::MeasuringContext()
-    : surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), cr(cairo_create(surface)) {
-  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-}
-
-MeasuringContext::~MeasuringContext() {
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-}
-
 }  // namespace twl::exporter

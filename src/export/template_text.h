@@ -16,14 +16,4 @@ double TextWidth(cairo_t* cr, const std::string& text, double digit_height_mm);
 void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double digit_height_mm,
                  double max_width_mm = 0);
 
-// A scratch context for measuring words before anything is drawn, with the template's font.
-struct MeasuringContext {
-  MeasuringContext();
-  ~MeasuringContext();
-  MeasuringContext(const MeasuringContext&) = delete;
-  MeasuringContext& operator=(const MeasuringContext&) = delete;
-  cairo_surface_t* surface;
-  cairo_t* cr;
-};
-
 }  // namespace twl::exporter

@@ -106,6 +106,46 @@ test('the player guides the winding of demonstration 1', async () => {
   }
 });
 
+test('taps, swipes and the spoken pins', async () => {
+  const html = exportTo('classic1-spoken.html', 'player', '--demo', '1');
+  const url = pathToFileURL(html).href;
+  const browser = await kit.launchBrowser();
+  try {
+    const page = await offlinePage(browser, url);
+    // The browser's speech, listened to instead of heard.
+    await page.evaluateOnNewDocument(() => {
+      window.said = [];
+      Object.defineProperty(window, 'speechSynthesis', {
+        configurable: true,
+        value: { cancel() {}, speak(utterance) { window.said.push(utterance.text); } },
+      });
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.click('#speak');
+    await page.click('#circle');  // a tap
+    assert.equal((await shown(page)).chord, '121 → 241');
+    const box = await (await page.$('#circle')).boundingBox();
+    const swipe = async (from, to) => {
+      await page.mouse.move(box.x + box.width * from, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width * to, box.y + box.height / 2, { steps: 5 });
+      await page.mouse.up();
+    };
+    await swipe(0.8, 0.2);  // to the left: on
+    assert.equal((await shown(page)).step, '3');
+    await swipe(0.2, 0.8);  // to the right: back
+    assert.equal((await shown(page)).step, '2');
+    for (let i = 0; i < 8; i += 1) await page.keyboard.press('ArrowRight');
+    assert.deepEqual((await page.evaluate(() => window.said)).slice(0, 3),
+      ['121 to 241', '241 to 5', '121 to 241']);
+    assert.equal(await page.evaluate(() => window.said[window.said.length - 1]),
+      'jump from pin 9. change thread to dark grey. 13 to 133');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
 test('the player opens demonstration 3 and moves a step (time and size for the note)', async () => {
   const started = process.hrtime.bigint();
   const html = exportTo('rope1.html', 'player', '--demo', '3', '--diameter', '600mm');
