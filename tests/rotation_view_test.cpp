@@ -156,7 +156,7 @@ TEST(RotationViewTest, TheRunawayScriptOfTheDelayPageEndsAfterTheNormalIdleTime)
 // Settings no page lets through: a view delay of 0 redraws at once and for ever, a rotation
 // pause of 0 spins without a pause. Headless the clock then never moves; the run ends once it
 // has asked for keys far more often than any drawing does. (Two tests, so they run side by
-// side: each asks two million times.)
+// side: each asks a million times.)
 void ExpectALoopThatNeverWaitsToEnd(bool spin) {
   DesignerInProcess designer;
   Program& p = designer.program();

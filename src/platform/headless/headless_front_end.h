@@ -41,8 +41,9 @@ class HeadlessFrontEnd : public FrontEnd {
   static constexpr double kIdleLimitSeconds = 600;
   // A run that asks this often for a key without its clock moving or a key arriving is caught
   // in a loop that never waits, and ends as a run whose script ran out does. The longest legal
-  // work, a drawing of 32767 passes of 16 colours, asks once a pass: 524272 times.
-  static constexpr long kMostPollsWithoutTime = 1L << 21;
+  // work, a drawing of 32767 passes (of up to 16 colours each), asks once a pass: 32767 times;
+  // every other wait moves the clock.
+  static constexpr long kMostPollsWithoutTime = 1L << 20;
 
  private:
   bool KeysLeft() const;
