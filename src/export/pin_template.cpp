@@ -149,7 +149,12 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   CentredText(cr, BarWords(bar_mm), nx, ny + note * 6, note * 0.7);
   if (!warning.empty()) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    CentredText(cr, "Warning: " + warning, cx, ny + note * 8, note * 0.6, 1.6 * r);
+    // In two lines at its "; ", each as large as the circle's width allows.
+    const std::size_t split = warning.find("; ");
+    const std::string first = "Warning: " + warning.substr(0, split);
+    const std::string second = split == std::string::npos ? "" : warning.substr(split + 2);
+    CentredText(cr, first, nx, ny + note * 8, note * 0.6, 1.4 * r);
+    if (!second.empty()) CentredText(cr, second, nx, ny + note * 9, note * 0.6, 1.4 * r);
   }
 }
 
