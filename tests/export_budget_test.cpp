@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "export/lengths.h"
 #include "export/thread_budget.h"
 #include "export/winding_list.h"
 #include "export_test_kit.h"
@@ -83,6 +84,22 @@ TEST(ExportBudgetTest, ACutLeavesTheRimOutAndStartsANewThread) {
   EXPECT_NEAR(red.total_mm, 2244, 1e-9);  // (2000 + 40) * 1.1
   EXPECT_EQ(red.spools, 3);
   EXPECT_EQ(budget.design.threads, 3);
+}
+
+TEST(ExportBudgetTest, SpoolsAreCountedInTheUnitTheyAreSoldIn) {
+  const auto yards = exporter::ParseLength("500yd");
+  ASSERT_TRUE(yards);
+  EXPECT_DOUBLE_EQ(yards->mm, 500 * 914.4);
+  EXPECT_EQ(exporter::FormatLength(yards->mm, yards->unit), "500 yd");
+  testkit::TempDir dir;
+  const auto run = testkit::RunExportProgram(
+      dir, "list --demo 2 --diameter 20in --spool 50yd --wrap 0.5in -o w.txt");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  // 9227.34 in of thread is 256.32 yd, but each of the 7 colours (1318.19 in, 36.6 yd) is
+  // wound from a spool of its own: 7 spools of 50 yd, not 6.
+  EXPECT_NE(testkit::ReadFile(dir.File("w.txt"))
+                .find("To wind it takes 9227.34 in (256.32 yd) of thread, 7 spools of 50 yd\n"),
+            std::string::npos);
 }
 
 TEST(ExportBudgetTest, RimRunsTheShorterWayRound) {

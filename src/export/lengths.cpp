@@ -43,6 +43,7 @@ std::optional<Length> ParseLength(std::string_view text) {
   if (unit == "cm") return Length{value * 10, LengthUnit::kCentimetre};
   if (unit == "m") return Length{value * 1000, LengthUnit::kMetre};
   if (unit == "in") return Length{value * kMillimetresPerInch, LengthUnit::kInch};
+  if (unit == "yd") return Length{value * kMillimetresPerYard, LengthUnit::kYard};
   return std::nullopt;
 }
 
@@ -56,6 +57,8 @@ std::string_view UnitName(LengthUnit unit) {
       return "m";
     case LengthUnit::kInch:
       return "in";
+    case LengthUnit::kYard:
+      return "yd";
   }
   return "mm";
 }
@@ -70,6 +73,8 @@ double InUnit(double mm, LengthUnit unit) {
       return mm / 1000;
     case LengthUnit::kInch:
       return mm / kMillimetresPerInch;
+    case LengthUnit::kYard:
+      return mm / kMillimetresPerYard;
   }
   return mm;
 }

@@ -9,9 +9,10 @@
 
 namespace twl::exporter {
 
-enum class LengthUnit { kMillimetre, kCentimetre, kMetre, kInch };
+enum class LengthUnit { kMillimetre, kCentimetre, kMetre, kInch, kYard };
 
 constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMillimetresPerYard = 914.4;
 constexpr double kPointsPerMillimetre = 72.0 / kMillimetresPerInch;
 
 struct Length {
@@ -19,11 +20,12 @@ struct Length {
   LengthUnit unit = LengthUnit::kMillimetre;
 };
 
-// "500mm", "50 cm", "1.2m", "20in", "19.5in", or a bare number (millimetres). Nothing when the text
+// "500mm", "50 cm", "1.2m", "20in", "19.5in", "500yd" (thread on a spool), or a bare number
+// (millimetres). Nothing when the text
 // is not a finite number followed by one of the units.
 std::optional<Length> ParseLength(std::string_view text);
 
-// The unit's short name ("mm", "cm", "m", "in") and a length in it.
+// The unit's short name ("mm", "cm", "m", "in", "yd") and a length in it.
 std::string_view UnitName(LengthUnit unit);
 double InUnit(double mm, LengthUnit unit);
 // "500 mm", "19.69 in": the length in `unit` with at most two decimals, trailing zeros dropped.

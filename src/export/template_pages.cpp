@@ -116,7 +116,9 @@ std::string SpacingWarning(const TemplateOptions& options) {
   // The smallest diameter, rounded up to the unit's next tenth so that it really is enough.
   const LengthUnit unit = options.diameter.unit;
   const double needed = DiameterForSpacing(options.min_spacing_mm);
-  const double step_mm = unit == LengthUnit::kInch ? kMillimetresPerInch / 10 : 1;  // 0.1 in, 1 mm
+  const double step_mm = unit == LengthUnit::kInch   ? kMillimetresPerInch / 10   // 0.1 in
+                         : unit == LengthUnit::kYard ? kMillimetresPerYard / 100  // 0.01 yd
+                                                     : 1;                         // 1 mm
   const double rounded = std::ceil(needed / step_mm - 1e-9) * step_mm;
   return "pins stand " + FormatLength(spacing, LengthUnit::kMillimetre) + " apart on a circle of " +
          FormatLength(options.diameter.mm, unit) + ", less than the " +

@@ -83,7 +83,7 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
 
 std::string LongLength(double mm, LengthUnit unit) {
   // Whole threads read better in metres or yards as well.
-  const bool inches = unit == LengthUnit::kInch;
+  const bool inches = unit == LengthUnit::kInch || unit == LengthUnit::kYard;
   char text[64];
   std::snprintf(text, sizeof text, " (%.2f %s)", inches ? mm / 914.4 : mm / 1000,
                 inches ? "yd" : "m");
@@ -91,7 +91,9 @@ std::string LongLength(double mm, LengthUnit unit) {
 }
 
 std::string FixedLength(double mm, LengthUnit unit) {
-  const int decimals = unit == LengthUnit::kMillimetre ? 1 : unit == LengthUnit::kMetre ? 3 : 2;
+  const int decimals = unit == LengthUnit::kMillimetre                           ? 1
+                       : unit == LengthUnit::kMetre || unit == LengthUnit::kYard ? 3
+                                                                                 : 2;
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, InUnit(mm, unit));
   return text;
