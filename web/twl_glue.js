@@ -27,6 +27,7 @@ var TWL = (function () {
   let image = null;
   let audio = null;
   let audioFreeAt = 0;
+  let beeps = 0;              // beeps asked for so far (a snapshot's "beeps")
   let ended = null;           // the last screen once the program has ended
   let filesDirty = false;
   let syncing = null;         // the running save into IndexedDB, a promise
@@ -213,6 +214,7 @@ var TWL = (function () {
   }
 
   function beep() {
+    beeps += 1;
     if (audio === null) startAudio();
     if (audio === null) return;
     // Beeps are dropped rather than piled up once a second of them waits to play.
@@ -472,6 +474,7 @@ var TWL = (function () {
     fullScreen: toggleFullScreen,
     storageKept: () => storageKept,
     type: typeKey,
+    beeps: () => beeps,
     waiting: waiting,
     nextWait: nextWait,
     on: (kind, listener) => listeners[kind].push(listener),

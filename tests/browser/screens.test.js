@@ -21,8 +21,11 @@ after(async () => {
 // it reads the screen: the program waiting for a key, or a text on a row (a drawing polls).
 const cases = [
   { name: 'the main menu', script: '{SNAP shot}' },
+  { name: 'the main menu after a wrong key', script: 'z{SNAP shot}' },
   { name: 'the palette menu', script: 'P{SNAP shot}' },
   { name: 'a help screen', script: 'HT{SNAP shot}' },
+  { name: 'a typed answer edited with Escape, Backspace and Left',
+    script: 'T99{ESC}128{BS}{LEFT}5{F1}\n{SNAP shot}' },
   { name: 'a drawn demonstration', script: 'R1{WAIT 0.5}{SNAP shot}', row: 22, text: 'TDELAY 2' },
 ];
 
@@ -41,6 +44,9 @@ for (const c of cases) {
     const shown = await kit.pageScreen(page);
     assert.deepEqual(shown.rows, expected.rows);
     assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
+    // The beeps of the headless run's snapshot, one a wrong key.
+    const beeps = JSON.parse(require('node:fs').readFileSync(shots + '/shot.json', 'utf8')).beeps;
+    assert.equal(await page.evaluate(() => window.twl.beeps()), beeps);
     assert.deepEqual(page.errors, []);
     await page.done();
   });
