@@ -407,7 +407,12 @@ var TWL = (function () {
   // The design code of "#d=CODE" in the address, or null.
   function addressCode() {
     const match = /^#d=(.*)$/.exec(location.hash);
-    return match ? decodeURIComponent(match[1]) : null;
+    if (!match) return null;
+    try {
+      return decodeURIComponent(match[1]);
+    } catch (error) {
+      return match[1];  // a stray "%": the codec says what is wrong with it
+    }
   }
 
   // The address of this page carrying the current design, or null when none is drawn yet.

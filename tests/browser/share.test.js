@@ -61,7 +61,7 @@ test('the share button gives the address of the design drawn last, and that addr
     await page.done();
   });
 
-for (const code of ['X-1-2-3-4-5', 'T-120-120-5-4-', 'T-99999-1-1-1-1', '']) {
+for (const code of ['X-1-2-3-4-5', 'T-120-120-5-4-', 'T-99999-1-1-1-1', '', '%E0%A4%A']) {
   test('the wrong code "' + code + '" gives a message and the main menu', async () => {
     const page = await kit.openPage(browser, server.url + '#d=' + code);
     await page.evaluate(() => window.twl.waiting());
