@@ -146,6 +146,37 @@ test('taps, swipes and the spoken pins', async () => {
   }
 });
 
+test('the numbers stand in view on a phone held either way, and --by-colour opens that order',
+  async () => {
+    const html = exportTo('classic1-colour.html', 'player', '--demo', '1', '--by-colour',
+      '--diameter', '500mm', '--wrap', '1cm', '--reserve', '10', '--spool', '100m');
+    const url = pathToFileURL(html).href;
+    const browser = await kit.launchBrowser();
+    try {
+      const page = await offlinePage(browser, url);
+      for (const [width, height] of [[390, 844], [844, 390], [1280, 800]]) {
+        await page.setViewport({ width, height, isMobile: width < height, hasTouch: true });
+        await page.goto(url, { waitUntil: 'load' });
+        assert.equal(await page.evaluate(() => window.twlPlayer.order()), 'colour');
+        // Nothing wider than the screen, so nothing needs a sideways scroll.
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width,
+          `the page is wider than ${width}`);
+        for (const id of ['#chord', '#next', '#previous', '#colour-name']) {
+          const box = await (await page.$(id)).boundingBox();
+          assert.ok(box && box.y >= 0 && box.y + box.height <= height && box.x >= 0 &&
+            box.x + box.width <= width, `${id} in view at ${width} x ${height}: ` +
+            JSON.stringify(box));
+        }
+        // Big type: the pin numbers at least 40 CSS pixels tall.
+        const size = await page.$eval('#chord', (e) => parseFloat(getComputedStyle(e).fontSize));
+        assert.ok(size >= 40, `pin numbers ${size}px at ${width} x ${height}`);
+      }
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
+
 test('the player opens demonstration 3 and moves a step (time and size for the note)', async () => {
   const started = process.hrtime.bigint();
   const html = exportTo('rope1.html', 'player', '--demo', '3', '--diameter', '600mm');
