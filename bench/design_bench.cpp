@@ -31,6 +31,13 @@ void DrawOnce(Program& p, const WindingDesign& design) {
                                                                  : DrawOneLineDesign(p));
 }
 
+// A microsecond of the headless machine's time between two drawings, as a user would take: a
+// drawing never moves the clock, and the headless display ends a run that asks for keys millions
+// of times without its clock moving (a drawing of 32767 passes asks 32767 times).
+void Rest(Designer& designer) {
+  designer.front_end.Sleep(1e-6);
+}
+
 void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
   using Clock = std::chrono::steady_clock;
   Designer designer;
@@ -54,6 +61,7 @@ void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
     const auto end = Clock::now();
     screen_seconds += std::chrono::duration<double>(middle - start).count();
     sdl_seconds += std::chrono::duration<double>(end - middle).count();
+    Rest(designer);
   }
   ReportSideBySide(state, LineCount(passes), screen_seconds, sdl_seconds);
 }
@@ -86,6 +94,7 @@ void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign desig
       const auto end = Clock::now();
       window_seconds += std::chrono::duration<double>(middle - start).count();
       headless_seconds += std::chrono::duration<double>(end - middle).count();
+      Rest(headless);
     }
   }
   display.window->Attach(display.screen);  // the machine's screen is gone

@@ -157,6 +157,30 @@ TEST_F(ScreenTest, TextPrintedAgainShowsItsGlyphsWhateverTouchedItsCells) {
   }
 }
 
+// A line only makes the cells it can reach be drawn again: after any line through, beside or
+// past a line of text, printing the text again shows exactly its glyphs.
+TEST_F(ScreenTest, TextPrintedAgainAfterAnyLineShowsItsGlyphs) {
+  const std::string text = "DRAWLP 12345";  // columns 5..16 of row 3: x 32..127, y 28..41
+  const int xs[] = {-20, 0, 31, 32, 70, 127, 128, 150, 400, 700};
+  const int ys[] = {-10, 27, 28, 34, 41, 42, 200, 360};
+  machine.SetTextColor(14, 0);
+  for (int x1 : xs) {
+    for (int y1 : ys) {
+      for (int x2 : xs) {
+        for (int y2 : ys) {
+          machine.SetCursor(3, 5);
+          machine.PrintText(text);
+          machine.DrawLine(x1, y1, x2, y2, 9);
+          machine.SetCursor(3, 5);
+          machine.PrintText(text);
+          ASSERT_TRUE(ShowsGlyphs(machine.screen(), 3, 5, text, 14, 0))
+              << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ScreenTest, PaletteAndTextColourFollowTheMode) {
   machine.SetTextColor(14, 1);  // graphics: the background goes into palette entry 0
   EXPECT_EQ(machine.screen().palette()[0], 1);

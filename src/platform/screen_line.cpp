@@ -318,9 +318,7 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
   } else {
     DrawClippedRuns(pixels_.data(), x1, y1, x2, y2, ink);
   }
-  intact_cells_.Touched(std::max(std::min(x1, x2), 0), std::max(std::min(y1, y2), 0),
-                        std::min(std::max(x1, x2), kScreenWidth - 1),
-                        std::min(std::max(y1, y2), kScreenHeight - 1));
+  intact_cells_.LineDrawn(x1, y1, x2, y2);
   ++generation_;
 }
 
