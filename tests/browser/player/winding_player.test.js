@@ -106,7 +106,7 @@ test('the player guides the winding of demonstration 1', async () => {
   }
 });
 
-test('taps, swipes and the spoken pins', async () => {
+test('taps, swipes, the spoken pins and play at a pace', async () => {
   const html = exportTo('classic1-spoken.html', 'player', '--demo', '1');
   const url = pathToFileURL(html).href;
   const browser = await kit.launchBrowser();
@@ -140,6 +140,12 @@ test('taps, swipes and the spoken pins', async () => {
       ['121 to 241', '241 to 5', '121 to 241']);
     assert.equal(await page.evaluate(() => window.said[window.said.length - 1]),
       'jump from pin 9. change thread to dark grey. 13 to 133');
+    // Play goes on by itself at the chosen pace (the shortest, 2 s), and pauses.
+    await page.select('#pace', '2');
+    await page.click('#play');
+    await page.waitForFunction(() => window.twlPlayer.step() === 11, { timeout: 5000 });
+    await page.click('#play');
+    assert.equal((await shown(page)).step, '11');
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();
