@@ -12,6 +12,7 @@
 // per pixel. Runs are clipped to the screen, and rows or columns off the screen are skipped.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -126,11 +127,23 @@ void Store(std::uint8_t* at, std::uint64_t ink8) {
   std::memcpy(at, &ink8, kWidth);
 }
 
-// Any run along a row: up to 16 pixels by two stores that may overlap, longer ones at once.
-[[gnu::always_inline]] inline void FillRow(std::uint8_t* at, std::ptrdiff_t count,
-                                           std::uint8_t ink) {
+constexpr std::ptrdiff_t kPixelCount = std::ptrdiff_t{kScreenWidth} * kScreenHeight;
+
+// Any run along a row. Runs of up to 8 pixels, the first and last runs of most lines, are
+// merged into the 8 pixels from `at` under a mask, with no branch on their length, where those 8
+// pixels lie before `end` (on a little-endian machine); longer ones take two stores that may
+// overlap, or one fill.
+[[gnu::always_inline]] inline void FillRow(std::uint8_t* at, std::ptrdiff_t count, std::uint8_t ink,
+                                           const std::uint8_t* end) {
   const std::uint64_t ink8 = ink * std::uint64_t{0x0101010101010101};
-  if (count > 16) {
+  if (std::endian::native == std::endian::little && count <= 8 && end - at >= 8) {
+    // The first `count` pixels are the word's low bytes.
+    const std::uint64_t mask = ~std::uint64_t{0} >> (64 - 8 * count);
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, 8);
+    word = (word & ~mask) | (ink8 & mask);
+    std::memcpy(at, &word, 8);
+  } else if (count > 16) {
     std::memset(at, ink, static_cast<std::size_t>(count));
   } else if (count >= 8) {
     Store<8>(at, ink8);
@@ -221,7 +234,7 @@ void DrawInsideRows(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int st
   std::ptrdiff_t count = runs.first_length();
   std::uint8_t* low = pixels + std::ptrdiff_t{y1} * kScreenWidth + x1;
   if constexpr (kStepX < 0) low -= count - 1;
-  FillRow(low, count, ink);
+  FillRow(low, count, ink, pixels + kPixelCount);
   for (int j = 1; j < dy; ++j) {
     const std::ptrdiff_t next = runs.NextLength();
     low += kStepX > 0 ? count + row_step : row_step - next;
@@ -230,7 +243,7 @@ void DrawInsideRows(std::uint8_t* pixels, int x1, int y1, int dx, int dy, int st
   }
   const std::ptrdiff_t last = dx + 1 - runs.covered();
   low += kStepX > 0 ? count + row_step : row_step - last;
-  FillRow(low, last, ink);
+  FillRow(low, last, ink, pixels + kPixelCount);
 }
 
 template <int kWidth>
@@ -271,7 +284,7 @@ void DrawInsideRuns(std::uint8_t* pixels, int x1, int y1, int x2, int y2, std::u
   const int step_x = x1 < x2 ? 1 : -1;
   const int step_y = y1 < y2 ? 1 : -1;
   if (dy == 0) {
-    FillRow(pixels + y1 * kScreenWidth + std::min(x1, x2), dx + 1, ink);
+    FillRow(pixels + y1 * kScreenWidth + std::min(x1, x2), dx + 1, ink, pixels + kPixelCount);
   } else if (dx == 0) {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) pixels[y * kScreenWidth + x1] = ink;
   } else if (dy > dx) {
