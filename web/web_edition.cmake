@@ -3,7 +3,16 @@
 # layers are the native build's, each a library that sees only the folders below it.
 # Exceptions are emscripten's JavaScript-based ones: wasm exceptions do not combine with
 # Asyncify, which suspends the program in its waits.
-add_compile_options(-fexceptions)
+# Only the functions of web/catching_functions.txt catch; every other call is a plain call.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/web/catching_functions.txt catching_lines
+     REGEX "^[^#]")
+set(catching_names)
+foreach(line ${catching_lines})
+  string(REGEX REPLACE "^[^ ]+ +" "" name "${line}")
+  list(APPEND catching_names ${name})
+endforeach()
+list(JOIN catching_names "," catching_list)
+add_compile_options(-fexceptions "-sEXCEPTION_CATCHING_ALLOWED=[${catching_list}]")
 
 # The machine services. Pictures are made by the browser (screen prints), so the page needs no
 # libpng; a child program starts inside the page (platform/web/web_child_program.cpp), not

@@ -24,6 +24,7 @@ const cases = [
   { name: 'the main menu after a wrong key', script: 'z{SNAP shot}' },
   { name: 'the palette menu', script: 'P{SNAP shot}' },
   { name: 'a help screen', script: 'HT{SNAP shot}' },
+  { name: 'the error handler for a file that is not there', script: 'GNOSUCH\n{SNAP shot}' },
   { name: 'a typed answer edited with Escape, Backspace and Left',
     script: 'T99{ESC}128{BS}{LEFT}5{F1}\n{SNAP shot}' },
   { name: 'a drawn demonstration', script: 'R1{WAIT 0.5}{SNAP shot}', row: 22, text: 'TDELAY 2' },
