@@ -402,6 +402,19 @@ var TWL = (function () {
     emit('printed', { name: 'LPT1.PRN', bytes: bytes, text: new TextDecoder('latin1').decode(bytes) });
   }
 
+  // ---- the page's title: what the program is doing
+
+  // Setting the title costs a little each time, so only the last status before the browser's
+  // next turn is shown.
+  let title = null;
+  function status(text) {
+    if (title === null) setTimeout(() => {
+      document.title = title === '' ? 'TWL' : 'TWL - ' + title;
+      title = null;
+    }, 0);
+    title = text;
+  }
+
   // ---- sharing: a design in the page's address
 
   // The design code of "#d=CODE" in the address, or null.
@@ -489,6 +502,6 @@ var TWL = (function () {
 
   return {
     attach: attach, present: present, wait: wait, yieldTurn: yieldTurn, takeKey: takeKey,
-    beep: beep, printed: printed, finished: finished, message: message,
+    beep: beep, printed: printed, finished: finished, message: message, status: status,
   };
 })();

@@ -31,8 +31,7 @@ mergeInto(LibraryManager.library, {
     TWL.printed(UTF8ToString(path));
   },
   twl_page_status: function (status) {
-    var text = UTF8ToString(status);
-    document.title = text === '' ? 'TWL' : 'TWL - ' + text;
+    TWL.status(UTF8ToString(status));
   },
   twl_page_message: function (text, isError) {
     TWL.message(UTF8ToString(text), isError !== 0 ? 'error' : 'info');

@@ -34,6 +34,15 @@ test('the screen is shown at 4:3 with sharp pixels', async () => {
   await page.done();
 });
 
+test('the page title tells what the program does, as the window title does', async () => {
+  const page = await kit.openPage(browser, server.url);
+  await page.waitForFunction(() => document.title === 'TWL - NONAME.T^W - menu', { timeout: 5000 });
+  await kit.typeScript(page, 'R1');
+  await page.waitForFunction(() => document.title === 'TWL - CLASSIC1.T^W - viewing',
+    { timeout: 30000 });
+  await page.done();
+});
+
 test('Alt+Enter and F11 switch full screen on and off', async () => {
   const page = await kit.openPage(browser, server.url);
   const full = () => page.evaluate(() => document.fullscreenElement !== null);
