@@ -137,6 +137,19 @@ var TWL = (function () {
     if (keysWaiting) HEAP32[keysWaiting >> 2] = keys.length;
   }
 
+  // A click or a tap on a menu line "(X) = ..." types its letter, as in the window.
+  function onPointerDown(event) {
+    startAudio();
+    canvas.focus();
+    if (!frontEnd || ended !== null) return;
+    const box = canvas.getBoundingClientRect();
+    const column = 1 + Math.floor((event.clientX - box.left) * 80 / box.width);
+    const row = 1 + Math.floor((event.clientY - box.top) * 25 / box.height);
+    if (row < 1 || row > 25 || column < 1 || column > 80) return;
+    const letter = Module._twl_menu_key(frontEnd, row, column);
+    if (letter !== 0) typeKey(letter);
+  }
+
   function typeKey(code) {
     keys.push(code);
     countKeys();
@@ -462,7 +475,7 @@ var TWL = (function () {
     if (canvas) {
       context = canvas.getContext('2d');
       image = context.createImageData(WIDTH, HEIGHT);
-      canvas.addEventListener('pointerdown', () => { startAudio(); canvas.focus(); });
+      canvas.addEventListener('pointerdown', onPointerDown);
     }
     window.addEventListener('keydown', onKeyDown);
   }

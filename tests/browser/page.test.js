@@ -43,6 +43,27 @@ test('the page title tells what the program does, as the window title does', asy
   await page.done();
 });
 
+test('a click on a menu line types its letter, as in the window', async () => {
+  const expected = kit.readSnapshot(kit.runNative('twl', 'P{SNAP shot}', kit.tempDir('twl-native-')),
+    'shot');
+  const page = await kit.openPage(browser, server.url);
+  const rows = await page.evaluate(() => window.twl.rows());
+  const row = rows.findIndex((text) => text.includes('(P) = Palette Select Menu'));
+  const column = rows[row].indexOf('Palette');
+  const box = await page.$eval('#screen', (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  // A click beside the menu lines types nothing.
+  await page.mouse.click(box.x + box.width * 0.02, box.y + box.height * 0.02);
+  await page.evaluate(() => window.twl.waiting());
+  assert.deepEqual(await page.evaluate(() => window.twl.rows()), rows);
+  await page.mouse.click(box.x + (column + 0.5) * box.width / 80, box.y + (row + 0.5) * box.height / 25);
+  await page.evaluate(() => window.twl.waiting());
+  assert.deepEqual(await page.evaluate(() => window.twl.rows()), expected.rows);
+  await page.done();
+});
+
 test('Alt+Enter and F11 switch full screen on and off', async () => {
   const page = await kit.openPage(browser, server.url);
   const full = () => page.evaluate(() => document.fullscreenElement !== null);

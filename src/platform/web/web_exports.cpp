@@ -20,6 +20,11 @@ const char* twl_design_code(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->DesignCode().c_str();
 }
 
+// The letter a click on text cell (`row`, `column`) types, or 0 (see WebFrontEnd::MenuKey).
+int twl_menu_key(void* front_end, int row, int column) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->MenuKey(row, column);
+}
+
 // 1 when `component` is a file name DOS could hold (an uploaded file is stored under it).
 int twl_is_dos_name(const char* component) {
   return twl::IsDosFileName(component) ? 1 : 0;

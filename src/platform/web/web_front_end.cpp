@@ -9,6 +9,7 @@
 #include "platform/dos_names.h"
 #include "platform/ega_colors.h"
 #include "platform/font.h"
+#include "platform/menu_click.h"
 #include "platform/printer.h"
 #include "platform/run_to_end.h"
 #include "platform/screen_rows.h"
@@ -181,6 +182,11 @@ void WebFrontEnd::Finish(int status) {
 const std::string& WebFrontEnd::DesignCode() {
   code_ = design_code_ ? design_code_() : std::string();
   return code_;
+}
+
+int WebFrontEnd::MenuKey(int row, int column) const {
+  if (screen_ == nullptr) return 0;
+  return MenuKeyAt(*screen_, row, column).value_or(0);
 }
 
 void WebFrontEnd::ShowMessage(const std::string& text, bool error) {
