@@ -22,8 +22,10 @@ var TWL = (function () {
   let waiter = null;          // the suspended program: { wakeUp, onKey, timer }
   let frontEnd = 0;
   let keysWaiting = 0;        // where the front end reads how many keys wait (an int32)
-  let canvas = null;
-  let context = null;
+  let canvas = null;          // the screen on the page
+  let view = null;            // its drawing context
+  let frame = null;           // the frame itself, 640 x 350, on a canvas of its own
+  let context = null;         // the frame's drawing context
   let image = null;
   let audio = null;
   let audioFreeAt = 0;
@@ -58,6 +60,28 @@ var TWL = (function () {
     // A new view each time: the heap's buffer is replaced when memory grows.
     image.data.set(HEAPU8.subarray(rgba, rgba + WIDTH * HEIGHT * 4));
     context.putImageData(image, 0, 0);
+    showFrame();
+  }
+
+  // The screen's canvas holds the frame scaled up by whole numbers, each pixel a block of equal
+  // blocks, at least as large as it is shown; the browser scales that smoothly to the page, so
+  // every row is as high as every other (a 350-row picture scaled straight to the page would
+  // have rows of two heights), as the window does.
+  function fitScreen() {
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const across = Math.max(1, Math.ceil(box.width * ratio / WIDTH - 0.01));
+    const down = Math.max(1, Math.ceil(box.height * ratio / HEIGHT - 0.01));
+    if (canvas.width !== WIDTH * across || canvas.height !== HEIGHT * down) {
+      canvas.width = WIDTH * across;
+      canvas.height = HEIGHT * down;
+    }
+    showFrame();
+  }
+
+  function showFrame() {
+    view.imageSmoothingEnabled = false;
+    view.drawImage(frame, 0, 0, canvas.width, canvas.height);
   }
 
   function rows() {
@@ -267,8 +291,8 @@ var TWL = (function () {
   function screenPrint() {
     if (canvas === null) return;
     const name = nextScreenPrintName();
-    // The canvas holds the frame as shown, 640 x 350 through the palette.
-    canvas.toBlob((blob) => {
+    // The frame as shown, 640 x 350 through the palette.
+    frame.toBlob((blob) => {
       if (blob) download(name, blob);
       message('Screen print ' + name + ' downloaded.');
     }, 'image/png');
@@ -473,9 +497,14 @@ var TWL = (function () {
   function start() {
     canvas = document.getElementById('screen');
     if (canvas) {
-      context = canvas.getContext('2d');
+      view = canvas.getContext('2d');
+      frame = document.createElement('canvas');
+      frame.width = WIDTH;
+      frame.height = HEIGHT;
+      context = frame.getContext('2d');
       image = context.createImageData(WIDTH, HEIGHT);
       canvas.addEventListener('pointerdown', onPointerDown);
+      new ResizeObserver(fitScreen).observe(canvas);
     }
     window.addEventListener('keydown', onKeyDown);
   }

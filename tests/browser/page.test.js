@@ -18,18 +18,42 @@ after(async () => {
   await server.close();
 });
 
-test('the screen is shown at 4:3 with sharp pixels', async () => {
+test('the screen is shown at 4:3, every pixel a block of the same size', async () => {
   const page = await kit.openPage(browser, server.url);
+  await kit.typeAndSettle(page, 'P');
+  const frame = await page.evaluate(() => Array.from(window.twl.pixels()));
   for (const [width, height] of [[1200, 900], [800, 1000], [1600, 700]]) {
     await page.setViewport({ width: width, height: height });
+    // The canvas is fitted again once the browser has laid the page out at its new size.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+      requestAnimationFrame(resolve))));
     const shown = await page.$eval('#screen', (canvas) => {
       const box = canvas.getBoundingClientRect();
-      return { width: box.width, height: box.height,
-        rendering: getComputedStyle(canvas).imageRendering };
+      const view = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      return { width: box.width, height: box.height, across: canvas.width / 640,
+        down: canvas.height / 350, data: Array.from(view.data) };
     });
-    assert.ok(Math.abs(shown.width / shown.height - 4 / 3) < 0.01, JSON.stringify(shown));
-    assert.ok(shown.width <= width && shown.height <= height, JSON.stringify(shown));
-    assert.equal(shown.rendering, 'pixelated');
+    const what = `${width} x ${height}: ${shown.width} x ${shown.height}, blocks ` +
+      `${shown.across} x ${shown.down}`;
+    assert.ok(Math.abs(shown.width / shown.height - 4 / 3) < 0.01, what);
+    assert.ok(shown.width <= width && shown.height <= height, what);
+    // Whole blocks, at least as large as the screen is shown, so that the browser only ever
+    // scales them down evenly.
+    assert.ok(Number.isInteger(shown.across) && Number.isInteger(shown.down), what);
+    assert.ok(shown.across * 640 >= shown.width - 1 && shown.down * 350 >= shown.height - 1, what);
+    // Every pixel of each block is the frame's pixel.
+    let differing = 0;
+    const rowBytes = 640 * shown.across * 4;
+    for (let y = 0; y < 350 * shown.down; y += 1) {
+      for (let x = 0; x < 640 * shown.across; x += 1) {
+        const source = (Math.floor(y / shown.down) * 640 + Math.floor(x / shown.across)) * 4;
+        const target = y * rowBytes + x * 4;
+        for (let c = 0; c < 4; c += 1) {
+          if (shown.data[target + c] !== frame[source + c]) differing += 1;
+        }
+      }
+    }
+    assert.equal(differing, 0, what);
   }
   await page.done();
 });
