@@ -15,9 +15,7 @@
 #include "export/design_source.h"
 #include "export/lengths.h"
 #include "export/physical_picture.h"
-#include "export/true_circle.h"
 #include "export/walked_chords.h"
-#include "platform/ega_colors.h"
 
 namespace twl::bench {
 namespace {
@@ -34,12 +32,8 @@ PictureOptions A4Picture() {
   return options;
 }
 
-void SetColor(cairo_t* cr, std::uint32_t rgb) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                       (rgb & 0xFF) / 255.0);
-}
-
-// The picture as cairo alone made it: one stroke a run of chords of one colour.
+// The picture as cairo alone made it: a black sheet and the threads as the export strokes them
+// for SVG and PDF, one stroke a run of chords of one colour.
 void CairoPicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
                   const PictureLayout& layout, const std::string& path) {
   cairo_surface_t* surface =
@@ -47,24 +41,9 @@ void CairoPicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
   cairo_t* cr = cairo_create(surface);
   const double scale = options.dpi / kMillimetresPerInch;
   cairo_scale(cr, scale, scale);
-  SetColor(cr, 0);
+  cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  cairo_set_line_width(cr, options.thread_width_mm);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  std::size_t i = 0;
-  while (i < chords.size()) {
-    const int attribute = chords[i].chord.attribute & 15;
-    SetColor(cr, EgaToRgb(options.colors[static_cast<std::size_t>(attribute)]));
-    for (; i < chords.size() && (chords[i].chord.attribute & 15) == attribute; ++i) {
-      const Point from = PinPoint(chords[i].chord.start_pin, layout.centre_x_mm, layout.centre_y_mm,
-                                  layout.radius_mm);
-      const Point to = PinPoint(chords[i].chord.end_pin, layout.centre_x_mm, layout.centre_y_mm,
-                                layout.radius_mm);
-      cairo_move_to(cr, from.x, from.y);
-      cairo_line_to(cr, to.x, to.y);
-    }
-    cairo_stroke(cr);
-  }
+  StrokeThreads(cr, chords, options, layout);
   cairo_destroy(cr);
   cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);

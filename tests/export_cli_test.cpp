@@ -18,13 +18,9 @@ namespace twl {
 namespace {
 
 using testkit::ExportRun;
+using testkit::kClassic1;
 using testkit::RunExportProgram;
 using testkit::TempDir;
-
-// The design file of demonstration 1 as the designer saves it.
-const char kClassic1[] =
-    " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 4 \r\n 6 \r\n 8 \r\n 12 \r\n 8 \r\n"
-    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
 int Lines(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));

@@ -13,12 +13,9 @@ namespace twl {
 namespace {
 
 using testkit::ExportRun;
+using testkit::kClassic1;
 using testkit::RunExportProgram;
 using testkit::TempDir;
-
-const char kClassic1[] =
-    " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 4 \r\n 6 \r\n 8 \r\n 12 \r\n 8 \r\n"
-    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
 TEST(ExportDesignCodeCliTest, CodePrintsWhatEveryCommandTakesBack) {
   TempDir dir;

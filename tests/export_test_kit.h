@@ -1,5 +1,5 @@
-// What the export tests share: running the real twl-export, reading the line segments of an
-// SVG's paths, and the size a PNG file says it has.
+// What the export tests share: the design file of demonstration 1, running the real twl-export,
+// reading the line segments of an SVG's paths, and the size a PNG file says it has.
 #pragma once
 
 #include <sys/wait.h>
@@ -24,6 +24,11 @@ inline exporter::ColorValues WrittenPaletteColors(int number) {
   for (std::size_t a = 0; a < 16; ++a) colors[a] = static_cast<std::uint8_t>(written[a]);
   return colors;
 }
+
+// The design file of demonstration 1 as the designer saves it.
+inline constexpr char kClassic1[] =
+    " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 4 \r\n 6 \r\n 8 \r\n 12 \r\n 8 \r\n"
+    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
 struct ExportRun {
   int status = -1;

@@ -48,30 +48,6 @@ void DrawSheet(cairo_t* cr, const PictureOptions& options, const PictureLayout& 
   }
 }
 
-// The threads as cairo strokes, in millimetre units on `cr` (SVG and PDF).
-void StrokeThreads(cairo_t* cr, const std::vector<WalkedChord>& chords,
-                   const PictureOptions& options, const PictureLayout& layout) {
-  const double cx = layout.centre_x_mm;
-  const double cy = layout.centre_y_mm;
-  const double r = layout.radius_mm;
-  cairo_set_line_width(cr, options.thread_width_mm);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Chords that follow one another in one colour go into one stroke; a new colour is a new
-  // stroke on top, so the layering is the winding order.
-  std::size_t i = 0;
-  while (i < chords.size()) {
-    const int attribute = chords[i].chord.attribute & 15;
-    SetColor(cr, EgaToRgb(options.colors[static_cast<std::size_t>(attribute)]));
-    for (; i < chords.size() && (chords[i].chord.attribute & 15) == attribute; ++i) {
-      const Point from = PinPoint(chords[i].chord.start_pin, cx, cy, r);
-      const Point to = PinPoint(chords[i].chord.end_pin, cx, cy, r);
-      cairo_move_to(cr, from.x, from.y);
-      cairo_line_to(cr, to.x, to.y);
-    }
-    cairo_stroke(cr);
-  }
-}
-
 // The threads drawn into the PNG's pixels, `scale` pixels a millimetre, one after another in
 // winding order, each over the ones before.
 void RasteriseThreads(cairo_surface_t* surface, const std::vector<WalkedChord>& chords,
@@ -106,6 +82,29 @@ FileMetadata MetadataOf(const PictureOptions& options, const PictureLayout& layo
 }
 
 }  // namespace
+
+void StrokeThreads(cairo_t* cr, const std::vector<WalkedChord>& chords,
+                   const PictureOptions& options, const PictureLayout& layout) {
+  const double cx = layout.centre_x_mm;
+  const double cy = layout.centre_y_mm;
+  const double r = layout.radius_mm;
+  cairo_set_line_width(cr, options.thread_width_mm);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // Chords that follow one another in one colour go into one stroke; a new colour is a new
+  // stroke on top, so the layering is the winding order.
+  std::size_t i = 0;
+  while (i < chords.size()) {
+    const int attribute = chords[i].chord.attribute & 15;
+    SetColor(cr, EgaToRgb(options.colors[static_cast<std::size_t>(attribute)]));
+    for (; i < chords.size() && (chords[i].chord.attribute & 15) == attribute; ++i) {
+      const Point from = PinPoint(chords[i].chord.start_pin, cx, cy, r);
+      const Point to = PinPoint(chords[i].chord.end_pin, cx, cy, r);
+      cairo_move_to(cr, from.x, from.y);
+      cairo_line_to(cr, to.x, to.y);
+    }
+    cairo_stroke(cr);
+  }
+}
 
 std::optional<PictureLayout> LayOutPicture(const PictureOptions& options, PictureFormat format,
                                            std::string& error) {

@@ -3,6 +3,8 @@
 // as PNG at a given resolution or as SVG or PDF.
 #pragma once
 
+#include <cairo.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +46,11 @@ struct PictureLayout {
 // impossible (no positive size, a circle larger than the page, a PNG too large to hold).
 std::optional<PictureLayout> LayOutPicture(const PictureOptions& options, PictureFormat format,
                                            std::string& error);
+
+// The threads as cairo strokes, in millimetre units on `cr` (SVG and PDF): chords that follow
+// one another in one colour go into one stroke, a new colour is a new stroke on top.
+void StrokeThreads(cairo_t* cr, const std::vector<WalkedChord>& chords,
+                   const PictureOptions& options, const PictureLayout& layout);
 
 // Draws `chords` in walk order (a later thread lies over an earlier one) and writes the file.
 bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,

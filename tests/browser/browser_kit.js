@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const { after, before } = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const WIDTH = 640;
@@ -92,6 +93,29 @@ async function openPage(browser, url, downloads) {
   await page.goto(url);
   await page.evaluate(() => window.twl.ready);
   return page;
+}
+
+// One served site and one browser for all the tests of a file: started before the first test,
+// closed after the last. The returned `web.browser` and `web.url` are set once the tests run.
+function siteInBrowser() {
+  const web = { browser: null, url: null };
+  let server;
+  before(async () => {
+    server = await serveSite();
+    web.url = server.url;
+    web.browser = await launchBrowser();
+  });
+  after(async () => {
+    await web.browser.close();
+    await server.close();
+  });
+  return web;
+}
+
+// Waits until row `row` (from 1) of the page's screen holds `text`; a drawing shows it there.
+function untilRow(page, row, text) {
+  return page.waitForFunction((r, t) => (window.twl.rows()[r - 1] || '').includes(t),
+    { polling: 10, timeout: 30000 }, row, text);
 }
 
 // The keys of a key script (the headless display's format) as puppeteer types them; waits and
@@ -193,6 +217,6 @@ async function downloaded(folder, name, timeoutMs = 20000) {
 }
 
 module.exports = {
-  WIDTH, HEIGHT, site, build, tempDir, serveSite, launchBrowser, openPage, scriptKeys,
-  typeScript, typeAndSettle, runNative, readSnapshot, pageScreen, differingPixels, downloaded,
+  WIDTH, HEIGHT, site, build, tempDir, serveSite, launchBrowser, openPage, siteInBrowser,
+  untilRow, scriptKeys, typeScript, typeAndSettle, runNative, readSnapshot, pageScreen, differingPixels, downloaded,
 };

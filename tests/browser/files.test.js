@@ -5,22 +5,10 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const kit = require('./browser_kit');
 
-let server;
-let browser;
-before(async () => {
-  server = await kit.serveSite();
-  browser = await kit.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-const untilRow = (page, row, text) => page.waitForFunction(
-  (r, t) => (window.twl.rows()[r - 1] || '').includes(t), { polling: 10, timeout: 30000 }, row, text);
+const web = kit.siteInBrowser();
 
 test('a design saved in the page is listed after a reload and downloads as the desktop file',
   async () => {
@@ -29,9 +17,9 @@ test('a design saved in the page is listed after a reload and downloads as the d
     const expected = fs.readFileSync(path.join(desktop, 'MYDESIGN.T^W'));
 
     const downloads = kit.tempDir('twl-downloads-');
-    const page = await kit.openPage(browser, server.url, downloads);
+    const page = await kit.openPage(web.browser, web.url, downloads);
     await kit.typeScript(page, 'R1');
-    await untilRow(page, 22, 'TDELAY');
+    await kit.untilRow(page, 22, 'TDELAY');
     await kit.typeAndSettle(page, 'MY\nMYDESIGN\n');
     await page.evaluate(() => window.twl.filesSaved());
 
@@ -47,7 +35,7 @@ test('a design saved in the page is listed after a reload and downloads as the d
     assert.deepEqual(fs.readFileSync(file), expected);
     // And the designer reads it back: the get dialogue draws it.
     await kit.typeScript(page, 'MYDESIGN\n');
-    await untilRow(page, 22, 'TDELAY');
+    await kit.untilRow(page, 22, 'TDELAY');
     assert.deepEqual(page.errors, []);
     await page.done();
   });
@@ -60,14 +48,14 @@ test('a desktop design file uploaded into the page draws as on the desktop', asy
   const shots = kit.runNative('twl', 'GSPIRAL\n{WAIT 0.5}{SNAP shot}', desktop);
   const expected = kit.readSnapshot(shots, 'shot');
 
-  const page = await kit.openPage(browser, server.url);
+  const page = await kit.openPage(web.browser, web.url);
   const input = await page.$('#upload');
   await input.uploadFile(upload);
   await page.waitForFunction(() => window.twl.files().includes('SPIRAL.T^W'), { timeout: 10000 });
   assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(window.twl.readFile('SPIRAL.T^W')))),
     fs.readFileSync(upload));
   await kit.typeScript(page, 'GSPIRAL\n');
-  await untilRow(page, 22, 'TDELAY 2');
+  await kit.untilRow(page, 22, 'TDELAY 2');
   const shown = await kit.pageScreen(page);
   assert.deepEqual(shown.rows, expected.rows);
   assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
@@ -76,7 +64,7 @@ test('a desktop design file uploaded into the page draws as on the desktop', asy
 });
 
 test('a file whose name DOS could not hold is refused with a message', async () => {
-  const page = await kit.openPage(browser, server.url);
+  const page = await kit.openPage(web.browser, web.url);
   const upload = path.join(kit.tempDir('twl-upload-'), 'far too long a name.T^W');
   fs.writeFileSync(upload, '1010\r\n');
   const input = await page.$('#upload');

@@ -5,19 +5,10 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const kit = require('./browser_kit');
 
-let server;
-let browser;
-before(async () => {
-  server = await kit.serveSite();
-  browser = await kit.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const web = kit.siteInBrowser();
 
 test('the manual from the help menu downloads as ten pages of 66 lines', async () => {
   const desktop = kit.tempDir('twl-native-');
@@ -26,7 +17,7 @@ test('the manual from the help menu downloads as ten pages of 66 lines', async (
   const expected = fs.readFileSync(printer);
 
   const downloads = kit.tempDir('twl-downloads-');
-  const page = await kit.openPage(browser, server.url, downloads);
+  const page = await kit.openPage(web.browser, web.url, downloads);
   await kit.typeScript(page, 'HMY\n');
   // DOCLST's own screen, then the designer's help menu once it has ended.
   await page.waitForFunction(() => window.twl.rows().join('').includes('Users Manual'),

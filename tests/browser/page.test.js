@@ -4,22 +4,13 @@
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const kit = require('./browser_kit');
 
-let server;
-let browser;
-before(async () => {
-  server = await kit.serveSite();
-  browser = await kit.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const web = kit.siteInBrowser();
 
 test('the screen is shown at 4:3, every pixel a block of the same size', async () => {
-  const page = await kit.openPage(browser, server.url);
+  const page = await kit.openPage(web.browser, web.url);
   await kit.typeAndSettle(page, 'P');
   const frame = await page.evaluate(() => Array.from(window.twl.pixels()));
   for (const [width, height] of [[1200, 900], [800, 1000], [1600, 700]]) {
@@ -59,7 +50,7 @@ test('the screen is shown at 4:3, every pixel a block of the same size', async (
 });
 
 test('the page title tells what the program does, as the window title does', async () => {
-  const page = await kit.openPage(browser, server.url);
+  const page = await kit.openPage(web.browser, web.url);
   await page.waitForFunction(() => document.title === 'TWL - NONAME.T^W - menu', { timeout: 5000 });
   await kit.typeScript(page, 'R1');
   await page.waitForFunction(() => document.title === 'TWL - CLASSIC1.T^W - viewing',
@@ -70,7 +61,7 @@ test('the page title tells what the program does, as the window title does', asy
 test('a click on a menu line types its letter, as in the window', async () => {
   const expected = kit.readSnapshot(kit.runNative('twl', 'P{SNAP shot}', kit.tempDir('twl-native-')),
     'shot');
-  const page = await kit.openPage(browser, server.url);
+  const page = await kit.openPage(web.browser, web.url);
   const rows = await page.evaluate(() => window.twl.rows());
   const row = rows.findIndex((text) => text.includes('(P) = Palette Select Menu'));
   const column = rows[row].indexOf('Palette');
@@ -89,7 +80,7 @@ test('a click on a menu line types its letter, as in the window', async () => {
 });
 
 test('Alt+Enter and F11 switch full screen on and off', async () => {
-  const page = await kit.openPage(browser, server.url);
+  const page = await kit.openPage(web.browser, web.url);
   const full = () => page.evaluate(() => document.fullscreenElement !== null);
   for (const press of [async () => {
     await page.keyboard.down('Alt');
@@ -109,7 +100,7 @@ test('Alt+Enter and F11 switch full screen on and off', async () => {
 
 test('PrtSc and Ctrl+F5 download the screen as SCREEN01.PNG and SCREEN02.PNG', async () => {
   const downloads = kit.tempDir('twl-downloads-');
-  const page = await kit.openPage(browser, server.url, downloads);
+  const page = await kit.openPage(web.browser, web.url, downloads);
   await kit.typeAndSettle(page, 'P');
   const shown = await kit.pageScreen(page);
   await page.keyboard.press('PrintScreen');

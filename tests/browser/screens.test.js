@@ -3,19 +3,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const kit = require('./browser_kit');
 
-let server;
-let browser;
-before(async () => {
-  server = await kit.serveSite();
-  browser = await kit.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+const web = kit.siteInBrowser();
 
 // Each case: the key script (its last snapshot is compared) and what the page waits for before
 // it reads the screen: the program waiting for a key, or a text on a row (a drawing polls).
@@ -34,11 +25,10 @@ for (const c of cases) {
   test(c.name + ' is the same in the page as in the headless display', async () => {
     const shots = kit.runNative('twl', c.script, kit.tempDir('twl-native-'));
     const expected = kit.readSnapshot(shots, 'shot');
-    const page = await kit.openPage(browser, server.url);
+    const page = await kit.openPage(web.browser, web.url);
     if (c.text) {
       await kit.typeScript(page, c.script);
-      await page.waitForFunction((row, text) => (window.twl.rows()[row - 1] || '').includes(text),
-        { polling: 10, timeout: 30000 }, c.row, c.text);
+      await kit.untilRow(page, c.row, c.text);
     } else {
       await kit.typeAndSettle(page, c.script);
     }

@@ -4,22 +4,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const kit = require('./browser_kit');
 
-let server;
-let browser;
-before(async () => {
-  server = await kit.serveSite();
-  browser = await kit.launchBrowser();
-});
-after(async () => {
-  await browser.close();
-  await server.close();
-});
-
-const untilRow = (page, row, text) => page.waitForFunction(
-  (r, t) => (window.twl.rows()[r - 1] || '').includes(t), { polling: 10, timeout: 30000 }, row, text);
+const web = kit.siteInBrowser();
 
 test('a shared address draws its design as the desktop draws the same file', async () => {
   // Demonstration 1 saved on the desktop and got again: T-120-120-5-4-68C8.
@@ -28,8 +16,8 @@ test('a shared address draws its design as the desktop draws the same file', asy
   const expected = kit.readSnapshot(kit.runNative('twl', 'GSHARED\n{WAIT 0.5}{SNAP shot}', desktop),
     'shot');
 
-  const page = await kit.openPage(browser, server.url + '#d=T-120-120-5-4-68C8');
-  await untilRow(page, 22, 'TDELAY 2');
+  const page = await kit.openPage(web.browser, web.url + '#d=T-120-120-5-4-68C8');
+  await kit.untilRow(page, 22, 'TDELAY 2');
   const shown = await kit.pageScreen(page);
   assert.deepEqual(shown.rows, expected.rows);
   assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
@@ -39,21 +27,21 @@ test('a shared address draws its design as the desktop draws the same file', asy
 
 test('the share button gives the address of the design drawn last, and that address draws it',
   async () => {
-    const page = await kit.openPage(browser, server.url);
+    const page = await kit.openPage(web.browser, web.url);
     await page.click('#share');
     assert.equal(await page.$eval('#share-address', (field) => field.value), '');
     assert.match(await page.$eval('#message', (box) => box.textContent), /No design yet/);
 
     await kit.typeScript(page, 'R4');
-    await untilRow(page, 22, 'TDELAY 2');
+    await kit.untilRow(page, 22, 'TDELAY 2');
     const drawn = await kit.pageScreen(page);
     await page.click('#share');
     const address = await page.$eval('#share-address', (field) => field.value);
     assert.match(address, /#d=[TOW]-[-0-9.]+-[-0-9.]+-[-0-9.]+-[-0-9.]+-[0-9A-F]+$/);
     assert.equal(await page.evaluate(() => location.href), address);
 
-    const shared = await kit.openPage(browser, address);
-    await untilRow(shared, 22, 'TDELAY 2');
+    const shared = await kit.openPage(web.browser, address);
+    await kit.untilRow(shared, 22, 'TDELAY 2');
     const again = await kit.pageScreen(shared);
     assert.deepEqual(again.rows, drawn.rows);
     assert.equal(kit.differingPixels(again.rgba, drawn.rgba), 0);
@@ -63,7 +51,7 @@ test('the share button gives the address of the design drawn last, and that addr
 
 for (const code of ['X-1-2-3-4-5', 'T-120-120-5-4-', 'T-99999-1-1-1-1', '', '%E0%A4%A']) {
   test('the wrong code "' + code + '" gives a message and the main menu', async () => {
-    const page = await kit.openPage(browser, server.url + '#d=' + code);
+    const page = await kit.openPage(web.browser, web.url + '#d=' + code);
     await page.evaluate(() => window.twl.waiting());
     assert.match(await page.$eval('#message', (box) => box.textContent),
       /The address carries no design TWL can draw \(.+\)/);
