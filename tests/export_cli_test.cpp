@@ -18,7 +18,6 @@ namespace twl {
 namespace {
 
 using testkit::ExportRun;
-using testkit::kClassic1;
 using testkit::RunExportProgram;
 using testkit::TempDir;
 
@@ -44,7 +43,7 @@ TEST(ExportCliTest, HelpAndVersion) {
 // A design file anywhere, by any name, draws as the demonstration it holds.
 TEST(ExportCliTest, DesignFileAtAnyPathIsTheSameAsItsDemonstration) {
   TempDir dir;
-  testkit::WriteFile(dir.File("my classic.design"), kClassic1);
+  testkit::WriteFile(dir.File("my classic.design"), testkit::kClassic1);
   ASSERT_EQ(RunExportProgram(dir, "screen --demo CLASSIC1 -o demo.png").status, 0);
   const ExportRun run =
       RunExportProgram(dir, "screen '" + dir.File("my classic.design") + "' -o file.png");

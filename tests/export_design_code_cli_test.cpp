@@ -13,7 +13,6 @@ namespace twl {
 namespace {
 
 using testkit::ExportRun;
-using testkit::kClassic1;
 using testkit::RunExportProgram;
 using testkit::TempDir;
 
@@ -46,9 +45,9 @@ TEST(ExportDesignCodeCliTest, CodePrintsWhatEveryCommandTakesBack) {
 
 TEST(ExportDesignCodeCliTest, AFileIsFoundWithoutItsExtensionInAnyCase) {
   TempDir dir;
-  testkit::WriteFile(dir.File("CLASSIC.T^W"), kClassic1);
+  testkit::WriteFile(dir.File("CLASSIC.T^W"), testkit::kClassic1);
   ::mkdir(dir.File("sub").c_str(), 0755);
-  testkit::WriteFile(dir.File("sub/MINE.T^W"), kClassic1);
+  testkit::WriteFile(dir.File("sub/MINE.T^W"), testkit::kClassic1);
   for (const char* name : {"CLASSIC.T^W", "CLASSIC", "classic", "Classic.t^w", "sub/mine"}) {
     const ExportRun run = RunExportProgram(dir, std::string("code ") + name);
     EXPECT_EQ(run.status, 0) << name << ": " << run.stderr_text;

@@ -3,6 +3,7 @@
 // with the same key script, and the snapshot pictures read back as RGBA.
 'use strict';
 
+const assert = require('node:assert/strict');
 const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
@@ -204,6 +205,14 @@ function differingPixels(a, b) {
   return count;
 }
 
+// Asserts that the page shows `expected` (rows and RGBA as readSnapshot gives them): the same
+// rows and every pixel the same.
+async function assertShows(page, expected) {
+  const shown = await pageScreen(page);
+  assert.deepEqual(shown.rows, expected.rows);
+  assert.equal(differingPixels(shown.rgba, expected.rgba), 0);
+}
+
 // Waits until a file has been downloaded completely into `folder` and returns its path.
 async function downloaded(folder, name, timeoutMs = 20000) {
   const file = path.join(folder, name);
@@ -218,5 +227,6 @@ async function downloaded(folder, name, timeoutMs = 20000) {
 
 module.exports = {
   WIDTH, HEIGHT, site, build, tempDir, serveSite, launchBrowser, openPage, siteInBrowser,
-  untilRow, scriptKeys, typeScript, typeAndSettle, runNative, readSnapshot, pageScreen, differingPixels, downloaded,
+  untilRow, scriptKeys, typeScript, typeAndSettle, runNative, readSnapshot, pageScreen,
+  differingPixels, assertShows, downloaded,
 };

@@ -56,9 +56,7 @@ test('a desktop design file uploaded into the page draws as on the desktop', asy
     fs.readFileSync(upload));
   await kit.typeScript(page, 'GSPIRAL\n');
   await kit.untilRow(page, 22, 'TDELAY 2');
-  const shown = await kit.pageScreen(page);
-  assert.deepEqual(shown.rows, expected.rows);
-  assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
+  await kit.assertShows(page, expected);
   assert.deepEqual(page.errors, []);
   await page.done();
 });

@@ -32,9 +32,7 @@ for (const c of cases) {
     } else {
       await kit.typeAndSettle(page, c.script);
     }
-    const shown = await kit.pageScreen(page);
-    assert.deepEqual(shown.rows, expected.rows);
-    assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
+    await kit.assertShows(page, expected);
     // The beeps of the headless run's snapshot, one a wrong key.
     const beeps = JSON.parse(require('node:fs').readFileSync(shots + '/shot.json', 'utf8')).beeps;
     assert.equal(await page.evaluate(() => window.twl.beeps()), beeps);

@@ -18,9 +18,7 @@ test('a shared address draws its design as the desktop draws the same file', asy
 
   const page = await kit.openPage(web.browser, web.url + '#d=T-120-120-5-4-68C8');
   await kit.untilRow(page, 22, 'TDELAY 2');
-  const shown = await kit.pageScreen(page);
-  assert.deepEqual(shown.rows, expected.rows);
-  assert.equal(kit.differingPixels(shown.rgba, expected.rgba), 0);
+  await kit.assertShows(page, expected);
   assert.deepEqual(page.errors, []);
   await page.done();
 });
@@ -42,9 +40,7 @@ test('the share button gives the address of the design drawn last, and that addr
 
     const shared = await kit.openPage(web.browser, address);
     await kit.untilRow(shared, 22, 'TDELAY 2');
-    const again = await kit.pageScreen(shared);
-    assert.deepEqual(again.rows, drawn.rows);
-    assert.equal(kit.differingPixels(again.rgba, drawn.rgba), 0);
+    await kit.assertShows(shared, drawn);
     await shared.done();
     await page.done();
   });
