@@ -52,9 +52,21 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tes
 window_asan="${ASAN_OPTIONS:-}"
 (cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!
-find_window() { window=$(xdotool search --name '^TWL( |$)' 2>/dev/null | head -n1) && [ -n "$window" ]; }
-wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+# The program creates its window hidden and shows it once it can draw: only a shown window takes
+# the focus. Sanitizer builds on a loaded machine are many times slower, so every wait is long
+# and ends as soon as its condition holds.
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^TWL( |$)' 2>/dev/null | head -n1) && [ -n "$window" ]
+}
+wait_for 300 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
+# Keys go to the window that has the focus: asked for, then waited for.
+has_focus() {
+  xdotool windowfocus "$window" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+wait_for 100 has_focus || fail "the window does not take the focus"
+title_is_menu() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "TWL - NONAME.T^W - menu" ]; }
+wait_for 300 title_is_menu || fail "the main menu is not shown: $(xdotool getwindowname "$window")"
 
 # The processor time the program has used, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$twl_pid/stat"; }
@@ -68,10 +80,14 @@ xdotool type --delay 60 '1E30'
 xdotool key --delay 60 Return
 sleep 0.5
 xdotool type --delay 60 'xR1'
+demonstration_started() {
+  xdotool getwindowname "$window" 2>/dev/null | grep -Eq '^TWL - CLASSIC1\.T\^W - (drawing|viewing)$'
+}
+wait_for 300 demonstration_started || fail "demonstration 1 did not start: $(xdotool getwindowname "$window")"
 
 # Drawing takes the processor for a while; then the view delay must leave it idle. One second
-# at a time, up to 20 s: a second with less than a quarter of a core is idle.
-for second in $(seq 20); do
+# at a time, up to 120 s (a sanitizer build on a loaded machine draws slowly): a second with less than a quarter of a core is idle.
+for second in $(seq 120); do
   before=$(cpu_ticks) || fail "twl ended; stderr: $(cat "$work/twl.err")"
   sleep 1
   after=$(cpu_ticks) || fail "twl ended; stderr: $(cat "$work/twl.err")"
@@ -81,4 +97,4 @@ for second in $(seq 20); do
     exit 0
   fi
 done
-fail "twl kept a core busy for 20 s ($used of $hz ticks in the last second)"
+fail "twl kept a core busy for 120 s ($used of $hz ticks in the last second)"

@@ -93,11 +93,18 @@ window_asan="${ASAN_OPTIONS:-}"
 
 (cd "$work" && ASAN_OPTIONS=$window_asan exec "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
 twl_pid=$!
-find_window() { window=$(xdotool search --name '^TWL( |$)' 2>/dev/null | head -n1) && [ -n "$window" ]; }
-wait_for 100 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
+# The window counts once it is shown and the window manager has taken it (its WM_STATE is set):
+# the program creates it hidden, and a hidden or unmanaged window takes no focus, keys or captures.
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^TWL( |$)' 2>/dev/null | head -n1) &&
+    [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Normal'
+}
+# Sanitizer builds on a loaded machine start and draw many times slower: every wait below ends
+# as soon as its condition holds, so its bound is generous.
+wait_for 300 find_window || fail "no window named TWL appeared; stderr: $(cat "$work/twl.err")"
 # Waits for the window's title to be $1.
 title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
-wait_for 50 title_is "TWL - NONAME.T^W - menu" ||
+wait_for 300 title_is "TWL - NONAME.T^W - menu" ||
   fail "the title is \"$(xdotool getwindowname "$window")\", not the menu's"
 # Without a GPU, OpenGL would only be a software rasteriser; the window does not load one.
 ! grep -q -i 'llvm\|_dri\.so' "/proc/$twl_pid/maps" || fail "the window loaded a software OpenGL"
@@ -106,7 +113,12 @@ wait_for 50 title_is "TWL - NONAME.T^W - menu" ||
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "1280x960" ] || fail "window is $geometry, expected 1280x960"
 
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+# Keys go to the window that has the focus: asked for, then waited for.
+has_focus() {
+  xdotool windowfocus "$window" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+wait_for 100 has_focus || fail "the window does not take the focus"
 # A lower-case letter is no menu choice: the menu beeps and is drawn again.
 xdotool key --delay 50 t
 
@@ -117,7 +129,7 @@ yellow_in_menu() {
     sed -n 's/^ *\([0-9]*\):.*#FFFF55.*/\1/p')
   [ "${count:-0}" -gt 20000 ]
 }
-wait_for 50 yellow_in_menu || fail "the window does not show the menu in yellow (${count:-0} pixels)"
+wait_for 300 yellow_in_menu || fail "the window does not show the menu in yellow (${count:-0} pixels)"
 corner=$(convert "$work/window.png" -crop 100x100+0+0 +repage -format %c histogram:info:- |
   sed -n 's/^ *\([0-9]*\):.*#FFFF55.*/\1/p')
 [ -z "$corner" ] || fail "yellow outside the menu: $corner pixels"
@@ -125,9 +137,9 @@ echo "ok: window $geometry, $count yellow pixels in the menu"
 
 # The window manager takes PrtSc; Ctrl+F5 saves the screen as the machine holds it, 640 x 350.
 xdotool key Print
-wait_for 50 test -e "$work/wm-took-print" || fail "the window manager did not take PrtSc"
+wait_for 100 test -e "$work/wm-took-print" || fail "the window manager did not take PrtSc"
 xdotool key ctrl+F5
-wait_for 50 test -s "$work/SCREEN01.PNG" || fail "Ctrl+F5 saved no SCREEN01.PNG"
+wait_for 300 test -s "$work/SCREEN01.PNG" || fail "Ctrl+F5 saved no SCREEN01.PNG"
 running || fail "twl ended after the keys; stderr: $(cat "$work/twl.err")"
 
 # The same menu, headless, must be the same picture to the pixel.
@@ -156,13 +168,13 @@ resized_rows() {
     python3 "$source_dir/tests/window_rows_check.py" "$work/SCREEN01.PNG" "$work/resized-area.png" \
       >"$work/resized.out"
 }
-wait_for 50 resized_rows || fail "the resized window's rows: $(cat "$work/resized.out")"
+wait_for 300 resized_rows || fail "the resized window's rows: $(cat "$work/resized.out")"
 for bar in 480x480+0+0 480x480+1120+0; do
   colours=$(convert "$work/resized.png" -crop "$bar" +repage -format %c histogram:info:- | wc -l)
   [ "$colours" -eq 1 ] || fail "the bar $bar is not one colour"
 done
 xdotool windowsize "$window" 1280 960
-wait_for 50 test "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1280x960 ||
+wait_for 300 test "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1280x960 ||
   fail "the window did not take its size back"
 echo "ok: resized to 1600 x 480, the picture is 640 x 480 between two bars, rows equally high"
 
@@ -177,33 +189,33 @@ printf 'P{SNAP palette}' >"$work/keys"
 palette_shown() {
   rm -f "$work/SCREEN02.PNG"
   xdotool key ctrl+F5
-  wait_for 20 test -s "$work/SCREEN02.PNG" &&
+  wait_for 100 test -s "$work/SCREEN02.PNG" &&
     [ "$(compare -metric AE "$work/SCREEN02.PNG" "$work/snaps/palette.png" null: 2>&1)" = "0" ]
 }
-wait_for 5 palette_shown || fail "a click on the palette line did not open the palette menu"
+wait_for 10 palette_shown || fail "a click on the palette line did not open the palette menu"
 click_cell 13 30  # "(Q) = Quit - Return to Main Menu"
 rm -f "$work/SCREEN02.PNG"
 xdotool key ctrl+F5
-wait_for 20 test -s "$work/SCREEN02.PNG" || fail "Ctrl+F5 saved no SCREEN02.PNG"
+wait_for 300 test -s "$work/SCREEN02.PNG" || fail "Ctrl+F5 saved no SCREEN02.PNG"
 [ "$(compare -metric AE "$work/SCREEN02.PNG" "$work/SCREEN01.PNG" null: 2>&1)" = "0" ] ||
   fail "a click on the palette menu's quit line did not lead back to the main menu"
 echo "ok: a click on a menu line opened its screen"
 
 # The title follows the state: the machine's Caps Lock, the design, drawing and spinning.
 xdotool key Caps_Lock
-wait_for 50 title_is "TWL - NONAME.T^W - menu - CAPS" || fail "the title shows no CAPS"
+wait_for 300 title_is "TWL - NONAME.T^W - menu - CAPS" || fail "the title shows no CAPS"
 xdotool key r 1  # lower case, turned by the Caps Lock: the demonstrations, then number 1
 shown_design() {
   xdotool getwindowname "$window" | grep -Eq '^TWL - CLASSIC1\.T\^W - (drawing|viewing) - CAPS$'
 }
-wait_for 50 shown_design || fail "the title shows no demonstration 1: $(xdotool getwindowname "$window")"
+wait_for 300 shown_design || fail "the title shows no demonstration 1: $(xdotool getwindowname "$window")"
 # "R" starts the spin once the design is drawn and shown (the drawing itself takes no "R").
-wait_for 100 title_is "TWL - CLASSIC1.T^W - viewing - CAPS" || fail "the design is not shown"
+wait_for 1200 title_is "TWL - CLASSIC1.T^W - viewing - CAPS" || fail "the design is not shown"
 xdotool key r
-wait_for 50 title_is "TWL - CLASSIC1.T^W - spinning - CAPS" ||
+wait_for 300 title_is "TWL - CLASSIC1.T^W - spinning - CAPS" ||
   fail "the title shows no spin: $(xdotool getwindowname "$window")"
 xdotool key Caps_Lock  # off again, here and on the display, for the runs below
-wait_for 50 title_is "TWL - CLASSIC1.T^W - spinning" || fail "the title still shows CAPS"
+wait_for 300 title_is "TWL - CLASSIC1.T^W - spinning" || fail "the title still shows CAPS"
 echo "ok: the title followed the menu, the Caps Lock, the design, its drawing and its spin"
 
 # Closing the window (the window manager's WM_DELETE_WINDOW message) ends the program with 0.
@@ -237,7 +249,7 @@ x11.XFlush(display)
 x11.XCloseDisplay(display)
 EOF
 ended() { ! running; }
-wait_for 100 ended || fail "twl still runs 10 s after its window was closed"
+wait_for 600 ended || fail "twl still runs 60 s after its window was closed"
 status=0
 wait "$twl_pid" || status=$?
 twl_pid=""
@@ -250,30 +262,30 @@ echo "ok: closing the window ended twl with status 0"
 start_with() {  # environment settings for one more run of the window
   (cd "$work" && ASAN_OPTIONS=$window_asan exec env "$@" "$twl" >"$work/twl.out" 2>"$work/twl.err" </dev/null) &
   twl_pid=$!
-  wait_for 100 find_window || fail "no window with $*; stderr: $(cat "$work/twl.err")"
-  wait_for 50 title_is "TWL - NONAME.T^W - menu" || fail "no menu with $*"
+  wait_for 300 find_window || fail "no window with $*; stderr: $(cat "$work/twl.err")"
+  wait_for 300 title_is "TWL - NONAME.T^W - menu" || fail "no menu with $*"
 }
 stop_window() {
   kill "$twl_pid" 2>/dev/null
   wait "$twl_pid" 2>/dev/null
   twl_pid=""
-  wait_for 50 gone || fail "the window stays after the program ended"
+  wait_for 300 gone || fail "the window stays after the program ended"
 }
 gone() { ! xdotool search --name '^TWL( |$)' >/dev/null 2>&1; }
-wait_for 50 gone || fail "the window stays after the program ended"
+wait_for 300 gone || fail "the window stays after the program ended"
 start_with TWL_SCALE=nearest
 nearest_rows() {
   import -window "$window" "$work/nearest.png" 2>/dev/null &&
     ! python3 "$source_dir/tests/window_rows_check.py" "$work/SCREEN01.PNG" "$work/nearest.png" \
-      >"$work/nearest.out"
+      >"$work/nearest.out" &&
+    grep -q 'expected 2.743' "$work/nearest.out"
 }
-wait_for 20 nearest_rows || fail "TWL_SCALE=nearest scales smoothly: $(cat "$work/nearest.out")"
-grep -q 'expected 2.743' "$work/nearest.out" || fail "unexpected check: $(cat "$work/nearest.out")"
+wait_for 300 nearest_rows || fail "TWL_SCALE=nearest does not scale by whole pixels: $(cat "$work/nearest.out")"
 stop_window
 start_with TWL_FULLSCREEN=1
 full_screen() {
   [ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = "1400x1050" ]
 }
-wait_for 50 full_screen || fail "TWL_FULLSCREEN=1 did not start full screen"
+wait_for 300 full_screen || fail "TWL_FULLSCREEN=1 did not start full screen"
 stop_window
 echo "ok: TWL_SCALE=nearest scales by whole pixels, TWL_FULLSCREEN=1 starts full screen"
