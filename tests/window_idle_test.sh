@@ -38,11 +38,10 @@ wait_for() {
   done
   return 1
 }
+# shellcheck source=window_display.sh
+. "$(dirname "$0")/window_display.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_display 1024x768x24
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 # Under AddressSanitizer the system's display libraries (the desktop bus under SDL) leave

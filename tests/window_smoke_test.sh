@@ -54,6 +54,8 @@ wait_for() {
   done
   return 1
 }
+# shellcheck source=window_display.sh
+. "$(dirname "$0")/window_display.sh"
 
 echo "== without a display"
 status=0
@@ -66,10 +68,7 @@ echo "ok: exit $status, $(cat "$work/nodisplay.err")"
 
 echo "== in a window"
 # Xvfb picks a free display itself and names it on the descriptor given.
-Xvfb -displayfd 3 -screen 0 1400x1050x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_display 1400x1050x24
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
