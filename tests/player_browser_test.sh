@@ -9,4 +9,4 @@ source=$(cd "$2" && pwd) || exit 1
 . "$source/tests/browser/browser_test_tools.sh"
 browser_tests_runnable "the player" node chromium
 cd "$source/tests/browser" || exit 1
-TWL_BUILD_DIR=$build exec node --test --test-reporter=spec player/
+TWL_BUILD_DIR=$build exec node --test player/

@@ -39,4 +39,4 @@ done <"$catching"
 [ $status = 0 ] || exit 1
 
 cd "$source/tests/browser" || exit 1
-TWL_WEB_SITE=$web/site TWL_BUILD_DIR=$build exec node --test --test-reporter=spec *.test.js
+TWL_WEB_SITE=$web/site TWL_BUILD_DIR=$build exec node --test *.test.js

@@ -1,10 +1,38 @@
-# Sourced by the window tests: starts Xvfb on a display it picks itself and exports DISPLAY once
+# Sourced by the window tests: what each of them needs first (its tools, fail, wait_for), and
+# start_display, which starts Xvfb on a display it picks itself and exports DISPLAY once
 # a client can connect. Xvfb names its display on a descriptor; on a loaded machine beside other
 # X servers that display can still refuse the first clients, or the server can end while it
 # starts, so each try is waited for and a failed one is started again, a few times at most.
 # -noreset: without it the server resets whenever its last client leaves (the probe below, or a
 # program between two runs), and refuses the clients that come during the reset.
-# Needs: $work (a temp dir), wait_for, fail; sets xvfb_pid. Usage: start_display <screen>.
+# start_display needs $work (a temp dir) and sets xvfb_pid. Usage: start_display <screen>.
+
+# Ends the test as skipped (77) when one of the tools named is not installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 start_display() {
   local try
   for try in 1 2 3; do

@@ -6,12 +6,9 @@
 set -u
 
 build=$(cd "$1" && pwd) || exit 1
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
+# shellcheck source=window_display.sh
+. "$(dirname "$0")/window_display.sh"
+need_tools Xvfb xdotool
 twl=$build/twl
 [ -x "$twl" ] || { echo "FAIL: no program $twl"; exit 1; }
 
@@ -25,21 +22,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# shellcheck source=window_display.sh
-. "$(dirname "$0")/window_display.sh"
 
 start_display 1024x768x24
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER

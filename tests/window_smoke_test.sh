@@ -11,12 +11,9 @@ set -u
 
 build=$(cd "$1" && pwd) || exit 1
 source_dir=$(cd "$2" && pwd) || exit 1
-for tool in Xvfb openbox xdotool xprop import convert compare python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
+# shellcheck source=window_display.sh
+. "$(dirname "$0")/window_display.sh"
+need_tools Xvfb openbox xdotool xprop import convert compare python3
 twl=$build/twl
 [ -x "$twl" ] || { echo "FAIL: no program $twl"; exit 1; }
 
@@ -32,10 +29,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 # True while the program runs (an ended child stays a zombie until it is waited for).
 running() {
@@ -44,18 +37,6 @@ running() {
   [ -n "$state" ] && [[ $state != Z* ]]
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# shellcheck source=window_display.sh
-. "$(dirname "$0")/window_display.sh"
 
 echo "== without a display"
 status=0
