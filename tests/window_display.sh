@@ -7,16 +7,8 @@
 # program between two runs), and refuses the clients that come during the reset.
 # start_display needs $work (a temp dir) and sets xvfb_pid. Usage: start_display <screen>.
 
-# Ends the test as skipped (77) when one of the tools named is not installed.
-need_tools() {
-  local tool
-  for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "skipped: $tool is not installed"
-      exit 77
-    fi
-  done
-}
+# shellcheck source=need_tools.sh
+. "$(dirname "${BASH_SOURCE[0]}")/need_tools.sh"
 
 fail() {
   echo "FAIL: $*"

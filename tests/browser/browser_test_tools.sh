@@ -2,6 +2,8 @@
 # in the sanitizer build (it tests the native code again; the page is tested once, in the plain
 # build) or without the tools. Expects $build and $source; usage:
 #   browser_tests_runnable "<what is tested>" <tool>...
+# shellcheck source=../need_tools.sh
+. "$source/tests/need_tools.sh"
 browser_tests_runnable() {
   local what=$1
   shift
@@ -9,13 +11,7 @@ browser_tests_runnable() {
     echo "skipped: $what is tested in the build without sanitizers"
     exit 77
   fi
-  local tool
-  for tool in "$@"; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "skipped: $tool is not installed"
-      exit 77
-    fi
-  done
+  need_tools "$@"
   if [ ! -d "$source/tests/browser/node_modules/puppeteer-core" ]; then
     echo "skipped: puppeteer-core is not installed (scripts/setup.sh test installs it)"
     exit 77
