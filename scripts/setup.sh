@@ -9,13 +9,15 @@
 #   scripts/setup.sh web     what building and serving the web edition needs
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libgif-dev)
+# Building, running and packaging (cpack -G DEB wants dpkg-dev and file).
+build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libgif-dev
+                dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb openbox xdotool imagemagick x11-utils python3
                cups cups-client printer-driver-cups-pdf poppler-utils
                desktop-file-utils appstream man-db dpkg-dev mmdebstrap
                emscripten chromium nodejs)
-web_packages=(emscripten python3)
+web_packages=(emscripten cmake make python3)
 
 mode=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)

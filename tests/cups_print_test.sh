@@ -4,20 +4,20 @@
 # a page at 6 lines per inch), and every PDF page carries its heading on line 3. Then a queue
 # that refuses jobs: lp fails, and DOCLST shows its recovery page instead of dying.
 # Needs root and the packages cups, printer-driver-cups-pdf and poppler-utils; skipped (77)
-# without them, or when a scheduler is already running (it is not ours to reconfigure).
+# without them, or when a scheduler is already running (it is not ours to reconfigure); failed
+# instead under CI=true (tests/need_tools.sh).
 # Arguments: the build folder (where doclst is), the source folder. KEEP=1 keeps the PDF.
 set -uo pipefail
 build=${1:?build folder}
 
-skip() { echo "skipped: $*"; exit 77; }
-[ "$(id -u)" = 0 ] || skip "needs root to run a print scheduler"
-for tool in cupsd lp lpadmin lpstat cupsreject cupsaccept pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || skip "$tool is not installed"
-done
+# shellcheck source=need_tools.sh
+. "$(dirname "${BASH_SOURCE[0]}")/need_tools.sh"
+need_root "to run a print scheduler"
+need_tools cupsd lp lpadmin lpstat cupsreject cupsaccept pdfinfo pdftotext
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 conf=/etc/cups/cups-pdf.conf
-[ -f "$ppd" ] && [ -f "$conf" ] || skip "cups-pdf is not installed"
-lpstat -r 2>/dev/null | grep -qx 'scheduler is running' && skip "a print scheduler is already running"
+[ -f "$ppd" ] && [ -f "$conf" ] || cannot_run "cups-pdf is not installed (Debian package printer-driver-cups-pdf)"
+lpstat -r 2>/dev/null | grep -qx 'scheduler is running' && cannot_run "a print scheduler is already running"
 [ -x "$build/doclst" ] || { echo "no $build/doclst"; exit 1; }
 
 work=$(mktemp -d)

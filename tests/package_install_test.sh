@@ -6,22 +6,21 @@
 # versions under both names; a headless session of TWL under its upper-case name that draws a
 # demonstration and prints the manual through DOCLST found on PATH; twl-export's picture of that
 # demonstration, the same pixels as this build's; and bash-completion finds the completion.
-# Needs root and mmdebstrap, and reaches Debian's package mirror; skipped (77) without them
-# and for a sanitizer build (whose programs need the sanitizers' run-time libraries).
+# Needs root and mmdebstrap, and reaches Debian's package mirror; skipped (77) without them,
+# failed under CI=true (tests/need_tools.sh). A sanitizer build does not register it (its
+# programs need the sanitizers' run-time libraries).
 # Arguments: the build folder, the source folder. KEEP=1 keeps the root in the build folder.
 set -uo pipefail
 build=$(cd "${1:?build folder}" && pwd) || exit 1
 
-skip() { echo "skipped: $*"; exit 77; }
-[ "$(id -u)" = 0 ] || skip "needs root to make and enter a fresh root"
-for tool in mmdebstrap unshare chroot cpack dpkg-deb dpkg-shlibdeps python3; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-grep -q '^TWL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && skip "a sanitizer build is not packaged"
+# shellcheck source=need_tools.sh
+. "$(dirname "${BASH_SOURCE[0]}")/need_tools.sh"
+need_root "to make and enter a fresh root"
+need_tools mmdebstrap unshare chroot cpack dpkg-deb dpkg-shlibdeps file python3
 # The root is made from Debian's mirror in the release this machine runs, so the package's
 # dependencies are those it was built against.
 distribution=$(. /etc/os-release && echo "${ID:-}")
-[ "$distribution" = debian ] || skip "the fresh root is made for Debian, and this is ${distribution:-unknown}"
+[ "$distribution" = debian ] || cannot_run "the fresh root is made for Debian, and this is ${distribution:-unknown}"
 
 started=$(date +%s)
 # Everything lives in the build folder, so a clean machine starts from nothing.

@@ -5,15 +5,15 @@
 # pass their validators and name a program and an icon that are installed; bash completes
 # twl-export's commands, after each command just the options twl-export takes there, and the
 # values of options that have a fixed set.
-# Arguments: the build folder, the source folder. Skipped (77) without the validators or man.
+# Arguments: the build folder, the source folder. Skipped (77) without the validators or man
+# (failed under CI=true: tests/need_tools.sh).
 set -uo pipefail
 build=$(cd "${1:?build folder}" && pwd) || exit 1
 source_dir=$(cd "${2:?source folder}" && pwd) || exit 1
 
-skip() { echo "skipped: $*"; exit 77; }
-for tool in desktop-file-validate appstreamcli man; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+# shellcheck source=need_tools.sh
+. "$(dirname "${BASH_SOURCE[0]}")/need_tools.sh"
+need_tools desktop-file-validate appstreamcli man
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

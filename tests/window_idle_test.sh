@@ -2,7 +2,7 @@
 # The designer in a real window never spins a core: the key script that once left a refused
 # view delay of 0 in force (a 0 refused, then an overflow, then a demonstration) now shows the
 # demonstration and idles through its view delay, as every wait of the program does.
-# Usage: window_idle_test.sh <build dir> <source dir>; exit 77 (skipped) without Xvfb & co.
+# Usage: window_idle_test.sh <build dir> <source dir>; skipped without Xvfb & co (failed under CI=true).
 set -u
 
 build=$(cd "$1" && pwd) || exit 1

@@ -6,7 +6,7 @@
 # a headless run's), opens a menu line that is clicked, tells its state in the title, and ends
 # when the window is closed; the scaling and full-screen settings do what they say.
 # Without a display the program says so in one line and fails.
-# Usage: window_smoke_test.sh <build dir> <source dir>; exit 77 (skipped) without Xvfb & co.
+# Usage: window_smoke_test.sh <build dir> <source dir>; skipped without Xvfb & co (failed under CI=true).
 set -u
 
 build=$(cd "$1" && pwd) || exit 1
