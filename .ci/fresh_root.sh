@@ -9,8 +9,8 @@
 #                    tests listed) and cpack of that build, as the README's "Installing" does
 # The two roots run side by side, so one's downloads overlap the other's compiling.
 # Needs root and mmdebstrap. The base root is made from this machine's apt sources and kept for a
-# week in the cache folder, with the packages the roots download (apt's own cache: what a root
-# installs is still decided by the lists alone).
+# week in the cache folder, with the packages each root downloads (apt's own cache, one for each
+# root, as apt locks it: what a root installs is still decided by the lists alone).
 #   TWL_FRESH_ROOT_CACHE   the cache folder (default /var/cache/twl-fresh-root)
 #   KEEP=1                 keeps the roots and their logs (their folder is printed)
 set -euo pipefail
@@ -23,7 +23,6 @@ command -v mmdebstrap >/dev/null ||
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$suite" ] || { echo "cannot tell this machine's Debian release"; exit 1; }
 base=$cache/base-$suite.tar
-mkdir -p "$cache/debs/partial"
 if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
   echo "making the base root of $suite"
   sources=()
@@ -46,7 +45,7 @@ trap cleanup EXIT
 in_fresh_root() {
   local name=$1 command=$2 root=$work/$1
   exec >"$work/$name.log" 2>&1
-  mkdir -p "$root"
+  mkdir -p "$root" "$cache/debs-$name/partial"
   tar -C "$root" -xf "$base"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   git clone -q "$checkout" "$root/home/newcomer/project"
@@ -54,7 +53,7 @@ in_fresh_root() {
     root=$1 cache=$2; shift 2
     mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
       mount -t tmpfs tmpfs "$root/tmp" && mount --bind "$cache" "$root/var/cache/apt/archives" &&
-      exec chroot "$root" "$@"' sh "$root" "$cache/debs" \
+      exec chroot "$root" "$@"' sh "$root" "$cache/debs-$name" \
     /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM=dumb SHELL=/bin/bash DEBIAN_FRONTEND=noninteractive \
     /bin/bash -c "set -e; cd /home/newcomer/project; $command"

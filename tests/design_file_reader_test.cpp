@@ -7,6 +7,7 @@
 
 #include "core/design_file.h"
 #include "disk_fixtures.h"
+#include "machine_tools.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -171,7 +172,9 @@ TEST(DesignFileReaderTest, AFileIsReadOnlyAsFarAsItsNumbersGo) {
   WriteFile(path, Numbers(1, 22, "\r\n") + "\r\n");
   // 64 GiB that take no room on the disk: reading them all would never end in a test's time.
   if (::truncate(path.c_str(), std::int64_t{1} << 36) != 0) {
-    GTEST_SKIP() << "this file system cannot hold a sparse file of 64 GiB";
+    const std::string why = "this file system cannot hold a sparse file of 64 GiB";
+    if (testkit::MustRunAnyway(why)) FAIL() << why;
+    GTEST_SKIP() << why;
   }
   const ScopedCurrentDirectory in_dir(dir.path());
   DesignerInProcess designer;

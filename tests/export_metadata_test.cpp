@@ -9,6 +9,7 @@
 
 #include "export/file_metadata.h"
 #include "export_test_kit.h"
+#include "machine_tools.h"
 
 namespace twl {
 namespace {
@@ -78,8 +79,9 @@ TEST(ExportMetadataTest, SvgAndPdfCarryTitleAndDescription) {
 
   ASSERT_EQ(RunExportProgram(dir, "picture T-120-120-5-4-68C8 --diameter 100mm -o p.pdf").status,
             0);
-  if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  if (const std::optional<std::string> why = testkit::MissingTool("pdfinfo", "poppler-utils")) {
+    if (testkit::MustRunAnyway(*why)) FAIL() << *why;
+    GTEST_SKIP() << *why;
   }
   ASSERT_EQ(
       std::system(("pdfinfo '" + dir.File("p.pdf") + "' > '" + dir.File("info") + "'").c_str()), 0);

@@ -8,6 +8,7 @@
 
 #include "export/pin_template.h"
 #include "export_test_kit.h"
+#include "machine_tools.h"
 
 namespace twl {
 namespace {
@@ -106,8 +107,9 @@ TEST(ExportTemplateTest, TiledPdfHasEveryPageAndSvgOneFileAPage) {
 
 // The numbers as text, where the PDF tools are there to read them.
 TEST(ExportTemplateTest, PdfShowsThePinNumbers) {
-  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (const std::optional<std::string> why = testkit::MissingTool("pdftotext", "poppler-utils")) {
+    if (testkit::MustRunAnyway(*why)) FAIL() << *why;
+    GTEST_SKIP() << *why;
   }
   TempDir dir;
   const testkit::ExportRun run =

@@ -8,6 +8,7 @@
 
 #include "export/pin_template.h"
 #include "export_test_kit.h"
+#include "machine_tools.h"
 
 namespace twl {
 namespace {
@@ -93,8 +94,9 @@ TEST(ExportTemplateTilingTest, PagesWithoutPinsAreLeftOutAndTheMapComesFirst) {
 
 // What every page says, where the PDF tools are there to read it.
 TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
-  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (const std::optional<std::string> why = testkit::MissingTool("pdftotext", "poppler-utils")) {
+    if (testkit::MustRunAnyway(*why)) FAIL() << *why;
+    GTEST_SKIP() << *why;
   }
   TempDir dir;
   ASSERT_EQ(RunExportProgram(dir, "template --diameter 500mm -o t.pdf").status, 0);
