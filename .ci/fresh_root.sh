@@ -47,7 +47,11 @@ in_fresh_root() {
   exec >"$work/$name.log" 2>&1
   mkdir -p "$root" "$cache/debs-$name/partial"
   tar -C "$root" -xf "$base"
+  # The machine's network, lent as it is: its name server, and the authorities its certificates
+  # chain to (where the network inspects its traffic, its own authority is among them).
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  mkdir -p "$root/etc/ssl"
+  cp /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/network-authorities.crt"
   git clone -q "$checkout" "$root/home/newcomer/project"
   unshare --mount --propagation private --fork sh -c '
     root=$1 cache=$2; shift 2
@@ -55,7 +59,8 @@ in_fresh_root() {
       mount -t tmpfs tmpfs "$root/tmp" && mount --bind "$cache" "$root/var/cache/apt/archives" &&
       exec chroot "$root" "$@"' sh "$root" "$cache/debs-$name" \
     /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM=dumb SHELL=/bin/bash DEBIAN_FRONTEND=noninteractive \
+    LANG=C.UTF-8 TERM=dumb SHELL=/bin/bash DEBIAN_FRONTEND=noninteractive CI=true \
+    NODE_EXTRA_CA_CERTS=/etc/ssl/network-authorities.crt \
     /bin/bash -c "set -e; cd /home/newcomer/project; $command"
 }
 

@@ -38,6 +38,9 @@ install_browser_test_packages() {
   echo "Installing the browser tests' npm packages (tests/browser)"
   if (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error); then
     cp "$folder/package-lock.json" "$stamp"
+  elif [ "${CI:-}" = true ]; then
+    echo "Installing the npm packages failed." >&2
+    exit 1
   else
     echo "Installing the npm packages failed; the browser tests will be skipped." >&2
   fi
