@@ -151,6 +151,9 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
         // towards the next key.
         steps.push_back(
             {ScriptStep::Kind::kSnapshot, ScriptKey(), ScriptName(argument), pending_delay});
+      } else if (command == "CLOSE") {
+        steps.push_back({ScriptStep::Kind::kClose, ScriptKey(), ScriptName(), pending_delay});
+        pending_delay = 0;
       } else if (word == "CHR") {
         int code = 0;
         if (!ParseCharacterCode(argument, code)) {
