@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as a key script. Parsing ends in a script or in a one-line reason;
 // a script holds keys of one character or code 0 and a scan code, waits that are finite and not
-// negative, and snapshot names of the allowed characters. Anything else stops the fuzzer.
+// negative, snapshot names of the allowed characters, and closes. Anything else stops the fuzzer.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (step.kind == twl::ScriptStep::Kind::kKey) {
       const twl::Key key = step.key;
       Check(key.size() == 1 || (key.size() == 2 && key[0] == '\0'), "a key of another shape");
-    } else {
+    } else if (step.kind == twl::ScriptStep::Kind::kSnapshot) {
       const std::string& name = step.name;
       Check(!name.empty() && name.size() <= 64 && name[0] != '.', "a snapshot name refused");
       for (char c : name) Check(IsSnapshotCharacter(c), "a snapshot name with a bad character");

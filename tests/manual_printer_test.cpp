@@ -251,13 +251,63 @@ TEST(ManualPrinterTest, AFifoThatNobodyReadsGivesTheRecoveryPageWithinItsTimeOut
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   const auto start = std::chrono::steady_clock::now();
   const HeadlessRun run =
-      RunHeadless("doclst", "{SNAP recovery}N", dir, {{"TWL_PRINTER", dir.File("fifo")}});
+      RunHeadless("doclst", "{SNAP recovery}N", dir,
+                  {{"TWL_PRINTER", dir.File("fifo")}, {"TWL_PRINTER_TIMEOUT", "0.3"}});
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   EXPECT_EQ(run.At("recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
-  EXPECT_GE(seconds, 9.5);
-  EXPECT_LT(seconds, 20);
+  EXPECT_GE(seconds, 0.3);
+  EXPECT_LT(seconds, 5);
+}
+
+TEST(ManualPrinterTest, AClosedWindowEndsAPrintStuckOnItsPrinterAtOnce) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  // The window is closed while the first line waits for the FIFO's reader; and a second later,
+  // which a printer's real wait does not bring nearer, while the recovery page waits for its
+  // answer once the printer has timed out.
+  for (const auto& [keys, timeout] :
+       {std::pair<std::string, std::string>{"{CLOSE}", ""}, {"{WAIT 1}{CLOSE}", "0.3"}}) {
+    SCOPED_TRACE(keys);
+    const auto start = std::chrono::steady_clock::now();
+    const HeadlessRun run = RunHeadless(
+        "doclst", keys, dir, {{"TWL_PRINTER", dir.File("fifo")}, {"TWL_PRINTER_TIMEOUT", timeout}});
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The program ends as a closed window ends it: at once, with status 0, the screen as it
+    // stood; the print failed, and no closing lines follow.
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_LT(seconds, 5);  // the time-out is ten seconds
+    EXPECT_EQ(run.At("end", 12, 14, 23), "Is Now in Progress **  ");
+    EXPECT_EQ(run.Text("end").find("Done with manual print-out"), std::string::npos);
+    EXPECT_EQ(run.Text("end").find("Printer Not Ready") != std::string::npos, !timeout.empty());
+  }
+}
+
+TEST(ManualPrinterTest, APrinterTimeOutItDoesNotTakeStopsTheRunBeforeItStarts) {
+  for (const std::string value : {"0", "0.0", "-1", "abc", "10s", " 10", "1e3", "0x10", "inf",
+                                  "nan", ".", "1.2.3", "86401", "99999999999999999999"}) {
+    SCOPED_TRACE(value);
+    TempDir dir;
+    const HeadlessRun run = RunHeadless("doclst", "", dir, {{"TWL_PRINTER_TIMEOUT", value}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.stderr_text,
+              "doclst: bad TWL_PRINTER_TIMEOUT \"" + value +
+                  "\" (use seconds above 0 and at most 86400, such as 30 or 0.5)\n");
+    EXPECT_FALSE(FileExists(dir.File(".printer")));
+    EXPECT_FALSE(run.Has("end"));
+  }
+  // The designer, which starts DOCLST, refuses it alike; the largest and a tiny time-out are
+  // taken.
+  TempDir dir;
+  EXPECT_EQ(RunHeadless("twl", "", dir, {{"TWL_PRINTER_TIMEOUT", "x"}}).status, 1);
+  for (const std::string value : {"86400", "0.001", "30."}) {
+    SCOPED_TRACE(value);
+    const HeadlessRun run = RunHeadless("doclst", "", dir, {{"TWL_PRINTER_TIMEOUT", value}});
+    EXPECT_EQ(run.status, 0) << run.stderr_text;
+    EXPECT_NE(run.Text("end").find("Done with manual print-out"), std::string::npos);
+  }
 }
 
 // Limits the size of the files the programs started from here may write.

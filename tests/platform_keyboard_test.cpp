@@ -1,6 +1,8 @@
 // The key script, virtual time and the line editor of the headless machine.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
@@ -35,13 +37,21 @@ TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
   EXPECT_EQ(steps[8].key, std::string(1, static_cast<char>(219)));
 }
 
+TEST(KeyScriptTest, ACloseIsAStepOfItsOwn) {
+  const auto steps = Parse("a{WAIT 2}{CLOSE}b");
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[1].kind, ScriptStep::Kind::kClose);
+  EXPECT_EQ(steps[1].delay_seconds, 2);
+  EXPECT_EQ(steps[2].delay_seconds, 0);
+}
+
 TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
   for (const char* text :
        {"{NOPE}", "{WAIT}", "{WAIT x}", "{SNAP ../x}", "{SNAP}", "abc{", "{CHR 300}",
         // Numbers are plain decimals: no text read as 0, no wrapping round, no other bases.
         "{CHR abc}", "{CHR}", "{CHR 4294967377}", "{CHR -1}", "{CHR 65x}", "{CHR 0x41}",
         "{CHR  65}", "{WAIT 0x10}", "{WAIT 1e3}", "{WAIT -1}", "{WAIT inf}", "{WAIT nan}",
-        "{WAIT 1.2.3}", "{WAIT .}", "{WAIT 2000000000}"}) {
+        "{WAIT 1.2.3}", "{WAIT .}", "{WAIT 2000000000}", "{CLOSE 1}", "{close}"}) {
     std::vector<ScriptStep> steps;
     std::string error;
     EXPECT_FALSE(ParseKeyScript(text, steps, error)) << text;
@@ -104,6 +114,50 @@ TEST(VirtualTimeTest, ARunWithoutKeysEndsTenMinutesAfterTheLastKey) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 3);
     EXPECT_NEAR(h.front_end.NowSeconds(), 600, 0.1);
+  }
+}
+
+TEST(VirtualTimeTest, AClosedDisplayEndsTheRunOnceItsTimeHasCome) {
+  // The status a wait of the machine ends the run with, or none.
+  const auto ends_with = [](auto&& wait) -> std::optional<int> {
+    try {
+      wait();
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+    return std::nullopt;
+  };
+  {
+    // Waiting for a key: the clock moves to the close.
+    Headless h("a{WAIT 2}{CLOSE}b");
+    EXPECT_EQ(h.machine.ReadKeys(1), "a");
+    EXPECT_EQ(ends_with([&] { h.machine.ReadKeys(1); }), 0);
+    EXPECT_DOUBLE_EQ(h.front_end.NowSeconds(), 2);
+  }
+  {
+    // Polls and pauses: the close comes once the clock has reached it, as a key would.
+    Headless h("a{WAIT 2}{CLOSE}");
+    EXPECT_EQ(h.machine.PollKey(), "a");
+    EXPECT_EQ(ends_with([&] { h.machine.Wait(1); }), std::nullopt);
+    EXPECT_EQ(ends_with([&] { (void)h.machine.PollKey(); }), std::nullopt);
+    EXPECT_EQ(ends_with([&] { h.machine.Wait(1.1); }), 0);
+  }
+  {
+    // A wait on a device moves no virtual clock: only a close already due ends it.
+    Headless h("{WAIT 1}{CLOSE}");
+    EXPECT_EQ(ends_with([&] { h.front_end.AttendWhileBusy(); }), std::nullopt);
+    Headless closed("{SNAP before}{CLOSE}");
+    EXPECT_EQ(ends_with([&] { closed.front_end.AttendWhileBusy(); }), 0);
+  }
+  {
+    // A close still to come is no script that ran out: a spinning design runs until it.
+    Headless h("q{WAIT 700}{CLOSE}");
+    EXPECT_EQ(h.machine.PollKey(), "q");
+    EXPECT_EQ(ends_with([&] {
+                for (int i = 0; i < 1000000; ++i) h.machine.Pause(50);
+              }),
+              0);
+    EXPECT_NEAR(h.front_end.NowSeconds(), 700, 0.1);
   }
 }
 

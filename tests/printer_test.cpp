@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/failure.h"
 #include "test_support.h"
@@ -188,23 +189,88 @@ TEST_F(PrinterTest, APrintIsFinishedOnlyWhenThePrinterTookEveryByte) {
   }
 }
 
-TEST_F(PrinterTest, APrinterCommandThatNeverReadsIsATimeOut) {
-  using Clock = std::chrono::steady_clock;
-  const auto seconds_since = [](Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A printer that keeps the print waiting, one for each of the printer's waits. A command notes
+// its process number in the file "pid", so that a test can see it was stopped.
+struct StuckPrinter {
+  const char* what;
+  std::string destination;  // "FIFO": a FIFO in the test's folder that nobody opens
+  int lines;
+};
+
+std::vector<StuckPrinter> StuckPrinters(const TempDir& dir) {
+  const std::string note_pid = "echo $$ > " + dir.File("pid.new") + " && mv " +
+                               dir.File("pid.new") + " " + dir.File("pid") + "; ";
+  return {
+      {"a FIFO that nobody opens", "FIFO", 1},
+      {"a command that never reads, its pipe full", "|" + note_pid + "exec sleep 60", 20000},
+      {"a command that never reads what fits in its pipe", "|" + note_pid + "exec sleep 60", 40},
+      {"a command that takes every byte and never ends",
+       "|" + note_pid + "cat > /dev/null; exec sleep 60", 40},
   };
-  {
-    // A command that never reads: the bytes stay in its pipe.
-    ScopedEnv env("TWL_PRINTER", "|sleep 60");
+}
+
+// Sends `lines` lines to the printer and closes it, as a print does.
+void Print(Printer& printer, int lines) {
+  PrintLines(printer, lines);
+  printer.Close();
+}
+
+TEST_F(PrinterTest, APrinterThatTakesNothingForItsAnswerTimeIsATimeOut) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("FIFO").c_str(), 0600), 0);
+  for (const StuckPrinter& stuck : StuckPrinters(dir)) {
+    SCOPED_TRACE(stuck.what);
+    ScopedEnv env("TWL_PRINTER",
+                  stuck.destination == "FIFO" ? dir.File("FIFO") : stuck.destination);
     Printer printer;
+    EXPECT_EQ(printer.answer_seconds(), Printer::kDefaultAnswerSeconds);
+    printer.set_answer_seconds(0.15);
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(FailureCode([&] {
-                PrintLines(printer, 40);
-                printer.Close();
-              }),
-              24);
-    EXPECT_GE(seconds_since(start), Printer::kAnswerSeconds - 0.5);
-    EXPECT_LT(seconds_since(start), Printer::kAnswerSeconds + 5);
+    EXPECT_EQ(FailureCode([&] { Print(printer, stuck.lines); }), 24);
+    EXPECT_GE(SecondsSince(start), 0.15);
+    EXPECT_LT(SecondsSince(start), 0.15 + 5);
+  }
+}
+
+TEST_F(PrinterTest, AnEndOfTheRunWhileThePrinterIsStuckDropsThePrintAtOnce) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("FIFO").c_str(), 0600), 0);
+  for (const StuckPrinter& stuck : StuckPrinters(dir)) {
+    SCOPED_TRACE(stuck.what);
+    std::filesystem::remove(dir.File("pid"));
+    ScopedEnv env("TWL_PRINTER",
+                  stuck.destination == "FIFO" ? dir.File("FIFO") : stuck.destination);
+    // The window is closed while the printer waits (and its command runs): a look at the
+    // user from the third on ends the run.
+    const bool has_command = stuck.destination != "FIFO";
+    int looks = 0;
+    Printer printer([&] {
+      if (++looks >= 3 && (!has_command || FileExists(dir.File("pid")))) throw ProgramEnd{0};
+    });
+    const Clock::time_point start = Clock::now();
+    std::optional<int> ended_with;
+    try {
+      Print(printer, stuck.lines);
+    } catch (const ProgramEnd& end) {
+      ended_with = end.status;
+    }
+    EXPECT_EQ(ended_with, 0);
+    EXPECT_GE(looks, 3);
+    EXPECT_LT(SecondsSince(start), 2);  // the time-out is ten seconds
+    // The print is dropped: its command was stopped, and nothing is left to wait for.
+    if (has_command) {
+      const pid_t pid = std::stoi(ReadFile(dir.File("pid")));
+      EXPECT_NE(::kill(pid, 0), 0);
+    }
+    const Clock::time_point closing = Clock::now();
+    EXPECT_EQ(FailureCode([&] { printer.Close(); }), 0);
+    EXPECT_LT(SecondsSince(closing), 1);
   }
 }
 

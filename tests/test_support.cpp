@@ -203,6 +203,7 @@ HeadlessRun RunHeadlessWith(const std::vector<std::string>& prefix, const std::s
   variables.erase("TWL_SNAPSHOT_PREFIX");
   variables.erase("TWL_CHILD_KEYS");
   variables.erase("TWL_ADAPTER");
+  variables.erase("TWL_PRINTER_TIMEOUT");
   for (const auto& [key, value] : env) variables[key] = value;
   std::vector<std::string> strings;
   for (const auto& [key, value] : variables) strings.push_back(key + "=" + value);

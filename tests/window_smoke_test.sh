@@ -4,7 +4,8 @@
 # loading a software OpenGL, shows the main menu in yellow with every screen row equally high
 # (resized too, between bars), takes a key, saves what it shows with Ctrl+F5 (the same picture as
 # a headless run's), opens a menu line that is clicked, tells its state in the title, and ends
-# when the window is closed; the scaling and full-screen settings do what they say.
+# when the window is closed; the scaling and full-screen settings do what they say. DOCLST's
+# window closed while its printer keeps it waiting ends DOCLST at once.
 # Without a display the program says so in one line and fails.
 # Usage: window_smoke_test.sh <build dir> <source dir>; skipped without Xvfb & co (failed under CI=true).
 set -u
@@ -199,7 +200,8 @@ wait_for 300 title_is "TWL - CLASSIC1.T^W - spinning" || fail "the title still s
 echo "ok: the title followed the menu, the Caps Lock, the design, its drawing and its spin"
 
 # Closing the window (the window manager's WM_DELETE_WINDOW message) ends the program with 0.
-python3 - "$window" <<'EOF' || fail "could not send the close message"
+close_window() {
+  python3 - "$1" <<'EOF'
 import ctypes, sys
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -228,6 +230,8 @@ x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
 x11.XFlush(display)
 x11.XCloseDisplay(display)
 EOF
+}
+close_window "$window" || fail "could not send the close message"
 ended() { ! running; }
 wait_for 600 ended || fail "twl still runs 60 s after its window was closed"
 status=0
@@ -269,3 +273,23 @@ full_screen() {
 wait_for 300 full_screen || fail "TWL_FULLSCREEN=1 did not start full screen"
 stop_window
 echo "ok: TWL_SCALE=nearest scales by whole pixels, TWL_FULLSCREEN=1 starts full screen"
+
+echo "== DOCLST closed while its printer keeps it waiting"
+# A FIFO that nobody reads: the print waits for its printer, a minute unless the close ends it.
+mkfifo "$work/printer.fifo"
+(cd "$work" && ASAN_OPTIONS=$window_asan TWL_PRINTER="$work/printer.fifo" TWL_PRINTER_TIMEOUT=60 \
+  exec "$build/doclst" >"$work/doclst.out" 2>"$work/doclst.err" </dev/null) &
+twl_pid=$!
+find_doclst() {
+  window=$(xdotool search --onlyvisible --name '^DOCLST( |$)' 2>/dev/null | head -n1) &&
+    [ -n "$window" ] && xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Normal'
+}
+wait_for 300 find_doclst || fail "no window named DOCLST appeared; stderr: $(cat "$work/doclst.err")"
+close_window "$window" || fail "could not send the close message to DOCLST"
+wait_for 300 ended || fail "DOCLST still runs 30 s after its window was closed while it printed"
+status=0
+wait "$twl_pid" || status=$?
+twl_pid=""
+[ "$status" -eq 0 ] || fail "DOCLST exited $status after its window was closed; stderr: $(cat "$work/doclst.err")"
+[ ! -s "$work/doclst.err" ] || fail "DOCLST wrote to stderr: $(cat "$work/doclst.err")"
+echo "ok: closing DOCLST's window while its printer took nothing ended DOCLST at once with status 0"

@@ -52,6 +52,8 @@ Other environment variables:
                            into the folder TWL_SNAPSHOTS, virtual time
   TWL_PRINTER              the printer: a file or device to append to, or
                            |command to pipe into
+  TWL_PRINTER_TIMEOUT=10   seconds the printer may take to answer before the
+                           print fails (10 unless set; fractions such as 0.5)
   TWL_ADAPTER              the display adapter: EGA (default), CGA or MDA
 
 Options:

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "launch/command_line.h"
+#include "launch/printer_timeout.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/run_to_end.h"
@@ -59,7 +61,10 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
-  std::unique_ptr<FrontEnd> front_end = ChooseFrontEnd(name, error);
+  // A setting the program cannot take stops it before any window opens.
+  const std::optional<double> printer_timeout = ReadPrinterTimeout(error);
+  std::unique_ptr<FrontEnd> front_end;
+  if (printer_timeout) front_end = ChooseFrontEnd(name, error);
   if (!front_end) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
     return 1;
@@ -70,6 +75,7 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
     // TWL_ADAPTER names the display adapter the machine pretends to have (EGA unless told).
     const std::string adapter = Environment("TWL_ADAPTER");
     machine.set_graphics_available(adapter.empty() || adapter == "EGA" || adapter == "VGA");
+    machine.set_printer_answer_seconds(*printer_timeout);
     status = RunToEnd(machine, name, program);
     front_end->Finish(status);
   }

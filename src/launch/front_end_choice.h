@@ -15,7 +15,8 @@ namespace twl {
 std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& error);
 
 // Runs `program` on a new machine over a chosen front end and returns the exit status: the
-// program's own, 3 when a headless key script ran out, 1 with a message when no front end.
+// program's own, 3 when a headless key script ran out, 1 with a message when no front end
+// can be had or TWL_PRINTER_TIMEOUT holds a value it does not take.
 int RunOnMachine(const std::string& name, void (*program)(Machine&));
 
 // A program's main: --help and --version (see command_line.h), else RunOnMachine.

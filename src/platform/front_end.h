@@ -34,6 +34,10 @@ class FrontEnd {
   virtual double NowSeconds() = 0;
   // Sleeps (the window stays responsive; keys typed meanwhile are queued). May end the run.
   virtual void Sleep(double seconds) = 0;
+  // Called every few milliseconds while the machine waits on a device that is slow to answer
+  // (a printer): takes in what has arrived without waiting (keys are queued) and ends the run
+  // (throws ProgramEnd) once the display was closed.
+  virtual void AttendWhileBusy() {}
   // One short tone on the speaker.
   virtual void Beep() = 0;
   // Hides the display while a child program owns it, and shows it again afterwards.

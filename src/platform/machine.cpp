@@ -17,7 +17,8 @@ constexpr std::size_t kMaxLineLength = 255;
 constexpr double kLongestPauseLag = 0.05;
 }  // namespace
 
-Machine::Machine(FrontEnd& front_end) : front_end_(front_end) {
+Machine::Machine(FrontEnd& front_end)
+    : front_end_(front_end), printer_([this] { front_end_.AttendWhileBusy(); }) {
   front_end_.Attach(screen_);
 }
 

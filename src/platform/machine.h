@@ -78,12 +78,15 @@ class Machine {
   // Prints the matching entries and the free-bytes line; code 53 when nothing matches.
   void ListDirectory(std::string_view pattern);
 
-  // Printer.
+  // Printer. While it waits for a printer that is slow to answer, the front end attends to the
+  // user: closing the window ends the program there, the print failed.
   void PrinterText(std::string_view text) { printer_.Text(text); }
   void PrinterEndLine() { printer_.EndLine(); }
   void PrinterTab(int column) { printer_.Tab(column); }
   // Sends what is pending and closes the printer; the next line opens it afresh.
   void ClosePrinter() { printer_.Close(); }
+  // How long the printer may take to answer before it is a time-out (TWL_PRINTER_TIMEOUT).
+  void set_printer_answer_seconds(double seconds) { printer_.set_answer_seconds(seconds); }
 
   // What the program is doing with which design, for the window's title: `activity` is "menu",
   // "drawing", "viewing" or "spinning", `design_name` the design's file name.

@@ -159,6 +159,23 @@ Real ParseDecimalPrefix(std::string_view field) {
   return ReadDecimal(field, used);
 }
 
+bool ParsePlainDecimal(std::string_view text, double& value) {
+  std::size_t digits = 0;
+  std::size_t points = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || points > 1) return false;
+  value = std::strtod(std::string(text).c_str(), nullptr);
+  return true;
+}
+
 Real ParseTypedNumber(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == ' ') ++i;

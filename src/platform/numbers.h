@@ -55,5 +55,9 @@ Real ParseTypedNumber(std::string_view line);
 std::string ParseTypedText(std::string_view line);
 // The longest leading decimal number of `field` (sign, digits, point, exponent); 0 when none.
 Real ParseDecimalPrefix(std::string_view field);
+// A plain decimal number as a setting takes it ("2", "0.5", ".25", "3."): digits with at most
+// one point, nothing else (no sign, blank, exponent, other base, infinity). False when `text`
+// is not of that form.
+bool ParsePlainDecimal(std::string_view text, double& value);
 
 }  // namespace twl

@@ -40,10 +40,13 @@ bool CommandOnPath(const std::string& command) {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kAnswerTime = std::chrono::duration_cast<Clock::duration>(
-    std::chrono::duration<double>(Printer::kAnswerSeconds));
-// How often a printer that is slow to answer is looked at again; the program sleeps meanwhile.
-constexpr auto kLookAgain = std::chrono::milliseconds(10);
+// How often a printer that is slow to answer is looked at again and the user attended to; the
+// program sleeps meanwhile.
+constexpr int kLookAgainMs = 10;
+
+Clock::duration AnswerTime(double seconds) {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 // Bytes sent into a pipe or FIFO that its reader has not taken yet.
 int UntakenBytes(int fd) {
@@ -63,7 +66,11 @@ int WriteErrorCode(int error_number) {
 
 }  // namespace
 
+Printer::Printer(std::function<void()> attend) : attend_(std::move(attend)) {}
+
 Printer::~Printer() {
+  // The program is ending: nobody is left to attend to, and nothing may be thrown from here.
+  attend_ = nullptr;
   try {
     Close();
   } catch (const Failure&) {
@@ -114,13 +121,13 @@ void Printer::Open() {
   } else {
     // Opened without waiting: a FIFO that nobody reads yet is tried again until its reader
     // comes or the time-out has passed.
-    const Clock::time_point deadline = Clock::now() + kAnswerTime;
+    const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
     for (;;) {
       fd_ =
           ::open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
       if (fd_ >= 0) break;
       if (errno != ENXIO || Clock::now() >= deadline) throw Failure{24};
-      std::this_thread::sleep_for(kLookAgain);
+      LookAgainLater();
     }
     struct stat info {};
     has_reader_ = ::fstat(fd_, &info) == 0 && S_ISFIFO(info.st_mode);
@@ -140,13 +147,10 @@ void Printer::Send(std::string_view bytes) {
     if (errno == EINTR) continue;
     if (errno != EAGAIN) Fail(WriteErrorCode(errno));
     // The printer's buffer is full: it must take some of it within the time-out.
-    pollfd entry{fd_, POLLOUT, 0};
-    const int timeout_ms = static_cast<int>(Printer::kAnswerSeconds * 1000);
-    int ready = 0;
-    do {
-      ready = ::poll(&entry, 1, timeout_ms);
-    } while (ready < 0 && errno == EINTR);
-    if (ready == 0) Fail(24);
+    const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
+    while (!LookAgainLater(fd_)) {
+      if (Clock::now() >= deadline) Fail(24);
+    }
   }
 }
 
@@ -176,11 +180,11 @@ void Printer::AwaitTaken() {
   Clock::time_point last_progress = Clock::now();
   while (untaken > 0) {
     if (ReaderGone(fd_)) Fail(57);
-    std::this_thread::sleep_for(kLookAgain);
+    LookAgainLater();
     const int now_untaken = UntakenBytes(fd_);
     if (now_untaken < untaken) {
       last_progress = Clock::now();
-    } else if (Clock::now() - last_progress >= kAnswerTime) {
+    } else if (Clock::now() - last_progress >= AnswerTime(answer_seconds_)) {
       Fail(24);
     }
     untaken = now_untaken;
@@ -188,7 +192,7 @@ void Printer::AwaitTaken() {
 }
 
 int Printer::AwaitCommand() {
-  const Clock::time_point deadline = Clock::now() + kAnswerTime;
+  const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
   for (;;) {
     int status = 0;
     const pid_t ended = ::waitpid(child_, &status, WNOHANG);
@@ -201,8 +205,33 @@ int Printer::AwaitCommand() {
       return status;
     }
     if (Clock::now() >= deadline) Fail(24);
-    std::this_thread::sleep_for(kLookAgain);
+    LookAgainLater();
   }
+}
+
+bool Printer::LookAgainLater(int fd) {
+  bool ready = false;
+  if (fd >= 0) {
+    pollfd entry{fd, POLLOUT, 0};
+    int polled = 0;
+    do {
+      polled = ::poll(&entry, 1, kLookAgainMs);
+    } while (polled < 0 && errno == EINTR);
+    // A poll that fails sends the caller back to writing, which tells what is wrong.
+    ready = polled != 0;
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLookAgainMs));
+  }
+  if (attend_) {
+    try {
+      attend_();
+    } catch (...) {
+      // The run ends here (the window was closed): the print is dropped, its command stopped.
+      Drop();
+      throw;
+    }
+  }
+  return ready;
 }
 
 void Printer::Close() {

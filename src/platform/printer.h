@@ -2,11 +2,14 @@
 // piped into (the print spooler, "|lp"). Unset: "|lp" when a spooler is installed, else the
 // file LPT1.PRN in the current directory. Opened at the first line, so a retry after a
 // failure opens it afresh. A print is finished only when the printer took every byte, and a
-// printer that takes nothing for kAnswerSeconds is a time-out, as the machine's printer was.
+// printer that takes nothing for its answer time (TWL_PRINTER_TIMEOUT, 10 seconds unless set)
+// is a time-out, as the machine's printer was. While it waits for a printer, the user is
+// attended to, so that closing the window ends the program at once.
 #pragma once
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,13 +17,19 @@ namespace twl {
 
 class Printer {
  public:
-  Printer() = default;
+  // `attend` is called each time a wait for the printer looks again (every few milliseconds);
+  // it may end the run by throwing (a closed window), and the print is then dropped, failed.
+  explicit Printer(std::function<void()> attend = {});
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
   ~Printer();
 
-  // How long a printer may leave bytes untaken (or, once it has them all, take to end).
-  static constexpr double kAnswerSeconds = 10;
+  // How long a printer may leave bytes untaken (or, once it has them all, take to end),
+  // unless told otherwise.
+  static constexpr double kDefaultAnswerSeconds = 10;
+  double answer_seconds() const { return answer_seconds_; }
+  // A positive number of seconds; from the next wait on.
+  void set_answer_seconds(double seconds) { answer_seconds_ = seconds; }
 
   // Failures: cannot be opened or does not answer 24 (time-out), medium full 27 (out of
   // paper), else 57.
@@ -43,10 +52,15 @@ class Printer {
   void AwaitTaken();
   // Waits for the command to end (24 when it does not within the time-out); its status.
   int AwaitCommand();
+  // Sleeps until the printer is looked at again (or, given `fd`, until it can take bytes, at
+  // most that long), then attends to the user; true when `fd` can take bytes.
+  bool LookAgainLater(int fd = -1);
   // Throws `code` after closing the stream and stopping its command.
   [[noreturn]] void Fail(int code);
   void Drop();
 
+  std::function<void()> attend_;
+  double answer_seconds_ = kDefaultAnswerSeconds;
   int fd_ = -1;
   pid_t child_ = -1;         // the command a pipe feeds, if any
   bool has_reader_ = false;  // a pipe or FIFO, whose reader must take every byte

@@ -11,10 +11,27 @@ namespace twl {
 
 HeadlessFrontEnd::HeadlessFrontEnd(HeadlessOptions options) : options_(std::move(options)) {}
 
-bool HeadlessFrontEnd::KeysLeft() const {
-  return std::any_of(options_.script.begin() + static_cast<std::ptrdiff_t>(next_),
-                     options_.script.end(),
-                     [](const ScriptStep& step) { return step.kind == ScriptStep::Kind::kKey; });
+bool HeadlessFrontEnd::InputLeft() const {
+  return std::any_of(
+      options_.script.begin() + static_cast<std::ptrdiff_t>(next_), options_.script.end(),
+      [](const ScriptStep& step) { return step.kind != ScriptStep::Kind::kSnapshot; });
+}
+
+void HeadlessFrontEnd::EndIfClosed() {
+  const std::vector<ScriptStep>& script = options_.script;
+  std::size_t at = next_;
+  while (at < script.size() && script[at].kind == ScriptStep::Kind::kSnapshot &&
+         DueTime(script[at]) <= now_seconds_) {
+    ++at;
+  }
+  if (at >= script.size() || script[at].kind != ScriptStep::Kind::kClose ||
+      DueTime(script[at]) > now_seconds_) {
+    return;
+  }
+  TakeDueSnapshots();
+  next_ = at + 1;
+  // Closing the display is switching the machine off, as closing the window is.
+  throw ProgramEnd{0};
 }
 
 void HeadlessFrontEnd::Snap(const std::string& name) {
@@ -45,6 +62,7 @@ Key HeadlessFrontEnd::TakeKey() {
 
 std::optional<Key> HeadlessFrontEnd::PollKey() {
   TakeDueSnapshots();
+  EndIfClosed();
   if (next_ < options_.script.size()) {
     const ScriptStep& step = options_.script[next_];
     if (step.kind == ScriptStep::Kind::kKey && DueTime(step) <= now_seconds_) return TakeKey();
@@ -71,6 +89,7 @@ Key HeadlessFrontEnd::WaitKey() {
       polls_without_time_ = 0;
     }
     if (step.kind == ScriptStep::Kind::kKey) return TakeKey();
+    EndIfClosed();
   }
 }
 
@@ -79,7 +98,8 @@ void HeadlessFrontEnd::Sleep(double seconds) {
     now_seconds_ += seconds;
     polls_without_time_ = 0;
   }
-  if (!KeysLeft() && now_seconds_ >= last_taken_seconds_ + kIdleLimitSeconds) {
+  EndIfClosed();
+  if (!InputLeft() && now_seconds_ >= last_taken_seconds_ + kIdleLimitSeconds) {
     TakeDueSnapshots();
     throw ProgramEnd{3};
   }

@@ -1,5 +1,6 @@
 // The headless front end: the screen lives in memory, time is virtual and keys come from a key
-// script. Waiting moves the clock at once; asking for a key without waiting never does.
+// script. Waiting moves the clock at once; asking for a key without waiting never does. A
+// close in the script ends the run as closing a window does, once the clock has reached it.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,8 @@ class HeadlessFrontEnd : public FrontEnd {
   Key WaitKey() override;
   double NowSeconds() override { return now_seconds_; }
   void Sleep(double seconds) override;
+  // A close in the script that is due ends the run here; a real wait moves no virtual clock.
+  void AttendWhileBusy() override { EndIfClosed(); }
   void Beep() override { ++beeps_; }
   void SetVisible(bool) override {}
   ChildEnvironment ChildEnv() override;
@@ -46,7 +49,11 @@ class HeadlessFrontEnd : public FrontEnd {
   static constexpr long kMostPollsWithoutTime = 1L << 20;
 
  private:
-  bool KeysLeft() const;
+  // True while keys or a close are still to come.
+  bool InputLeft() const;
+  // Ends the run (exit status 0) when the next step, past the snapshots due now, is a close
+  // that is due; those snapshots are taken first.
+  void EndIfClosed();
   double DueTime(const ScriptStep& step) const { return last_taken_seconds_ + step.delay_seconds; }
   // Writes the snapshots that are due now, in script order.
   void TakeDueSnapshots();

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/font.h"
+#include "platform/numbers.h"
 
 namespace twl {
 
@@ -65,23 +66,9 @@ unsigned char DecodeCharacter(std::string_view text, std::size_t& i) {
   return 0;
 }
 
-// A plain decimal number of seconds: digits, with a point and more digits if wanted; no sign,
-// exponent, hexadecimal form, infinity or other text.
+// A wait: a plain decimal number of seconds, at most a billion of them.
 bool ParseSeconds(const std::string& text, double& seconds) {
-  std::size_t digits = 0;
-  std::size_t points = 0;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      ++digits;
-    } else if (c == '.') {
-      ++points;
-    } else {
-      return false;
-    }
-  }
-  if (digits == 0 || points > 1) return false;
-  seconds = std::strtod(text.c_str(), nullptr);
-  return seconds <= 1e9;
+  return ParsePlainDecimal(text, seconds) && seconds <= 1e9;
 }
 
 // A character code: one to three decimal digits, 0..255.
@@ -164,6 +151,9 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
         // towards the next key.
         steps.push_back(
             {ScriptStep::Kind::kSnapshot, ScriptKey(), ScriptName(argument), pending_delay});
+      } else if (command == "CLOSE") {
+        steps.push_back({ScriptStep::Kind::kClose, ScriptKey(), ScriptName(), pending_delay});
+        pending_delay = 0;
       } else if (word == "CHR") {
         int code = 0;
         if (!ParseCharacterCode(argument, code)) {

@@ -1,6 +1,7 @@
 // The key script of a headless run: keys, waits and snapshots, as written in the file that
 // TWL_KEYS names. Every character is a key, a line end is Enter, "{{" is "{", "{NAME}" a
-// special key, "{WAIT s}" a pause before the next key and "{SNAP name}" a snapshot.
+// special key, "{WAIT s}" a pause before the next key, "{SNAP name}" a snapshot and "{CLOSE}"
+// the display closed by its user.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,8 @@ class ScriptName {
 };
 
 struct ScriptStep {
-  enum class Kind : std::uint8_t { kKey, kSnapshot };
+  // kClose: the user closes the display, which ends the run as closing a window does.
+  enum class Kind : std::uint8_t { kKey, kSnapshot, kClose };
   Kind kind = Kind::kKey;
   ScriptKey key;    // for a key
   ScriptName name;  // for a snapshot

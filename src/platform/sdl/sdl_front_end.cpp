@@ -326,6 +326,13 @@ void SdlFrontEnd::Sleep(double seconds) {
   std::this_thread::sleep_until(deadline);
 }
 
+void SdlFrontEnd::AttendWhileBusy() {
+  // While a printer keeps the program waiting, a close still ends it, typed keys are queued
+  // and an uncovered window is drawn again.
+  HandleEvents();
+  ShowWhenDue();
+}
+
 double SdlFrontEnd::NowSeconds() {
   return std::chrono::duration<double>(Clock::now() - start_).count();
 }

@@ -39,6 +39,7 @@ class SdlFrontEnd : public FrontEnd {
   Key WaitKey() override;
   double NowSeconds() override;
   void Sleep(double seconds) override;
+  void AttendWhileBusy() override;
   void Beep() override;
   void SetVisible(bool visible) override;
   ChildEnvironment ChildEnv() override { return {}; }

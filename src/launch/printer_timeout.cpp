@@ -1,0 +1,27 @@
+// Reading TWL_PRINTER_TIMEOUT; a value it does not take is an error the user is told about
+// before the program starts, rather than a time-out silently other than asked for.
+#include "launch/printer_timeout.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/numbers.h"
+#include "platform/printer.h"
+
+namespace twl {
+
+std::optional<double> ReadPrinterTimeout(std::string& error) {
+  const char* named = std::getenv("TWL_PRINTER_TIMEOUT");
+  const std::string_view value = named != nullptr ? named : "";
+  if (value.empty()) return Printer::kDefaultAnswerSeconds;
+  double seconds = 0;
+  if (ParsePlainDecimal(value, seconds) && seconds > 0 &&
+      seconds <= kLongestPrinterTimeoutSeconds) {
+    return seconds;
+  }
+  error = "bad TWL_PRINTER_TIMEOUT \"" + std::string(value) +
+          "\" (use seconds above 0 and at most 86400, such as 30 or 0.5)";
+  return std::nullopt;
+}
+
+}  // namespace twl
