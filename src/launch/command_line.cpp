@@ -52,7 +52,8 @@ Other environment variables:
                            into the folder TWL_SNAPSHOTS, virtual time
   TWL_PRINTER              the printer: a file or device to append to, or
                            |command to pipe into
-  TWL_ADAPTER              the display adapter: EGA (default), CGA or MDA
+  TWL_ADAPTER              the display adapter: EGA (default) or VGA; CGA or MDA
+                           cannot show the graphics mode
 
 Options:
   --help      shows this and ends
