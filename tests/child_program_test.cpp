@@ -37,6 +37,28 @@ TEST(ChildProgramTest, AnInterpreterThatIsNotNamedOrCannotBeStartedFails) {
   EXPECT_EQ(StartFailure("/bin/sh"), 0);
 }
 
+TEST(ChildProgramTest, ACommandTheInterpreterCannotRunFailsAndAnyOtherEndIsTheChilds) {
+  TempDir dir;
+  WriteFile(dir.File("not-executable"), "echo never\n");
+  ScopedEnv env("SHELL", "/bin/sh");
+  const struct {
+    std::string command;
+    int code;
+  } cases[] = {
+      {"twl-no-such-program", 53},       // the interpreter finds nothing: 127
+      {dir.File("not-executable"), 53},  // found, but it cannot start it: 126
+      {"exit 127", 53},
+      {"exit 126", 53},
+      {"exit 125", 0},
+      {"exit 1", 0},
+      {"kill -KILL $$", 0},  // ended by a signal: it ran
+  };
+  for (const auto& c : cases) {
+    HeadlessMachine m;
+    EXPECT_EQ(FailureCode([&] { m.machine.RunChildProgram(c.command); }), c.code) << c.command;
+  }
+}
+
 TEST(ChildProgramTest, AnInterpreterNamedWithoutAFolderIsFoundOnThePathNotHere) {
   TempDir dir;
   // A file of that name in the current directory is never the one that runs.

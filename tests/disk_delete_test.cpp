@@ -2,7 +2,10 @@
 // another file deleted after it; the current design stays as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <iostream>
 #include <optional>
 
 #include "disk_fixtures.h"
@@ -124,22 +127,66 @@ TEST(DiskDeleteTest, TheCurrentDesignAndItsNameStayAsTheyWere) {
 }
 
 TEST(DiskDeleteTest, AReadOnlyFileIsKeptWithTheCodeASaveGives) {
-  // A file marked read-only, in a folder the user may change: a save keeps it (75), and so
-  // does a delete, with the same message.
+  // A file marked read-only (no write bit set), in a folder the user may change: a save keeps
+  // it (75), and so does a delete, with the same message; a link to it is judged by the file it
+  // names. So for every user: as the user the tests run as (root too) and, run as root, as an
+  // ordinary user.
+  const std::string keys =
+      "Dro\ny{SNAP refused}x{SNAP menu}L{WAIT 1}MY\nro\n{SNAP save}x"
+      "Dlink\ny{SNAP link}xSY\nlink\n{SNAP link_save}";
+  for (const bool unprivileged : {false, true}) {
+    if (unprivileged && ::geteuid() != 0) continue;  // the same run as the one before
+    SCOPED_TRACE(unprivileged ? "as an ordinary user" : "as the user the tests run as");
+    TempDir dir;
+    WriteFile(dir.File("RO.T^W"), OneLineDesignText());
+    ::chmod(dir.File("RO.T^W").c_str(), 0444);
+    std::filesystem::create_symlink("RO.T^W", dir.File("LINK.T^W"));
+    std::string why_not;
+    const std::optional<HeadlessRun> run = unprivileged
+                                               ? RunHeadlessUnprivileged("twl", keys, dir, why_not)
+                                               : std::optional(RunHeadless("twl", keys, dir));
+    if (!run) {
+      std::cout << "not run as an ordinary user: " << why_not << "\n";
+      continue;
+    }
+    EXPECT_EQ(run->status, 3) << run->stderr_text;
+    EXPECT_EQ(run->At("refused", 20, 26, 28), "Data Entry Error - Try Again");
+    EXPECT_EQ(run->At("refused", 21, 26, 16), "Error Code = 75 ");
+    EXPECT_EQ(run->At("refused", 17, 22, 36).find("DELETED"), std::string::npos);
+    EXPECT_EQ(run->At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+    EXPECT_EQ(run->At("save", 21, 26, 16), "Error Code = 75 ");
+    EXPECT_EQ(run->At("link", 21, 26, 16), "Error Code = 75 ");
+    EXPECT_EQ(run->At("link", 17, 22, 36).find("DELETED"), std::string::npos);
+    EXPECT_EQ(run->At("link_save", 21, 26, 16), "Error Code = 75 ");
+    EXPECT_EQ(ReadFile(dir.File("RO.T^W")), OneLineDesignText());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("LINK.T^W")));
+    EXPECT_EQ(VisibleNames(dir.path()), (std::set<std::string>{"LINK.T^W", "RO.T^W"}));
+  }
+}
+
+TEST(DiskDeleteTest, AFolderThatRefusesChangesKeepsItsFilesFromSaveAndDelete) {
+  // A folder the user may not change (root may change any): a file in it that anyone may write
+  // is neither deleted nor replaced, and no new file is made there; each gives code 75. (A file
+  // in the current folder, so that the delete dialogue has a list to show.)
   TempDir dir;
-  WriteFile(dir.File("RO.T^W"), OneLineDesignText());
-  ::chmod(dir.File("RO.T^W").c_str(), 0444);
+  WriteFile(dir.File("HERE.T^W"), OneLineDesignText());
+  std::filesystem::create_directory(dir.File("RO"));
+  WriteFile(dir.File("RO/OLD.T^W"), OneLineDesignText());
+  ::chmod(dir.File("RO/OLD.T^W").c_str(), 0666);
+  ::chmod(dir.File("RO").c_str(), 0555);
   std::string why_not;
   const std::optional<HeadlessRun> run = RunHeadlessUnprivileged(
-      "twl", "Dro\ny{SNAP refused}x{SNAP menu}L{WAIT 1}MY\nro\n{SNAP save}", dir, why_not);
+      "twl", "DRO\\OLD\ny{SNAP delete}xSY\nRO\\OLD\n{SNAP replace}xSY\nRO\\NEW\n{SNAP new}", dir,
+      why_not);
+  ::chmod(dir.File("RO").c_str(), 0755);
   if (!run) GTEST_SKIP() << why_not;
   EXPECT_EQ(run->status, 3) << run->stderr_text;
-  EXPECT_EQ(run->At("refused", 20, 26, 28), "Data Entry Error - Try Again");
-  EXPECT_EQ(run->At("refused", 21, 26, 16), "Error Code = 75 ");
-  EXPECT_EQ(run->At("refused", 17, 22, 36).find("DELETED"), std::string::npos);
-  EXPECT_EQ(run->At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
-  EXPECT_EQ(run->At("save", 21, 26, 16), "Error Code = 75 ");
-  EXPECT_EQ(ReadFile(dir.File("RO.T^W")), OneLineDesignText());
+  for (const std::string snapshot : {"delete", "replace", "new"}) {
+    EXPECT_EQ(run->At(snapshot, 20, 26, 28), "Data Entry Error - Try Again") << snapshot;
+    EXPECT_EQ(run->At(snapshot, 21, 26, 16), "Error Code = 75 ") << snapshot;
+  }
+  EXPECT_EQ(VisibleNames(dir.File("RO")), std::set<std::string>{"OLD.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("RO/OLD.T^W")), OneLineDesignText());
 }
 
 }  // namespace

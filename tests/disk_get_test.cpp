@@ -162,6 +162,10 @@ TEST(DiskGetTest, EmptyLongAndRefusedNamesAreToldAndTheListComesAgain) {
   } cases[] = {
       {"", 21, "Must Use One Letter - File Name...    "},
       {"ABCDEFGHI", 21, "ABCDEFGHI Is More Than 8 Letters "},
+      {"SUB\\ABCDEFGHI", 21, "SUB\\ABCDEFGHI Is More Than 8 Letters "},
+      {"..\\SUB/ABCDEFGHI", 21, "..\\SUB/ABCDEFGHI Is More Than 8 Letters "},
+      // A folder's name is judged as every name is: the system refuses it.
+      {"FOLDERNAME\\A", 21, "Invalid Disk File Name - Enter Again"},
       {"A B", 21, "Invalid Disk File Name - Enter Again"},
       {"A*", 21, "Invalid Disk File Name - Enter Again"},
   };
@@ -175,6 +179,25 @@ TEST(DiskGetTest, EmptyLongAndRefusedNamesAreToldAndTheListComesAgain) {
     EXPECT_EQ(run.At("again", 3, 1, 12), "ONE     .T^W") << c.name;
     EXPECT_EQ(run.At("again", 19, 12, 37), "Enter Only Disk File Name, not .T^W :") << c.name;
   }
+}
+
+TEST(DiskGetTest, ANameThroughFoldersHoldsUpTo8LettersInItsOwnPart) {
+  // Longer than 8 altogether, but the file's own name has 8: it is got, saved and deleted.
+  TempDir dir;
+  WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
+  std::filesystem::create_directories(dir.File("SUB"));
+  WriteFile(dir.File("SUB/ABCDEFGH.T^W"), OneLineDesignText());
+  const auto run = RunHeadless("twl",
+                               "GSUB\\ABCDEFGH\n{WAIT 1}M{SNAP got}Y\nSUB/ABCDEFG1\n{SNAP saved}"
+                               "DSUB\\ABCDEFGH\ny{SNAP deleted}",
+                               dir);
+  EXPECT_EQ(run.status, 3) << run.stderr_text;
+  EXPECT_EQ(run.At("got", 6, 19, 51), " *  Variables of SUB\\ABCDEFGH.T^W  TWL Data File  *");
+  EXPECT_EQ(run.At("got", 7, 30, 24), "One Line Rotate Function");
+  EXPECT_EQ(run.At("saved", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_EQ(run.At("deleted", 17, 22, 46), "SUB\\ABCDEFGH.T^W  Data File Has Been DELETED !");
+  EXPECT_EQ(VisibleNames(dir.File("SUB")), std::set<std::string>{"ABCDEFG1.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("SUB/ABCDEFG1.T^W")), OneLineDesignText());
 }
 
 TEST(DiskGetTest, QuitAndMenuReturnToTheMenuAndOtherCasesAreNames) {

@@ -88,6 +88,18 @@ TEST(DiskSaveTest, EmptyAndLongNamesAreToldOverTheWarningLinesAndAskedAgain) {
   EXPECT_EQ(VisibleNames(dir.path()), std::set<std::string>{"OK.T^W"});
 }
 
+TEST(DiskSaveTest, ThroughAFolderOnlyTheFilesOwnNameHoldsUpTo8Letters) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("SUB"));
+  const auto through = RunHeadless(
+      "twl", kSaveFromMenu + "SUB\\ABCDEFGHI\n{SNAP long}xSUB\\ABCDEFGH\n{SNAP menu}", dir);
+  EXPECT_EQ(through.Row("long", 21),
+            Pad(std::string(25, ' ') + "SUB\\ABCDEFGHI Is More Than 8 Letters    "));
+  EXPECT_EQ(through.At("menu", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_EQ(VisibleNames(dir.File("SUB")), std::set<std::string>{"ABCDEFGH.T^W"});
+  EXPECT_EQ(ReadFile(dir.File("SUB/ABCDEFGH.T^W")), StartDesignText());
+}
+
 TEST(DiskSaveTest, AnExistingFileIsReplacedSilentlyUnderItsOwnName) {
   TempDir dir;
   WriteFile(dir.File("old.t^w"), "whatever stood here before");

@@ -204,21 +204,46 @@ TEST(FileChannelTest, FailuresHaveTheirCodes) {
 }
 
 TEST(FileChannelTest, NoPermissionIsCode75AndKeepsTheOldFile) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "running as root, which writes whatever the permissions say; the full-disk "
-                    "test covers the kept file";
+  // A file none of whose write bits is set is read-only for every user, root included: neither
+  // a save over it nor a delete of it, nor either through a link to it, touches it. A file with
+  // its owner's write bit is the owner's to replace and delete. (A folder that refuses changes
+  // is the system's to judge, and root passes it: see the delete dialogue's tests.)
+  const struct {
+    mode_t mode;
+    bool kept;
+  } cases[] = {
+      {0444, true}, {0400, true}, {0555, true}, {0000, true}, {0200, false}, {0644, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool through_link : {false, true}) {
+      SCOPED_TRACE(testing::Message() << std::oct << c.mode << (through_link ? " via a link" : ""));
+      TempDir dir;
+      WriteFile(dir.File("FILE.T^W"), "old");
+      ::chmod(dir.File("FILE.T^W").c_str(), c.mode);
+      std::filesystem::create_symlink("FILE.T^W", dir.File("LINK.T^W"));
+      const std::string name = through_link ? "link.t^w" : "file.t^w";
+      const ScopedCurrentDirectory in_dir(dir.path());
+      FileChannel channel;
+      const int saved = FailureCode([&] {
+        channel.OpenForOutput(name);
+        channel.Write("new");
+        channel.Close();
+      });
+      EXPECT_FALSE(channel.is_open());
+      struct stat info {};
+      ASSERT_EQ(::stat(dir.File("FILE.T^W").c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.mode);
+      EXPECT_EQ(saved, c.kept ? 75 : 0);
+      // Read with the owner's permission to read, which some of the modes leave out.
+      ::chmod(dir.File("FILE.T^W").c_str(), 0600);
+      EXPECT_EQ(ReadFile(dir.File("FILE.T^W")), c.kept ? "old" : "new");
+      ::chmod(dir.File("FILE.T^W").c_str(), c.mode);
+      EXPECT_EQ(FailureCode([&] { channel.Delete(name); }), c.kept ? 75 : 0);
+      EXPECT_EQ(FileExists(dir.File(through_link ? "LINK.T^W" : "FILE.T^W")), c.kept);
+      EXPECT_EQ(std::filesystem::is_symlink(dir.File("LINK.T^W")), !through_link || c.kept);
+      EXPECT_EQ(NamesIn(dir.path()).size(), c.kept ? 2u : 1u);  // no temporary file left
+    }
   }
-  TempDir dir;
-  WriteFile(dir.File("LOCKED.T^W"), "old");
-  std::filesystem::create_directory(dir.File("RO"));
-  ::chmod(dir.File("LOCKED.T^W").c_str(), 0444);
-  ::chmod(dir.File("RO").c_str(), 0555);
-  const ScopedCurrentDirectory in_dir(dir.path());
-  FileChannel channel;
-  EXPECT_EQ(FailureCode([&] { channel.OpenForOutput("LOCKED.T^W"); }), 75);
-  EXPECT_EQ(FailureCode([&] { channel.OpenForOutput("RO\\NEW.T^W"); }), 75);
-  EXPECT_EQ(ReadFile(dir.File("LOCKED.T^W")), "old");
-  ::chmod(dir.File("RO").c_str(), 0755);
 }
 
 }  // namespace

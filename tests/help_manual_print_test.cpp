@@ -1,6 +1,7 @@
 // The manual print page: the answers to its question, and the manual printer DOCLST started as
 // a real child program, coming back to the help menu one second after it ends; a command
-// interpreter or a DOCLST that cannot be found does not end the designer.
+// interpreter or a DOCLST that cannot be found is told with the general message, and does not
+// end the designer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -115,9 +116,16 @@ TEST(HelpManualPrintTest, APrinterCommandThatQuitsEarlyGivesTheChildsRecoveryPag
 }
 
 TEST(HelpManualPrintTest, AnInterpreterThatCannotBeStartedIsReportedAndTheDesignerGoesOn) {
-  // No interpreter named (an empty SHELL counts as none) and one that does not exist.
-  for (const auto& [shell, code] :
-       {std::pair<std::string, std::string>{"", " 5 "}, {"/no/such/shell", " 53 "}}) {
+  // No interpreter named (an empty SHELL counts as none), one that does not exist, and one that
+  // starts but cannot run DOCLST (it ends with 127, as when it finds no such program).
+  TempDir scripts;
+  const std::string not_found = scripts.File("not-found.sh");
+  WriteFile(not_found, "#!/bin/sh\necho \"$2: not found\" >&2\nexit 127\n");
+  std::filesystem::permissions(not_found, std::filesystem::perms::owner_all);
+  for (const auto& [shell, code] : {std::pair<std::string, std::string>{"", " 5 "},
+                                    {"/no/such/shell", " 53 "},
+                                    {"/nonexistent", " 53 "},
+                                    {not_found, " 53 "}}) {
     SCOPED_TRACE("SHELL=" + shell);
     TempDir dir;
     const HeadlessRun run =
@@ -131,19 +139,24 @@ TEST(HelpManualPrintTest, AnInterpreterThatCannotBeStartedIsReportedAndTheDesign
   }
 }
 
-TEST(HelpManualPrintTest, AMissingManualPrinterIsReportedByTheInterpreterAndTheHelpMenuFollows) {
-  // A designer installed without DOCLST beside it: the interpreter does not find the command.
+TEST(HelpManualPrintTest, AMissingManualPrinterIsReportedAsOneThatCannotBeStarted) {
+  // A designer installed without DOCLST beside it: the interpreter does not find the command,
+  // says so on its error output and ends with 127; the designer tells it on its screen as it
+  // tells an interpreter that cannot be started, and goes on at the main menu.
   TempDir dir;
   const std::filesystem::path lonely = std::filesystem::path(dir.path()) / "bin" / "twl";
   std::filesystem::create_directories(lonely.parent_path());
   std::filesystem::copy_file(ProgramPath("twl"), lonely);
   const std::string relative = std::filesystem::relative(lonely, TWL_BINARY_DIR).string();
-  const HeadlessRun run = RunHeadless(relative, "HMy\n{SNAP back}", dir,
+  const HeadlessRun run = RunHeadless(relative, "HMy\n{SNAP back}x{SNAP main}", dir,
                                       {{"SHELL", "/bin/sh"}, {"PATH", "/usr/bin:/bin"}});
   ASSERT_EQ(run.status, 3) << run.stderr_text;
   EXPECT_NE(run.stderr_text.find("DOCLST"), std::string::npos) << run.stderr_text;
   EXPECT_FALSE(run.Has("child-end"));
-  EXPECT_EQ(run.At("back", 4, 22, 31), "    *  TWL  Help Screen Menu  *");
+  EXPECT_EQ(run.At("back", 20, 26, 28), "Data Entry Error - Try Again");
+  EXPECT_EQ(run.At("back", 21, 26, 16), "Error Code = 53 ");
+  EXPECT_EQ(run.At("back", 22, 26, 31), "Press Any Key to Return to Menu");
+  EXPECT_EQ(run.At("main", 4, 22, 28), " *  Threadwhirl Main Menu  *");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct HeadlessRun {
 HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const TempDir& cwd,
                         const std::map<std::string, std::string>& env = {});
 
-// The same run as an ordinary user, for what the system lets root do anyway (a read-only file):
+// The same run as an ordinary user, for what the system lets root do anyway (a read-only folder):
 // run as root, the program runs as "nobody" through setpriv, with `cwd` opened to everyone;
 // otherwise as the user the tests run as. Nothing (and a reason) when that cannot be done.
 std::optional<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,

@@ -1,10 +1,11 @@
 // The file-name entry: 8 full blocks in the dialogue's colour, the name typed over them, and the
-// checks for "QUIT"/"MENU", an empty name and a name longer than 8 characters.
+// checks for "QUIT"/"MENU", an empty name and a file name longer than 8 characters.
 #include "files/name_entry.h"
 
 #include "core/palettes.h"
 #include "core/screen_text.h"
 #include "files/directory_readback.h"
+#include "platform/dos_names.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -64,7 +65,9 @@ NameEntry EnterFileName(Program& program, DiskDialogue dialogue) {
     ShowNameMessage(m, dialogue, "Must Use One Letter - File Name...   ",
                     "Must Use One Letter - File Name...");
     entry.outcome = NameEntry::Outcome::kAgain;
-  } else if (name.size() > kMaxNameLength) {
+  } else if (LastDosComponent(name).size() > kMaxNameLength) {
+    // A name may lead through folders (SUB\NAME): the file's own name is what holds 8 letters;
+    // the folders' names the file system judges when the file is opened.
     ShowNameMessage(m, dialogue, name + " Is More Than 8 Letters    ",
                     name + " Is More Than 8 Letters");
     entry.outcome = NameEntry::Outcome::kAgain;

@@ -11,7 +11,7 @@ enum class DiskDialogue { kSave, kGet, kDelete };
 
 struct NameEntry {
   enum class Outcome {
-    kName,   // a name of 1 to 8 characters, to be used
+    kName,   // a name whose own part (after any folders) has 1 to 8 characters, to be used
     kMenu,   // "QUIT" or "MENU": back to the main menu, nothing touched
     kAgain,  // empty or too long: its message was shown and a key taken; the dialogue restarts
   };

@@ -13,15 +13,15 @@ namespace twl {
 
 namespace {
 
-// A manual printer that could not be started at all. The error handler would take code 5 for
-// the wrong display adapter and end the program, and code 53 into a disk dialogue; neither is
-// what happened, so these two are told with the general message and its code, and the
-// designer goes on at the main menu as after any other failure.
+// A manual printer that could not be started at all: no command interpreter, one that cannot
+// be started, or one that cannot run DOCLST. The error handler would take code 5 for the wrong
+// display adapter and end the program, and code 53 into a disk dialogue; neither is what
+// happened, so these two are told with the general message and its code, and the designer goes
+// on at the main menu as after any other failure.
 Next RunManualPrinter(Program& program) {
   Machine& m = program.machine;
   try {
-    // The manual printer owns screen and printer until it ends; a DOCLST that the command
-    // interpreter cannot find is reported by the interpreter and ends like the child.
+    // The manual printer owns screen and printer until it ends.
     m.RunChildProgram("DOCLST");
   } catch (const Failure& failure) {
     if (failure.code == 5 || failure.code == 53) return ShowGeneralError(program, failure.code);

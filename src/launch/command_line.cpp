@@ -54,7 +54,8 @@ Other environment variables:
                            |command to pipe into
   TWL_PRINTER_TIMEOUT=10   seconds the printer may take to answer before the
                            print fails (10 unless set; fractions such as 0.5)
-  TWL_ADAPTER              the display adapter: EGA (default), CGA or MDA
+  TWL_ADAPTER              the display adapter: EGA (default) or VGA; CGA or MDA
+                           cannot show the graphics mode
 
 Options:
   --help      shows this and ends

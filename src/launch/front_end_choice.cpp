@@ -13,6 +13,8 @@
 #include "launch/printer_timeout.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
+#include "platform/headless/snapshot_name.h"
+#include "platform/message_text.h"
 #include "platform/run_to_end.h"
 #include "platform/sdl/sdl_front_end.h"
 
@@ -33,14 +35,31 @@ std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
     if (!ReadKeyScriptFile(keys_path, text, error)) return nullptr;
     std::string parse_error;
     if (!ParseKeyScript(text, options.script, parse_error)) {
-      error = "key script " + keys_path + ": " + parse_error;
+      error = "key script " + PrintableText(keys_path) + ": " + parse_error;
       return nullptr;
     }
   }
   options.snapshot_folder = Environment("TWL_SNAPSHOTS");
   options.snapshot_prefix = Environment("TWL_SNAPSHOT_PREFIX");
+  // A prefix is part of a name, never a path: the snapshots stay in their folder.
+  if (!IsSnapshotPrefix(options.snapshot_prefix)) {
+    error = "bad TWL_SNAPSHOT_PREFIX \"" + PrintableText(options.snapshot_prefix) +
+            "\" (letters, digits, - _ . only, not first a .)";
+    return nullptr;
+  }
   options.child_keys_path = Environment("TWL_CHILD_KEYS");
   return std::make_unique<HeadlessFrontEnd>(std::move(options));
+}
+
+// Whether the display adapter TWL_ADAPTER names shows the graphics mode: EGA (unset) and VGA
+// do, CGA and MDA do not. Written as the adapters are named, in capitals, as every variable's
+// values are taken only as written. Nothing, and why, for any other value.
+std::optional<bool> AdapterShowsGraphics(std::string& error) {
+  const std::string adapter = Environment("TWL_ADAPTER");
+  if (adapter.empty() || adapter == "EGA" || adapter == "VGA") return true;
+  if (adapter == "CGA" || adapter == "MDA") return false;
+  error = "unknown TWL_ADAPTER \"" + PrintableText(adapter) + "\" (use EGA, VGA, CGA or MDA)";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,7 +68,7 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& e
   const std::string display = Environment("TWL_DISPLAY");
   if (display == "headless") return MakeHeadless(error);
   if (!display.empty() && display != "window") {
-    error = "unknown TWL_DISPLAY \"" + display + "\" (use headless or window)";
+    error = "unknown TWL_DISPLAY \"" + PrintableText(display) + "\" (use headless or window)";
     return nullptr;
   }
   return MakeSdlFrontEnd(name == "doclst" ? "DOCLST" : "TWL", error);
@@ -61,10 +80,11 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
-  // A setting the program cannot take stops it before any window opens.
+  // A setting the program cannot take stops it before any window opens; the adapter is known
+  // before a window opens.
   const std::optional<double> printer_timeout = ReadPrinterTimeout(error);
-  std::unique_ptr<FrontEnd> front_end;
-  if (printer_timeout) front_end = ChooseFrontEnd(name, error);
+  const std::optional<bool> graphics = printer_timeout ? AdapterShowsGraphics(error) : std::nullopt;
+  std::unique_ptr<FrontEnd> front_end = graphics ? ChooseFrontEnd(name, error) : nullptr;
   if (!front_end) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
     return 1;
@@ -72,9 +92,7 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
   int status = 0;
   {
     Machine machine(*front_end);
-    // TWL_ADAPTER names the display adapter the machine pretends to have (EGA unless told).
-    const std::string adapter = Environment("TWL_ADAPTER");
-    machine.set_graphics_available(adapter.empty() || adapter == "EGA" || adapter == "VGA");
+    machine.set_graphics_available(*graphics);
     machine.set_printer_answer_seconds(*printer_timeout);
     status = RunToEnd(machine, name, program);
     front_end->Finish(status);

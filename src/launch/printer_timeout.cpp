@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/message_text.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
 
@@ -19,7 +20,7 @@ std::optional<double> ReadPrinterTimeout(std::string& error) {
       seconds <= kLongestPrinterTimeoutSeconds) {
     return seconds;
   }
-  error = "bad TWL_PRINTER_TIMEOUT \"" + std::string(value) +
+  error = "bad TWL_PRINTER_TIMEOUT \"" + PrintableText(value) +
           "\" (use seconds above 0 and at most 86400, such as 30 or 0.5)";
   return std::nullopt;
 }

@@ -100,6 +100,12 @@ void Machine::RunChildProgram(std::string_view command) {
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   front_end_.SetVisible(true);
+  // The interpreter ran but could not run the command: 127 when it found no such program, 126
+  // when it found one it cannot start. The program never ran, as when the interpreter itself
+  // cannot be started; whatever else a child ends with is its own.
+  if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126)) {
+    throw Failure{53};
+  }
 }
 
 }  // namespace twl

@@ -36,30 +36,39 @@ std::string CodePageToUtf8(std::string_view machine_text) {
   return text;
 }
 
+std::optional<Utf8Character> DecodeUtf8(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return Utf8Character{lead, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || length > text.size()) return std::nullopt;
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+  // An overlong form spells a character in more bytes than it takes.
+  std::string again;
+  AppendUtf8(again, code);
+  if (again.size() != length) return std::nullopt;
+  return Utf8Character{code, length};
+}
+
 std::optional<std::string> Utf8ToCodePage(std::string_view host_text) {
   std::string text;
   for (std::size_t i = 0; i < host_text.size();) {
-    const auto lead = static_cast<unsigned char>(host_text[i]);
-    if (lead < 0x80) {
-      text += static_cast<char>(lead);
-      ++i;
+    const std::optional<Utf8Character> character = DecodeUtf8(host_text.substr(i));
+    if (!character) return std::nullopt;
+    i += character->length;
+    if (character->code < 0x80) {
+      text += static_cast<char>(character->code);
       continue;
     }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || i + length > host_text.size()) return std::nullopt;
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(host_text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      point = (point << 6) | (next & 0x3F);
-    }
-    i += length;
-    // Only the characters the code page shows from 128 up; overlong forms find none of them.
-    const unsigned char code = UnicodeToCp437(point);
+    // Only the characters the code page shows from 128 up.
+    const unsigned char code = UnicodeToCp437(character->code);
     if (code < 0x80) return std::nullopt;
-    std::string again;
-    AppendUtf8(again, point);
-    if (again.size() != length) return std::nullopt;
     text += static_cast<char>(code);
   }
   return text;

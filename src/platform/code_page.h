@@ -2,6 +2,7 @@
 // between the two, so that a name typed on the machine is the name a file manager shows.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,15 @@ namespace twl {
 
 // Appends Unicode code point `code` to `out` in UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
+
+// The character of the well-formed UTF-8 sequence that `text` starts with, and its length in
+// bytes; nothing when it is not one (a stray or missing continuation byte, an overlong form, a
+// surrogate, a code past U+10FFFF) or `text` is empty.
+struct Utf8Character {
+  char32_t code = 0;
+  std::size_t length = 0;
+};
+std::optional<Utf8Character> DecodeUtf8(std::string_view text);
 
 // Code page text as UTF-8: ASCII as it is, every code from 128 up as the character it shows.
 std::string CodePageToUtf8(std::string_view machine_text);

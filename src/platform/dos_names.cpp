@@ -65,6 +65,11 @@ std::optional<std::string> FindEntry(const std::string& directory, const std::st
 
 }  // namespace
 
+std::string_view LastDosComponent(std::string_view name) {
+  const std::size_t separator = name.find_last_of("/\\");
+  return separator == std::string_view::npos ? name : name.substr(separator + 1);
+}
+
 std::string DosUpper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {

@@ -12,6 +12,9 @@ namespace twl {
 // True when `component` is a name DOS could hold (not "." or "..").
 bool IsDosFileName(std::string_view component);
 
+// The last component of `name`: what follows its last `\` or `/` (all of it when it has none).
+std::string_view LastDosComponent(std::string_view name);
+
 // Checks `name` against the DOS rules: code 76 for a drive prefix, 64 for anything DOS refuses.
 void CheckDosPath(std::string_view name);
 

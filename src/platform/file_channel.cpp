@@ -43,6 +43,13 @@ std::string WrittenPath(const std::string& path) {
   return *target;
 }
 
+// A file none of whose write permissions is set is marked read-only, as DOS's attribute marked
+// it: no user, root included, replaces or deletes it, though root's writes pass the system's
+// own checks. Any write bit set, the system decides.
+bool MarkedReadOnly(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 }  // namespace
 
 FileChannel::~FileChannel() {
@@ -55,7 +62,7 @@ void FileChannel::OpenForOutput(std::string_view name) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
     // A directory, or a file marked read-only, is not written over: DOS refused both.
-    if (!S_ISREG(info.st_mode)) throw Failure{75};
+    if (!S_ISREG(info.st_mode) || MarkedReadOnly(info)) throw Failure{75};
     if (::access(path.c_str(), W_OK) != 0) throw Failure{FileErrorCode(errno)};
   }
   // The directory must let us create the file now, as DOS would have said at the open.
@@ -183,7 +190,10 @@ void FileChannel::Delete(std::string_view name) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) throw Failure{FileErrorCode(errno)};
   if (S_ISDIR(info.st_mode)) throw Failure{53};
-  // A file marked read-only stays, as a save keeps it: DOS refused to delete it too.
+  // A file marked read-only stays, as a save keeps it: DOS refused to delete it too. A link is
+  // judged by the file it names, as a save through it would be.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) == 0 && MarkedReadOnly(named)) throw Failure{75};
   if (S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) != 0) {
     throw Failure{FileErrorCode(errno)};
   }

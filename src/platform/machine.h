@@ -95,7 +95,9 @@ class Machine {
   // Processes.
   // Ends the program: the display returns to the mode in force at start (text).
   [[noreturn]] void EndProgram();
-  // Runs `command` through the command interpreter named by SHELL and waits for it.
+  // Runs `command` through the command interpreter named by SHELL and waits for it. Code 5 when
+  // none is named; 53 (76, 7) when it cannot be started, and 53 when it cannot run the command
+  // (it ends with 127 or 126).
   void RunChildProgram(std::string_view command);
 
   // An adapter without the 640 x 350 16-colour mode: entering graphics mode then fails (5).

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "platform/font.h"
+#include "platform/headless/snapshot_name.h"
+#include "platform/message_text.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -82,26 +85,19 @@ bool ParseCharacterCode(const std::string& text, int& code) {
   return code <= 255;
 }
 
-// A command as the message about it shows it, on one line: "{CHR abc}"; control characters
-// (a line end inside the braces) as "?", and a long command cut short.
+// A command as the message about it shows it, on one line: "{CHR abc}"; a long command cut
+// short, and what a terminal cannot show as it is (a line end inside the braces, bytes of no
+// UTF-8 character) escaped.
 std::string Quoted(const std::string& command) {
-  constexpr std::size_t kShownCharacters = 60;
-  std::string shown;
-  for (char c : command.substr(0, kShownCharacters)) {
-    shown += static_cast<unsigned char>(c) < 32 || c == 127 ? '?' : c;
+  constexpr std::size_t kShownBytes = 60;
+  std::size_t cut = std::min(command.size(), kShownBytes);
+  // Never inside a character: one the cut would split goes whole into the "...".
+  while (cut < command.size() && cut + 3 > kShownBytes &&
+         (static_cast<unsigned char>(command[cut]) & 0xC0) == 0x80) {
+    --cut;
   }
-  if (command.size() > kShownCharacters) shown += "...";
-  return "\"{" + shown + "}\"";
-}
-
-bool IsSnapshotName(const std::string& name) {
-  if (name.empty() || name.size() > 64) return false;
-  for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '-' || c == '_' || c == '.';
-    if (!ok) return false;
-  }
-  return name[0] != '.';
+  return "\"{" + PrintableText(std::string_view(command).substr(0, cut)) +
+         (cut < command.size() ? "..." : "") + "}\"";
 }
 
 }  // namespace
@@ -179,17 +175,18 @@ bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& 
   // Opened without waiting, so that a FIFO cannot hold the run before it starts.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = "cannot read the key script " + path + ": " + std::strerror(errno);
+    error = "cannot read the key script " + PrintableText(path) + ": " + std::strerror(errno);
     return false;
   }
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0;
   if (ok && !S_ISREG(info.st_mode)) {
-    error = "the key script " + path + " is not a regular file";
+    error = "the key script " + PrintableText(path) + " is not a regular file";
     ok = false;
   } else if (ok && static_cast<std::size_t>(info.st_size) > kMostKeyScriptBytes) {
-    error = "the key script " + path + " is too large (" + std::to_string(info.st_size) +
-            " bytes; at most " + std::to_string(kMostKeyScriptBytes) + ")";
+    error = "the key script " + PrintableText(path) + " is too large (" +
+            std::to_string(info.st_size) + " bytes; at most " +
+            std::to_string(kMostKeyScriptBytes) + ")";
     ok = false;
   }
   text.clear();
@@ -198,13 +195,13 @@ bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& 
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
-      error = "cannot read the key script " + path + ": " + std::strerror(errno);
+      error = "cannot read the key script " + PrintableText(path) + ": " + std::strerror(errno);
       ok = false;
     } else if (count == 0) {
       break;
     } else if (text.size() + static_cast<std::size_t>(count) > kMostKeyScriptBytes) {
       // It grew while it was read.
-      error = "the key script " + path + " is too large (at most " +
+      error = "the key script " + PrintableText(path) + " is too large (at most " +
               std::to_string(kMostKeyScriptBytes) + " bytes)";
       ok = false;
     } else {

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/message_text.h"
+
 namespace twl {
 
 namespace {
@@ -34,7 +36,8 @@ bool ReadSwitch(const char* name, std::initializer_list<std::string_view> on,
       return true;
     }
   }
-  error = std::string("unknown ") + name + " \"" + std::string(value) + "\" (use " + choices + ")";
+  error =
+      std::string("unknown ") + name + " \"" + PrintableText(value) + "\" (use " + choices + ")";
   return false;
 }
 
