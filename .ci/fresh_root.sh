@@ -8,6 +8,8 @@
 #                    of that build; then ./test.sh -N (the test set-up and the whole build, the
 #                    tests listed) and cpack of that build, as the README's "Installing" does
 # The two roots run side by side, so one's downloads overlap the other's compiling.
+#   .ci/fresh_root.sh COMMAND   runs COMMAND (e.g. ./test.sh) in one such root instead, as CI
+#                               would (CI=true), and prints its output
 # Needs root and mmdebstrap. The base root is made from this machine's apt sources and kept for a
 # week in the cache folder, with the packages each root downloads (apt's own cache, one for each
 # root, as apt locks it: what a root installs is still decided by the lists alone).
@@ -65,6 +67,13 @@ in_fresh_root() {
 }
 
 started=$(date +%s)
+if [ $# -gt 0 ]; then
+  status=0
+  (in_fresh_root command "$*") || status=$?
+  cat "$work/command.log"
+  echo "the command ended with status $status in $(($(date +%s) - started)) s"
+  exit "$status"
+fi
 (in_fresh_root web 'scripts/setup.sh web
   scripts/build-web.sh
   test -s build-web/site/index.html') &
