@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/chord_drawing.h"
-#include "core/chord_walk.h"
-#include "core/demo_table.h"
-#include "core/pin_table.h"
 #include "core/program.h"
+#include "model/chord_drawing.h"
+#include "model/chord_walk.h"
+#include "model/demo_table.h"
+#include "model/pin_table.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "platform/screen.h"

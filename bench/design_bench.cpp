@@ -11,10 +11,10 @@
 
 #include "bench_chords.h"
 #include "bench_window.h"
-#include "core/chord_walk.h"
-#include "core/pin_table.h"
 #include "core/program.h"
 #include "core/screens.h"
+#include "model/chord_walk.h"
+#include "model/pin_table.h"
 #include "platform/machine.h"
 
 namespace twl::bench {

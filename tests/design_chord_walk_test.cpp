@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/chord_walk.h"
 #include "design_in_process.h"
+#include "model/chord_walk.h"
 
 namespace twl::testkit {
 namespace {

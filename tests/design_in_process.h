@@ -1,9 +1,9 @@
 // Fixtures of the design tests: a drawing replayed from the chord walk, to compare a screen with.
 #pragma once
 
-#include "core/chord_drawing.h"
-#include "core/chord_walk.h"
 #include "designer_in_process.h"
+#include "model/chord_drawing.h"
+#include "model/chord_walk.h"
 
 namespace twl::testkit {
 

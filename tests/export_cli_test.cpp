@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/demo_table.h"
 #include "core/screens.h"
 #include "design_in_process.h"
 #include "export/design_source.h"
 #include "export_test_kit.h"
+#include "model/demo_table.h"
 
 namespace twl {
 namespace {

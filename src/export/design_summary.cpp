@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "core/design_code.h"
-#include "core/design_record.h"
+#include "model/design_code.h"
+#include "model/design_record.h"
 
 namespace twl::exporter {
 

@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/design_state.h"
-#include "core/pin_table.h"
+#include "model/design_state.h"
+#include "model/pin_table.h"
 #include "platform/failure.h"
 #include "platform/numbers.h"
 

@@ -1,5 +1,5 @@
 // The pass count of a design and the mode of a design type code.
-#include "core/chord_walk.h"
+#include "model/chord_walk.h"
 
 namespace twl {
 
