@@ -37,7 +37,7 @@ inline WindingDesign DemoWinding(int n) {
 // The most passes a design can have: one colour, chords of 157 pins, 32767 passes.
 inline WindingDesign LargestOneLine() {
   WindingDesign design;
-  design.mode = WindingMode::kOneLine;
+  design.SetMode(WindingMode::kOneLine);
   design.LineLength1 = 157;
   design.Rotations = 52.1775f;  // 628 x 52.1775 rounds to 32767 passes
   design.ColorCount = 1;

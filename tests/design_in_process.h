@@ -11,7 +11,7 @@ namespace twl::testkit {
 inline WindingDesign Design(WindingMode mode, int length1, int length2, float rotations, int index,
                             std::initializer_list<int> colors) {
   WindingDesign design;
-  design.mode = mode;
+  design.SetMode(mode);
   design.LineLength1 = static_cast<std::int16_t>(length1);
   design.LineLength2 = static_cast<std::int16_t>(length2);
   design.Rotations = rotations;

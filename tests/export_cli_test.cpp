@@ -73,7 +73,7 @@ TEST(ExportCliTest, DemonstrationsAreTheMenus) {
     const exporter::LoadedDesign exported = exporter::LoadDemonstration(number);
     EXPECT_EQ(designer.program().DataFileName, demo.file_name);
     EXPECT_EQ(exported.name, demo.file_name);
-    EXPECT_EQ(exported.winding.mode, WindingMode::kTriangle);
+    EXPECT_EQ(exported.winding.mode(), WindingMode::kTriangle);
     for (const DesignState* d : {static_cast<const DesignState*>(&designer.program()),
                                  static_cast<const DesignState*>(&exported.winding)}) {
       EXPECT_EQ(d->DesignType, kTriangleDesign);
