@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/chord_drawing.h"
-#include "core/chord_walk.h"
-#include "core/demo_table.h"
-#include "core/pin_table.h"
 #include "core/program.h"
+#include "model/chord_drawing.h"
+#include "model/chord_walk.h"
+#include "model/demo_table.h"
+#include "model/pin_table.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -37,7 +37,7 @@ inline WindingDesign DemoWinding(int n) {
 // The most passes a design can have: one colour, chords of 157 pins, 32767 passes.
 inline WindingDesign LargestOneLine() {
   WindingDesign design;
-  design.mode = WindingMode::kOneLine;
+  design.SetMode(WindingMode::kOneLine);
   design.LineLength1 = 157;
   design.Rotations = 52.1775f;  // 628 x 52.1775 rounds to 32767 passes
   design.ColorCount = 1;

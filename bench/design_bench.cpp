@@ -11,10 +11,10 @@
 
 #include "bench_chords.h"
 #include "bench_window.h"
-#include "core/chord_walk.h"
-#include "core/pin_table.h"
 #include "core/program.h"
 #include "core/screens.h"
+#include "model/chord_walk.h"
+#include "model/pin_table.h"
 #include "platform/machine.h"
 
 namespace twl::bench {
@@ -27,8 +27,8 @@ void SetDesign(Program& p, const WindingDesign& design) {
 
 // The drawing screen of the current design, start to end.
 void DrawOnce(Program& p, const WindingDesign& design) {
-  benchmark::DoNotOptimize(design.mode == WindingMode::kTriangle ? DrawTriangleDesign(p)
-                                                                 : DrawOneLineDesign(p));
+  benchmark::DoNotOptimize(design.mode() == WindingMode::kTriangle ? DrawTriangleDesign(p)
+                                                                   : DrawOneLineDesign(p));
 }
 
 // A microsecond of the headless machine's time between two drawings, as a user would take: a

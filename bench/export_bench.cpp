@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/palettes.h"
 #include "export/design_source.h"
 #include "export/lengths.h"
 #include "export/physical_picture.h"
 #include "export/walked_chords.h"
+#include "model/palette_table.h"
 
 namespace twl::bench {
 namespace {

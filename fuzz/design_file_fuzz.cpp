@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/chord_walk.h"
 #include "core/design_file.h"
+#include "model/chord_walk.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 

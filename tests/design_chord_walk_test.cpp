@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/chord_walk.h"
 #include "design_in_process.h"
+#include "model/chord_walk.h"
 
 namespace twl::testkit {
 namespace {
@@ -187,6 +187,23 @@ TEST(ChordWalkTest, WindingModesOfTheDesignTypes) {
   EXPECT_EQ(WindingModeOf(1020), WindingMode::kOneLine);
   EXPECT_EQ(WindingModeOf(1030), WindingMode::kTwoLine);
   EXPECT_EQ(WindingModeOf(1040), std::nullopt);
+}
+
+// A winding holds its type once: the mode it is wound in is its DesignType, whatever type the
+// design it was made from names; a type no drawing knows is walked not at all.
+TEST(ChordWalkTest, AWindingsTypeIsItsMode) {
+  for (const WindingMode mode :
+       {WindingMode::kTriangle, WindingMode::kOneLine, WindingMode::kTwoLine}) {
+    DesignState design;
+    design.DesignType = 1040;
+    const WindingDesign winding = WindingOf(design, mode);
+    EXPECT_EQ(winding.mode(), mode);
+    EXPECT_EQ(winding.DesignType, DesignTypeOf(mode));
+  }
+  WindingDesign unknown = Design(WindingMode::kOneLine, 157, 0, 1, 0, {6});
+  unknown.DesignType = 1040;
+  EXPECT_EQ(FailureCode([&] { static_cast<void>(unknown.mode()); }), kNotADesignFile);
+  EXPECT_EQ(FailureCode([&] { ChordWalk walk(unknown); }), kNotADesignFile);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The short design code: its round trip through a record, and what it refuses.
-#include "core/design_code.h"
+#include "model/design_code.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "core/demo_table.h"
+#include "model/demo_table.h"
 
 namespace twl {
 namespace {

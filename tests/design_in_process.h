@@ -1,9 +1,9 @@
 // Fixtures of the design tests: a drawing replayed from the chord walk, to compare a screen with.
 #pragma once
 
-#include "core/chord_drawing.h"
-#include "core/chord_walk.h"
 #include "designer_in_process.h"
+#include "model/chord_drawing.h"
+#include "model/chord_walk.h"
 
 namespace twl::testkit {
 
@@ -11,7 +11,7 @@ namespace twl::testkit {
 inline WindingDesign Design(WindingMode mode, int length1, int length2, float rotations, int index,
                             std::initializer_list<int> colors) {
   WindingDesign design;
-  design.mode = mode;
+  design.SetMode(mode);
   design.LineLength1 = static_cast<std::int16_t>(length1);
   design.LineLength2 = static_cast<std::int16_t>(length2);
   design.Rotations = rotations;

@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "core/palettes.h"
-#include "core/pin_table.h"
 #include "core/program.h"
 #include "core/screens.h"
 #include "frame/dispatcher.h"
+#include "model/pin_table.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/demo_table.h"
 #include "core/screens.h"
 #include "design_in_process.h"
 #include "export/design_source.h"
 #include "export_test_kit.h"
+#include "model/demo_table.h"
 
 namespace twl {
 namespace {
@@ -73,7 +73,7 @@ TEST(ExportCliTest, DemonstrationsAreTheMenus) {
     const exporter::LoadedDesign exported = exporter::LoadDemonstration(number);
     EXPECT_EQ(designer.program().DataFileName, demo.file_name);
     EXPECT_EQ(exported.name, demo.file_name);
-    EXPECT_EQ(exported.winding.mode, WindingMode::kTriangle);
+    EXPECT_EQ(exported.winding.mode(), WindingMode::kTriangle);
     for (const DesignState* d : {static_cast<const DesignState*>(&designer.program()),
                                  static_cast<const DesignState*>(&exported.winding)}) {
       EXPECT_EQ(d->DesignType, kTriangleDesign);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/demo_table.h"
 #include "core/screens.h"
 #include "design/design_drawing.h"
 #include "design_in_process.h"
@@ -16,6 +15,7 @@
 #include "export/true_circle.h"
 #include "export/walked_chords.h"
 #include "export_test_kit.h"
+#include "model/demo_table.h"
 #include "platform/ega_colors.h"
 
 namespace twl {

@@ -111,7 +111,7 @@ TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
 
   // A one-line design of one colour winds one unbroken thread: no change, no jump.
   WindingDesign square;
-  square.mode = WindingMode::kOneLine;
+  square.SetMode(WindingMode::kOneLine);
   square.LineLength1 = 157;
   square.Rotations = 1;
   square.ColorCount = 1;

@@ -2,7 +2,9 @@
 # The layers point one way. The folder graph drawn from the includes has no arrow against the
 # grain, and the build holds it: each layer's library sees only the folders below it (and each
 # screen folder only core and itself), so a header from above, from a sibling screen folder or
-# from a front end is not found there, while its own and lower ones are.
+# from a front end is not found there, while its own and lower ones are. The model sees only
+# itself and the number rules; the export the model and the platform's screen, never the
+# machine, the program state or a screen of the designer.
 # Usage: layers_test.sh <build dir> <source dir>
 set -u
 build=$1
@@ -36,7 +38,13 @@ expect() {
   [ "$(probe "$library" "$header")" = "$want" ] || fail "$library: $header should be $want"
 }
 
+expect found twl_model model/chord_walk.h
+expect found twl_model platform/numbers.h
+expect missing twl_model core/program.h
+expect missing twl_model platform/machine.h
+expect missing twl_model platform/screen.h
 expect found twl_core core/program.h
+expect found twl_core model/design_record.h
 expect missing twl_core frame/dispatcher.h
 expect missing twl_core design/design_drawing.h
 expect missing twl_core platform/headless/headless_front_end.h
@@ -55,9 +63,16 @@ expect missing twl_screens_help frame/start_up.h
 expect found twl_manual manual/manual_text.h
 expect missing twl_manual frame/dispatcher.h
 expect missing twl_platform core/program.h
+expect missing twl_platform model/design_state.h
 expect missing twl_headless core/program.h
 if [ -d "$build/layers/twl_export_core" ]; then
-  expect found twl_export_core core/chord_walk.h
+  expect found twl_export_core model/chord_walk.h
+  expect found twl_export_core platform/screen.h
+  expect missing twl_export_core core/program.h
+  expect missing twl_export_core core/screens.h
+  expect missing twl_export_core core/design_file.h
+  expect missing twl_export_core platform/machine.h
+  expect missing twl_export_core platform/front_end.h
   expect missing twl_export_core design/design_drawing.h
   expect missing twl_export_core frame/dispatcher.h
   expect missing twl_export_core platform/headless/headless_front_end.h

@@ -1,5 +1,5 @@
 // The pin circle, computed as a value without any program state.
-#include "core/pin_table.h"
+#include "model/pin_table.h"
 
 #include <gtest/gtest.h>
 

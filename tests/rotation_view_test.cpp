@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/rotation_step.h"
 #include "core/screens.h"
 #include "design_in_process.h"
+#include "model/rotation_step.h"
 #include "test_support.h"
 
 namespace twl::testkit {

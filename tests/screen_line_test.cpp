@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/pin_table.h"
+#include "model/pin_table.h"
 #include "platform/screen.h"
 
 namespace twl {

@@ -17,11 +17,13 @@ add_compile_options(-fexceptions "-sEXCEPTION_CATCHING_ALLOWED=[${catching_list}
 # The machine services. Pictures are made by the browser (screen prints), so the page needs no
 # libpng; a child program starts inside the page (platform/web/web_child_program.cpp), not
 # through a command interpreter.
-twl_sources(platform_sources platform)
+twl_model_layer()
+
+twl_platform_sources(platform_sources)
 list(FILTER platform_sources EXCLUDE REGEX "/platform/(png_writer|child_program)\\.cpp$")
 add_library(twl_platform STATIC ${platform_sources})
-twl_layer_view(twl_platform)
-target_link_libraries(twl_platform PUBLIC twl_warnings)
+twl_layer_view(twl_platform OWN_VIEW)
+target_link_libraries(twl_platform PUBLIC twl_numbers)
 
 twl_sources(web_front_end_sources platform/web)
 add_library(twl_web_front_end STATIC ${web_front_end_sources})

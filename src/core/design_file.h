@@ -1,10 +1,12 @@
-// The design file: a design's 22 numbers as text, one number a line, and the way a read record
-// becomes the current design.
+// The design file on the machine's disk: writing a record as one, reading one, and the way a
+// read record becomes the current design. The file's text itself is the model's
+// (model/design_file_text.h).
 #pragma once
 
 #include <string_view>
 
 #include "core/program.h"
+#include "model/design_file_text.h"
 
 namespace twl {
 
@@ -21,10 +23,6 @@ void WriteDesignFile(Program& program, std::string_view name);
 // number is code 62 and a number too large for a real is an overflow, code 6 (the file then
 // stays open; the error handler closes it).
 void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record);
-// The same reading over the bytes of a design file, wherever they came from: 22 numbers into
-// entries 1..22 of `record`, code 62 when they run out, 6 for a number too large for a real.
-void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record);
-
 // The get dialogue's reading: the file `name` read and loaded apart from the current design,
 // which takes over record and numbers only when all 22 are read, fit and name a design type.
 // A failure leaves DesignRecord and the design as they were: 62 (too few numbers), 6 (too

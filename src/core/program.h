@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/design_record.h"
-#include "core/design_state.h"
-#include "core/pin_table.h"
+#include "model/design_record.h"
+#include "model/design_state.h"
+#include "model/pin_table.h"
 #include "platform/machine.h"
 
 namespace twl {

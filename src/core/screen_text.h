@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/design_state.h"
+#include "model/design_state.h"
 #include "platform/machine.h"
 
 namespace twl {

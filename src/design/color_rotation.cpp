@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/palettes.h"
-#include "core/rotation_step.h"
 #include "core/screens.h"
+#include "model/rotation_step.h"
 #include "platform/numbers.h"
 
 namespace twl {

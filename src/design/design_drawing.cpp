@@ -1,8 +1,8 @@
 // Drawing a design's chord walk on the screen, the part all three drawings share.
 #include "design/design_drawing.h"
 
-#include "core/chord_drawing.h"
 #include "core/screens.h"
+#include "model/chord_drawing.h"
 
 namespace twl {
 

@@ -2,8 +2,8 @@
 // its chord walk drawn on the screen with a progress count and one key poll per pass.
 #pragma once
 
-#include "core/chord_walk.h"
 #include "core/program.h"
+#include "model/chord_walk.h"
 
 namespace twl {
 

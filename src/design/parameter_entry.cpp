@@ -4,10 +4,10 @@
 #include <array>
 #include <cstddef>
 
-#include "core/pin_table.h"
 #include "core/screen_text.h"
 #include "core/screens.h"
 #include "core/typed_answers.h"
+#include "model/pin_table.h"
 
 namespace twl {
 

@@ -1,8 +1,8 @@
 // The triangle drawing: each colour winds a triangle, and each triangle starts RotationIndex
 // pins on from the one before.
-#include "core/demo_table.h"
 #include "core/screens.h"
 #include "design/design_drawing.h"
+#include "model/demo_table.h"
 
 namespace twl {
 

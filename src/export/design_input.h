@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/design_code.h"
+#include "model/design_code.h"
 
 namespace twl::exporter {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <utility>
 
-#include "core/demo_table.h"
-#include "core/design_file.h"
-#include "core/design_record.h"
+#include "model/demo_table.h"
+#include "model/design_file_text.h"
+#include "model/design_record.h"
 #include "platform/numbers.h"
 
 namespace twl::exporter {

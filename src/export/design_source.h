@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/chord_walk.h"
-#include "core/design_record.h"
+#include "model/chord_walk.h"
+#include "model/design_record.h"
 
 namespace twl::exporter {
 

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "core/design_code.h"
-#include "core/design_record.h"
+#include "model/design_code.h"
+#include "model/design_record.h"
 
 namespace twl::exporter {
 
@@ -20,26 +20,25 @@ std::string RealText(float value) {
 }  // namespace
 
 std::string DesignCodeOf(const WindingDesign& design) {
-  // The code names the type the design is wound as.
-  DesignState wound = design;
-  wound.DesignType = DesignTypeOf(design.mode);
+  // The code names the type the design is wound as, which is the winding's DesignType.
   std::string error;
-  return EncodeDesignCode(RecordOf(wound), error).value_or("");
+  return EncodeDesignCode(RecordOf(design), error).value_or("");
 }
 
 std::string DescribeDesign(const WindingDesign& design) {
-  std::string text = design.mode == WindingMode::kTriangle  ? "triangles"
-                     : design.mode == WindingMode::kOneLine ? "one line"
-                                                            : "two lines";
+  const WindingMode mode = design.mode();
+  std::string text = mode == WindingMode::kTriangle  ? "triangles"
+                     : mode == WindingMode::kOneLine ? "one line"
+                                                     : "two lines";
   text += ", chord length";
-  if (design.mode == WindingMode::kOneLine) {
+  if (mode == WindingMode::kOneLine) {
     text += " " + std::to_string(design.LineLength1);
   } else {
     text +=
         "s " + std::to_string(design.LineLength1) + " and " + std::to_string(design.LineLength2);
   }
   text += ", " + RealText(design.Rotations) + " rotation" + (design.Rotations == 1 ? "" : "s");
-  if (design.mode == WindingMode::kTriangle) {
+  if (mode == WindingMode::kTriangle) {
     text += ", rotational index " + std::to_string(design.RotationIndex);
   }
   text += ", colour";

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "core/palettes.h"
 #include "export/design_input.h"
 #include "export/design_source.h"
 #include "export/design_summary.h"
@@ -20,6 +19,7 @@
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
+#include "model/palette_table.h"
 
 namespace twl::exporter {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "core/chord_drawing.h"
-#include "core/pin_table.h"
 #include "export/cairo_output.h"
+#include "model/chord_drawing.h"
+#include "model/pin_table.h"
 #include "platform/ega_colors.h"
 
 namespace twl::exporter {

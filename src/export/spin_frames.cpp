@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "core/rotation_step.h"
+#include "model/rotation_step.h"
 #include "platform/failure.h"
 #include "platform/numbers.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/chord_walk.h"
 #include "export/screen_picture.h"
+#include "model/chord_walk.h"
 
 namespace twl::exporter {
 

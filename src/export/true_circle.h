@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/pin_table.h"
+#include "model/pin_table.h"
 
 namespace twl::exporter {
 

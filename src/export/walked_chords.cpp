@@ -17,7 +17,7 @@ int ChordsPerPosition(WindingMode mode) {
 
 std::vector<WalkedChord> WalkAllChords(const WindingDesign& design) {
   ChordWalk walk(design);
-  const int per_position = ChordsPerPosition(design.mode);
+  const int per_position = ChordsPerPosition(design.mode());
   std::vector<WalkedChord> chords;
   if (walk.PassCount() > 0 && design.ColorCount > 0) {
     chords.reserve(static_cast<std::size_t>(walk.PassCount()) *

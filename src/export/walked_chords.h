@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/chord_walk.h"
+#include "model/chord_walk.h"
 
 namespace twl::exporter {
 

@@ -1,9 +1,9 @@
 // The four demonstration designs, all triangles, and the menu that runs them.
 #include <string>
 
-#include "core/demo_table.h"
 #include "core/menu_screen.h"
 #include "core/screens.h"
+#include "model/demo_table.h"
 #include "platform/numbers.h"
 
 namespace twl {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/design_code.h"
 #include "frame/start_up.h"
 #include "manual/manual_printer.h"
+#include "model/design_code.h"
 #include "platform/machine.h"
 #include "platform/run_to_end.h"
 #include "platform/web/web_front_end.h"

@@ -1,5 +1,5 @@
 // Setting a demonstration into a design.
-#include "core/demo_table.h"
+#include "model/demo_table.h"
 
 #include "platform/numbers.h"
 

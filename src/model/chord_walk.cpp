@@ -1,5 +1,5 @@
 // The pass count of a design and the mode of a design type code.
-#include "core/chord_walk.h"
+#include "model/chord_walk.h"
 
 namespace twl {
 
@@ -28,11 +28,17 @@ std::int16_t DesignTypeOf(WindingMode mode) {
   return kTriangleDesign;
 }
 
+WindingMode WindingDesign::mode() const {
+  const std::optional<WindingMode> mode = WindingModeOf(DesignType);
+  if (!mode) throw Failure{kNotADesignFile};
+  return *mode;
+}
+
 std::int16_t PassCount(const WindingDesign& design) {
   // The products are exact in extended precision; only the rounded count must fit 16 bits.
   const Real colors = design.ColorCount;
   Real divisor = colors;
-  switch (design.mode) {
+  switch (design.mode()) {
     case WindingMode::kTriangle:
       divisor = colors * design.RotationIndex;
       break;

@@ -1,5 +1,5 @@
 // Laying out the pin circle.
-#include "core/pin_table.h"
+#include "model/pin_table.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The record's slots and the two conversions that walk them.
-#include "core/design_record.h"
+#include "model/design_record.h"
 
 #include <cstddef>
 #include <cstdint>

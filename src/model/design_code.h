@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/design_record.h"
+#include "model/design_record.h"
 
 namespace twl {
 

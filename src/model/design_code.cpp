@@ -1,5 +1,5 @@
 // Writing and reading the short code of a design.
-#include "core/design_code.h"
+#include "model/design_code.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,7 +1,7 @@
 // A design's numbers in the one shape every part of the program uses: the globals of the
 // current design by their own names. The program state is one (it holds them as its own
 // fields), a demonstration is one, the delete dialogue's preview is one, the chord walk reads
-// one, and a design record converts to and from one (core/design_record.h).
+// one, and a design record converts to and from one (model/design_record.h).
 #pragma once
 
 #include <array>

@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/design_state.h"
-#include "core/pin_table.h"
+#include "model/design_state.h"
+#include "model/pin_table.h"
 #include "platform/failure.h"
 #include "platform/numbers.h"
 
@@ -31,15 +31,21 @@ std::optional<WindingMode> WindingModeOf(int design_type);
 std::int16_t DesignTypeOf(WindingMode mode);
 
 // A design as its walk reads it: the design's numbers (the walk reads the chord lengths, the
-// rotations, the rotational index of a triangle design, the colour count and list) and the mode
-// of winding them. The mode is the drawing's own, not read from DesignType.
+// rotations, the rotational index of a triangle design, the colour count and list) with the
+// type it is wound as. The type is held once, in DesignType: the mode is read from it.
 struct WindingDesign : DesignState {
-  WindingMode mode = WindingMode::kTriangle;
+  // The mode DesignType names; a type no drawing knows fails with kNotADesignFile.
+  WindingMode mode() const;
+  // Winds the design in `mode` from now on: DesignType becomes the mode's type code.
+  void SetMode(WindingMode mode) { DesignType = DesignTypeOf(mode); }
 };
 
-// The walk of `design` in `mode`.
+// The walk of `design` in `mode`, the drawing's own whatever `design` names as its type: the
+// winding's DesignType is the mode's.
 inline WindingDesign WindingOf(const DesignState& design, WindingMode mode) {
-  return {design, mode};
+  WindingDesign winding{design};
+  winding.SetMode(mode);
+  return winding;
 }
 
 // One chord: from `start_pin` to `end_pin` in `attribute`. Pins are 1..628 for designs typed in;
@@ -55,7 +61,8 @@ struct Chord {
 constexpr int kLowestPin = 0;
 constexpr int kHighestPin = kPinCount + 1;
 
-// The pass count of `design`: 628 / D x rotations, rounded half to even, where D is
+// The pass count of `design` (kNotADesignFile for a type no drawing knows, before anything
+// else): 628 / D x rotations, rounded half to even, where D is
 // colour count x rotational index (triangle), the colour count (one line) or twice it (two
 // line), each product exact. Code 11 when D is 0, code 6 when the count does not fit 16 bits.
 std::int16_t PassCount(const WindingDesign& design);
@@ -68,7 +75,7 @@ class ChordWalk {
  public:
   // Works out the pass count first (codes 11 and 6, before any chord).
   explicit ChordWalk(const WindingDesign& design)
-      : design_(design), pass_count_(twl::PassCount(design)) {}
+      : design_(design), pass_count_(twl::PassCount(design)), mode_(design.mode()) {}
 
   std::int16_t PassCount() const { return pass_count_; }
 
@@ -79,7 +86,7 @@ class ChordWalk {
   void WalkPass(OnChord&& on_chord) {
     for (int position = 1; position <= design_.ColorCount; ++position) {
       const std::int16_t attribute = At(design_.ColorList, position);
-      switch (design_.mode) {
+      switch (mode_) {
         case WindingMode::kTriangle: {
           const std::int16_t start = pin_;
           Lay(design_.LineLength1, attribute, on_chord);
@@ -129,6 +136,7 @@ class ChordWalk {
 
   WindingDesign design_;
   std::int16_t pass_count_ = 0;
+  WindingMode mode_;
   std::int16_t pin_ = 1;
 };
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "core/chord_walk.h"
-#include "core/pin_table.h"
+#include "model/chord_walk.h"
+#include "model/pin_table.h"
 
 namespace twl {
 
