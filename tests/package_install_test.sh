@@ -55,11 +55,16 @@ mmdebstrap --variant=apt --quiet "$suite" "$root" >"$work/mmdebstrap.log" 2>&1 |
   { tail -20 "$work/mmdebstrap.log"; fail "mmdebstrap $suite failed"; }
 [ ! -e "$root/usr/bin/twl" ] || fail "the fresh root already has twl"
 
-# Runs a shell command in the root, with its own /proc, in a clean environment.
+# Runs a shell command in the root, with its own /proc, in a clean environment. Its mounts are
+# private to it; where this test itself runs in a chroot (a fresh root of CI's), whose root is no
+# mount point, the propagation cannot be changed, so /proc is unmounted again at the end.
+propagation=private
+unshare --mount --propagation private true 2>/dev/null || propagation=unchanged
 in_root() {
-  unshare --mount --propagation private --fork sh -c 'mount -t proc proc "$1/proc" &&
-    exec chroot "$@"' sh "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-    LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive /bin/sh -c "$1"
+  unshare --mount --propagation "$propagation" --fork sh -c 'mount -t proc proc "$1/proc" || exit 1
+    chroot "$@"; status=$?; umount "$1/proc"; exit $status' sh "$root" \
+    /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive /bin/sh -c "$1"
 }
 
 step "apt-get install ./$(basename "$deb")"
