@@ -208,15 +208,7 @@ bool Fill(std::string& text, const std::vector<std::pair<std::string, std::strin
 }  // namespace
 
 std::string OptionHelp(const OptionEntry& option) {
-  if (option.kind == ValueKind::kFormat) {
-    std::vector<std::string> names = FormatNames();
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
-      text += names[i];
-    }
-    return text;
-  }
+  if (option.kind == ValueKind::kFormat) return JoinedWithOr(FormatNames());
   return std::string(option.help);
 }
 
