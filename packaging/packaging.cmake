@@ -10,9 +10,30 @@ set(twl_packaging_out ${PROJECT_BINARY_DIR}/packaging)
 set(TWL_APP_ID org.threadwhirl.twl)
 
 # Manual pages carry the version and are installed compressed, as Debian has them.
+# twl-export's list of options and its bash completion are made from its option table by
+# twl_export_docs (src/export/option_docs.*), filling templates.
 set(twl_manual_pages)
-foreach(page twl doclst twl-export)
-  configure_file(${twl_packaging_dir}/${page}.1 ${twl_packaging_out}/${page}.1 @ONLY)
+set(twl_pages twl doclst)
+configure_file(${twl_packaging_dir}/twl.1 ${twl_packaging_out}/twl.1 @ONLY)
+configure_file(${twl_packaging_dir}/doclst.1 ${twl_packaging_out}/doclst.1 @ONLY)
+if(TARGET twl_export_docs)
+  list(APPEND twl_pages twl-export)
+  configure_file(${twl_packaging_dir}/twl-export.1.in ${twl_packaging_out}/twl-export.1.in @ONLY)
+  add_custom_command(OUTPUT ${twl_packaging_out}/twl-export.1
+    COMMAND twl_export_docs manual ${twl_packaging_out}/twl-export.1.in
+            ${twl_packaging_out}/twl-export.1
+    DEPENDS twl_export_docs ${twl_packaging_out}/twl-export.1.in
+    COMMENT "Listing the options of twl-export in its manual page")
+  add_custom_command(OUTPUT ${twl_packaging_out}/twl-export.bash
+    COMMAND twl_export_docs completion ${twl_packaging_dir}/twl-export.bash.in
+            ${twl_packaging_out}/twl-export.bash
+    DEPENDS twl_export_docs ${twl_packaging_dir}/twl-export.bash.in
+    COMMENT "Making the bash completion of twl-export")
+  add_custom_target(twl_export_completion ALL DEPENDS ${twl_packaging_out}/twl-export.bash)
+  install(FILES ${twl_packaging_out}/twl-export.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME twl-export)
+endif()
+foreach(page ${twl_pages})
   add_custom_command(OUTPUT ${twl_packaging_out}/${page}.1.gz
     COMMAND gzip -9 -n -f -k ${twl_packaging_out}/${page}.1
     DEPENDS ${twl_packaging_out}/${page}.1
@@ -39,9 +60,6 @@ configure_file(${twl_packaging_dir}/${TWL_APP_ID}.metainfo.xml
                ${twl_packaging_out}/${TWL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${twl_packaging_out}/${TWL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-install(FILES ${twl_packaging_dir}/twl-export.bash
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME twl-export)
 
 # The maintainer named in the package and its changelog.
 set(TWL_PACKAGE_CONTACT "TWL developers <maintainers@users.noreply.c-seed-fa6ffaa8.example>"

@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "export/export_commands.h"
+#include "export/export_formats.h"
 #include "export/lengths.h"
 #include "export/thread_budget.h"
 #include "export/winding_list.h"
 
 namespace twl::exporter {
 
-enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode };
-
 struct ExportOptions {
   ExportKind kind = ExportKind::kScreen;
   std::string design_path;           // a design file (with or without .T^W) or a design code, or
   std::optional<int> demonstration;  // one of the four demonstrations
   std::string output;
-  // "png", "svg", "pdf", "gif", "csv", "text", "html", "dxf"; from the name when not given
-  std::string format;
+  std::string format_word;  // --format's word in lower case, "" when not given
+  // What the output is written as: --format's, else the output's extension's (not for code).
+  ExportFormat format = ExportFormat::kPng;
   int palette = 1;
   bool four_by_three = false;
   std::optional<Length> diameter;
@@ -40,12 +41,12 @@ struct ExportOptions {
   bool version = false;
 };
 
-// Reads the arguments after the program name. Nothing, with `error` set, for a command line
-// that does not make sense.
+// Reads the arguments after the program name, walking the option table. Nothing, with `error`
+// set, for a command line that does not make sense.
 std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
                                                 std::string& error);
 
-// What --help prints.
+// What --help prints: the usage, then the commands and options of their tables.
 std::string ExportUsage();
 
 }  // namespace twl::exporter

@@ -29,6 +29,42 @@ constexpr char kProgram[] = "twl-export";
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kWrongUse = 2;
+
+std::optional<PictureFormat> PictureFormatOf(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::kPng:
+      return PictureFormat::kPng;
+    case ExportFormat::kSvg:
+      return PictureFormat::kSvg;
+    case ExportFormat::kPdf:
+      return PictureFormat::kPdf;
+    case ExportFormat::kGif:
+    case ExportFormat::kCsv:
+    case ExportFormat::kText:
+    case ExportFormat::kHtml:
+    case ExportFormat::kDxf:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<TemplateFormat> TemplateFormatOf(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::kSvg:
+      return TemplateFormat::kSvg;
+    case ExportFormat::kPdf:
+      return TemplateFormat::kPdf;
+    case ExportFormat::kPng:
+    case ExportFormat::kGif:
+    case ExportFormat::kCsv:
+    case ExportFormat::kText:
+    case ExportFormat::kHtml:
+    case ExportFormat::kDxf:
+      break;
+  }
+  return std::nullopt;
+}
+
 ColorValues PaletteColors(int palette) {
   ColorValues colors{};
   for (std::size_t a = 0; a < 16; ++a) {
@@ -43,6 +79,10 @@ class Run {
       : options_(options), out_(out), err_(err) {}
 
   int Go() {
+    // The command line lets no other format through; a format is never guessed.
+    if (options_.kind != ExportKind::kCode && !Writes(CommandOf(options_.kind), options_.format)) {
+      return NotWritten();
+    }
     if (options_.kind == ExportKind::kTemplate) return Template();
     if (options_.kind == ExportKind::kPins) return Pins();
     if (!Load()) return kFailed;
@@ -79,6 +119,11 @@ class Run {
   }
   int Written(bool ok, const std::string& error) {
     return ok ? kDone : Fail(options_.output, error);
+  }
+  // A format the command does not write (the command line lets none through).
+  int NotWritten() {
+    return Fail(options_.output, std::string(CommandOf(options_.kind).name) + " cannot write " +
+                                     std::string(FormatOf(options_.format).name));
   }
 
   bool Load() {
@@ -138,7 +183,8 @@ class Run {
   int Pins() {
     if (!DiameterOk()) return kFailed;
     const double mm = options_.diameter->mm;
-    return WriteText(options_.format == "dxf" ? PinPositionsDxf(mm) : PinPositionsCsv(mm));
+    return WriteText(options_.format == ExportFormat::kDxf ? PinPositionsDxf(mm)
+                                                           : PinPositionsCsv(mm));
   }
 
   int Screen() {
@@ -166,12 +212,11 @@ class Run {
     picture.metadata.description = title.description +
                                    (title.code.empty() ? "" : "; design code " + title.code) +
                                    "; palette " + std::to_string(options_.palette);
-    const PictureFormat format = options_.format == "png"   ? PictureFormat::kPng
-                                 : options_.format == "svg" ? PictureFormat::kSvg
-                                                            : PictureFormat::kPdf;
+    const std::optional<PictureFormat> format = PictureFormatOf(options_.format);
+    if (!format) return NotWritten();
     std::string error;
-    if (!LayOutPicture(picture, format, error)) return Fail("", error);
-    return Written(WritePicture(chords_, picture, format, options_.output, error), error);
+    if (!LayOutPicture(picture, *format, error)) return Fail("", error);
+    return Written(WritePicture(chords_, picture, *format, options_.output, error), error);
   }
 
   int Spin() {
@@ -205,8 +250,8 @@ class Run {
     const WindingList list = BuildWindingList(chords_, PaletteColors(options_.palette),
                                               *options_.diameter, options_.order);
     const ThreadBudget budget = BudgetOf(list, options_.budget);
-    return WriteText(options_.format == "csv" ? WindingCsv(list, budget)
-                                              : WindingText(list, budget, Title()));
+    return WriteText(options_.format == ExportFormat::kCsv ? WindingCsv(list, budget)
+                                                           : WindingText(list, budget, Title()));
   }
 
   int Player() {
@@ -229,9 +274,9 @@ class Run {
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;
     std::string error;
-    const TemplateFormat format =
-        options_.format == "svg" ? TemplateFormat::kSvg : TemplateFormat::kPdf;
-    if (!WriteTemplate(options, format, options_.output, written, error)) {
+    const std::optional<TemplateFormat> format = TemplateFormatOf(options_.format);
+    if (!format) return NotWritten();
+    if (!WriteTemplate(options, *format, options_.output, written, error)) {
       return Fail(options_.output, error);
     }
     const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);

@@ -1,0 +1,191 @@
+// twl-export's command line as its tables of options, commands and formats make it: every
+// message a wrong command line gets, each documented default the same as leaving the option
+// out, the formats by name, alias and extension, and the templates the build fills.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "export/export_formats.h"
+#include "export/export_options.h"
+#include "export/option_docs.h"
+#include "export/option_table.h"
+#include "export_test_kit.h"
+
+namespace twl {
+namespace {
+
+using testkit::ExportRun;
+using testkit::RunExportProgram;
+using testkit::TempDir;
+
+TEST(ExportOptionTableTest, EachWrongCommandLineSaysWhatIsWrong) {
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"", "no command given (screen, picture, spin, template, list, player, pins or code)"},
+      {"--demo 1",
+       "no command given (screen, picture, spin, template, list, player, pins or code)"},
+      {"bogus",
+       "unknown command \"bogus\" (screen, picture, spin, template, list, player, pins or "
+       "code)"},
+      {"screen --bogus=1", "unknown option --bogus"},
+      {"screen -ox.png", "unknown option -ox.png"},
+      {"screen --demo", "option --demo needs a value"},
+      {"screen --demo 1 -o", "option -o needs a value"},
+      {"screen --demo 5 -o a.png",
+       "there is no demonstration \"5\" (1-4, CLASSIC1, ROTATE7, ROPE1, CLASSIC2)"},
+      {"screen --demo 1 --palette=4 -o a.png", "palette \"4\" is not 1, 2 or 3"},
+      {"screen --demo 1 --aspect 16:9 -o a.png", "aspect \"16:9\" is not 4:3 (or screen)"},
+      {"picture --demo 1 --thread x -o a.png",
+       "thread width \"x\" is not a length such as 500mm, 50cm, 1.2m or 20in"},
+      {"template --diameter 1m --min-spacing 1ft -o t.pdf",
+       "spacing \"1ft\" is not a length such as 500mm, 50cm, 1.2m or 20in"},
+      {"picture --demo 1 --page B5 -o a.pdf",
+       "paper \"B5\" is none of A4, A3, A2, A1, A0, Letter, Legal, Tabloid"},
+      {"picture --demo 1 --page none -o a.pdf",
+       "paper \"none\" is none of A4, A3, A2, A1, A0, Letter, Legal, Tabloid"},
+      {"picture --demo 1 --background red -o a.pdf", "background \"red\" is not black or white"},
+      {"picture --demo 1 --dpi inf -o a.png", "resolution \"inf\" is not a number"},
+      {"spin --demo 1 --delay 4 -o a.gif",
+       "delay \"4\" is not a whole number of delay units from 5 to 32767"},
+      {"list --demo 1 --diameter 1m --wrap=-1 -o a.csv",
+       "the wrap round a pin must not be negative"},
+      {"list --demo 1 --diameter 1m --spool 0 -o a.csv", "a spool must hold a positive length"},
+      {"list --demo 1 --diameter 1m --reserve 1001% -o a.csv",
+       "reserve \"1001%\" is not a percentage from 0 to 1000"},
+      {"list --demo 1 --diameter 1m --jumps over -o a.csv", "jumps \"over\" is not rim or cut"},
+      {"screen --demo 1 --by-color -o a.png", "option --by-color does not apply to screen"},
+      {"screen --demo 1 --landscape=yes -o a.png", "option --landscape does not apply to screen"},
+      {"code --demo 1 --format png", "option --format does not apply to code"},
+      {"screen D.T^W E.T^W -o a.png", "one design only: \"E.T^W\" is one too many"},
+      {"pins --diameter 1m D.T^W -o a.csv", "one design only: \"D.T^W\" is one too many"},
+      {"screen D.T^W --demo 1 -o a.png", "give a design file or --demo, not both"},
+      {"code", "no design given (a design file, or --demo N)"},
+      {"screen --demo 1", "no output file given (-o FILE)"},
+      {"screen --demo 1 -o dir.x/out",
+       "cannot tell the format of \"dir.x/out\": screen writes png (name the file so, or give "
+       "--format)"},
+      {"list --demo 1 --diameter 1m -o out.",
+       "cannot tell the format of \"out.\": list writes csv or text (.txt) (name the file so, or "
+       "give --format)"},
+      {"picture --demo 1 -o a.JPEG", "picture writes png, svg or pdf, not jpeg"},
+      {"picture --demo 1 -o a.TXT", "picture writes png, svg or pdf, not text"},
+      {"player --demo 1 --format csv -o a.html", "player writes html, not csv"},
+      {"template --diameter 1m --format Bogus -o t.pdf", "template writes svg or pdf, not bogus"},
+      {"pins --diameter 1m -o p.svg", "pins writes csv or dxf, not svg"},
+      {"template -o t.pdf", "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const ExportRun run = RunExportProgram(dir, c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(run.stderr_text,
+              "twl-export: " + std::string(c.message) + "\nTry 'twl-export --help'.\n")
+        << c.args;
+    EXPECT_EQ(run.stdout_text, "") << c.args;
+  }
+  EXPECT_EQ(testkit::FilesIn(dir), std::vector<std::string>{});
+}
+
+// What the parsed options hold, all of them.
+std::string Described(const exporter::ExportOptions& o) {
+  std::ostringstream text;
+  text << static_cast<int>(o.kind) << " " << o.design_path << " " << o.demonstration.value_or(0)
+       << " " << o.output << " " << static_cast<int>(o.format) << " " << o.palette << " "
+       << o.four_by_three << " " << (o.diameter ? o.diameter->mm : -1) << " "
+       << (o.page ? o.page->name : "-") << " " << o.paper_none << " " << o.landscape << " "
+       << o.margin_mm << " " << o.dpi << " " << o.thread_width_mm << " " << o.white_background
+       << " " << o.show_pins << " " << o.delay_units << " " << o.min_spacing_mm << " "
+       << o.all_pages << " " << static_cast<int>(o.order) << " " << o.budget.wrap_mm << " "
+       << o.budget.reserve_percent << " " << static_cast<int>(o.budget.jumps) << " "
+       << (o.budget.spool ? o.budget.spool->mm : -1);
+  return text.str();
+}
+
+// The options of a command line that works, for `command`, with `extra` after it.
+std::optional<exporter::ExportOptions> Parsed(const exporter::CommandEntry& command,
+                                              std::vector<std::string> extra) {
+  std::vector<std::string> args{std::string(command.name)};
+  if (command.takes_design) args.insert(args.end(), {"--demo", "1"});
+  if (command.needs_diameter) args.insert(args.end(), {"--diameter", "500mm"});
+  if (command.formats.size() > 0) {
+    args.insert(
+        args.end(),
+        {"-o", "out." + std::string(exporter::FormatOf(*command.formats.begin()).extension)});
+  }
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::string error;
+  std::optional<exporter::ExportOptions> options = exporter::ParseExportOptions(args, error);
+  EXPECT_EQ(error, "");
+  return options;
+}
+
+TEST(ExportOptionTableTest, EachDefaultIsWhatLeavingTheOptionOutGives) {
+  int defaults = 0;
+  for (const exporter::OptionEntry& option : exporter::ExportOptionTable()) {
+    if (option.default_value.empty()) continue;
+    ++defaults;
+    for (const exporter::CommandEntry& command : exporter::ExportCommands()) {
+      if (!exporter::Takes(option.commands, command.kind)) continue;
+      const auto left_out = Parsed(command, {});
+      const auto given =
+          Parsed(command, {std::string(option.name) + "=" + std::string(option.default_value)});
+      ASSERT_TRUE(left_out && given) << option.name << " " << command.name;
+      EXPECT_EQ(Described(*given), Described(*left_out)) << option.name << " " << command.name;
+      // Its text in --help or the manual names the default.
+      EXPECT_TRUE(option.help.find(option.default_value) != std::string_view::npos ||
+                  option.manual.find(option.default_value) != std::string_view::npos)
+          << option.name;
+    }
+  }
+  EXPECT_GE(defaults, 10);
+}
+
+TEST(ExportOptionTableTest, FormatsByNameAliasAndExtension) {
+  using exporter::ExportFormat;
+  const struct {
+    const char* word;
+    std::optional<ExportFormat> format;
+  } words[] = {
+      {"png", ExportFormat::kPng},  {"PDF", ExportFormat::kPdf},  {"text", ExportFormat::kText},
+      {"TXT", ExportFormat::kText}, {"htm", ExportFormat::kHtml}, {"Html", ExportFormat::kHtml},
+      {"dxf", ExportFormat::kDxf},  {"jpeg", std::nullopt},       {"", std::nullopt},
+      {"pn", std::nullopt},         {"pngx", std::nullopt}};
+  for (const auto& w : words) {
+    EXPECT_EQ(exporter::FindFormat(w.word), w.format) << w.word;
+  }
+  const struct {
+    const char* name;
+    const char* extension;
+  } names[] = {{"a.PNG", "PNG"}, {"a.b.csv", "csv"}, {"dir.x/out", ""},
+               {"out.", ""},     {"out", ""},        {".hidden", "hidden"}};
+  for (const auto& n : names) EXPECT_EQ(exporter::ExtensionOf(n.name), n.extension) << n.name;
+}
+
+// The build fails rather than install a completion or a manual page with a hole in it.
+TEST(ExportOptionTableTest, TemplatesWithoutTheirMarkersAreRefused) {
+  std::string error;
+  const std::string all = "@COMMANDS@ @PROGRAM_OPTIONS@\n@VALUES@\n@COMMAND_OPTIONS@\n@NO_DESIGN@";
+  const auto filled = exporter::FillCompletion(all + " \"${COMP_WORDS[@]}\" a@b", error);
+  ASSERT_TRUE(filled) << error;
+  EXPECT_EQ(filled->find("@COMMANDS@"), std::string::npos);
+  EXPECT_NE(filled->find("\"${COMP_WORDS[@]}\" a@b"), std::string::npos);
+  EXPECT_NE(filled->find("screen picture spin template list player pins code --help --version"),
+            std::string::npos);
+  EXPECT_FALSE(exporter::FillCompletion("@COMMANDS@ @VALUES@", error));
+  EXPECT_EQ(error, "the template lacks @PROGRAM_OPTIONS@");
+  EXPECT_FALSE(exporter::FillCompletion(all + " @OPTION@", error));
+  EXPECT_EQ(error, "the template holds an unknown @OPTION@");
+
+  const std::string page = ".SH OPTIONS\n" + std::string(exporter::kManualOptionsLine) + "\n.PP\n";
+  const auto manual = exporter::FillManual(page, error);
+  ASSERT_TRUE(manual) << error;
+  EXPECT_EQ(manual->rfind(".SH OPTIONS\n.TP\n.BI \\-o \" file\" \"\\fR, \\fP\" \\-\\-output", 0),
+            0u);
+  EXPECT_EQ(manual->find(exporter::kManualOptionsLine), std::string::npos);
+  EXPECT_FALSE(exporter::FillManual(".SH OPTIONS\n.PP\n", error));
+}
+
+}  // namespace
+}  // namespace twl
