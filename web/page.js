@@ -62,14 +62,14 @@
     document.body.appendChild(frame);
   }
 
-  let printedText = '';
+  const offered = { text: '' };  // the text of the print offered last
   function offerPrint(print) {
     const link = element('print-download');
     if (link.href) URL.revokeObjectURL(link.href);
     link.href = URL.createObjectURL(new Blob([print.bytes], { type: 'text/plain' }));
     link.download = print.name;
     link.textContent = 'Download ' + print.name;
-    printedText = print.text;
+    offered.text = print.text;
     element('print-offer').hidden = false;
     showMessage({ text: 'The print has ended: its ' + print.bytes.length +
       ' bytes can be downloaded or printed below.' });
@@ -88,7 +88,7 @@
   });
   onClick('screen-print', () => twl.screenPrint());
   onClick('full-screen', () => twl.fullScreen());
-  onClick('print-dialogue', () => printText(printedText));
+  onClick('print-dialogue', () => printText(offered.text));
   onClick('share', () => {
     const address = twl.shareAddress ? twl.shareAddress() : null;
     const field = element('share-address');

@@ -27,6 +27,9 @@ mergeInto(LibraryManager.library, {
   twl_page_beep: function () {
     TWL.beep();
   },
+  twl_page_files_changed: function () {
+    TWL.filesChanged();
+  },
   twl_page_printed: function (path) {
     TWL.printed(UTF8ToString(path));
   },

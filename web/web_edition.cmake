@@ -33,7 +33,15 @@ target_link_libraries(twl_web_front_end PUBLIC twl_platform)
 twl_program_layers()
 
 set(web_site ${CMAKE_BINARY_DIR}/site)
-set(web_glue ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_glue.js)
+# The glue inside the module: its parts (web/glue_*.js, one job each), then twl_glue.js, which
+# joins them; each goes into twl.js as a --pre-js of its own, in this order.
+file(GLOB web_glue CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/glue_*.js)
+list(SORT web_glue)
+list(APPEND web_glue ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_glue.js)
+set(web_glue_options)
+foreach(glue_file ${web_glue})
+  list(APPEND web_glue_options "SHELL:--pre-js ${glue_file}")
+endforeach()
 set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
 add_executable(twl_web src/main/web_main.cpp)
@@ -49,7 +57,7 @@ target_link_options(twl_web PRIVATE
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_menu_key,_twl_is_dos_name]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
   -lidbfs.js
-  --pre-js ${web_glue}
+  ${web_glue_options}
   --js-library ${web_library})
 
 # The page and its styles and script, copied beside the module.

@@ -25,6 +25,7 @@ class FileChannel {
   // Closes without completing: a pending output file is removed, the target left alone.
   void Abandon();
   bool is_open() const { return mode_ != Mode::kClosed; }
+  bool is_writing() const { return mode_ == Mode::kOutput; }
 
   void Write(std::string_view text);
   // The next character, or -1 at the end of the file.

@@ -52,6 +52,9 @@ class FrontEnd {
   // What the program is doing, for a window's title ("NONAME.T^W - menu"). Front ends without
   // a title ignore it.
   virtual void SetStatus(const std::string& status) { (void)status; }
+  // A design file was written or removed in the current folder. A front end that keeps the
+  // folder somewhere of its own (a web page's storage) keeps the change now; others ignore it.
+  virtual void FilesChanged() {}
 };
 
 }  // namespace twl

@@ -58,10 +58,15 @@ class Machine {
   void Pause(int delay_units);
   void Beep();
 
-  // Files (one sequential channel; names follow DOS rules; see file_channel.h).
+  // Files (one sequential channel; names follow DOS rules; see file_channel.h). A file
+  // completed or removed is told to the front end (FrontEnd::FilesChanged).
   void OpenForOutput(std::string_view name) { files_.OpenForOutput(name); }
   void OpenForInput(std::string_view name) { files_.OpenForInput(name); }
-  void CloseFile() { files_.Close(); }
+  void CloseFile() {
+    const bool written = files_.is_writing();
+    files_.Close();
+    if (written) front_end_.FilesChanged();
+  }
   // Closes the channel after a failure: an output file not yet complete is dropped, so whatever
   // stood under its name before stays as it was.
   void AbandonFile() { files_.Abandon(); }
@@ -74,7 +79,10 @@ class Machine {
   bool FileHolds(char wanted, std::size_t scan_bytes) {
     return files_.InputHolds(wanted, scan_bytes);
   }
-  void DeleteFile(std::string_view name) { files_.Delete(name); }
+  void DeleteFile(std::string_view name) {
+    files_.Delete(name);
+    front_end_.FilesChanged();
+  }
   // Prints the matching entries and the free-bytes line; code 53 when nothing matches.
   void ListDirectory(std::string_view pattern);
 

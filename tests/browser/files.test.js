@@ -61,6 +61,31 @@ test('a desktop design file uploaded into the page draws as on the desktop', asy
   await page.done();
 });
 
+test('a design deleted in TWL is gone from the list and after a reload', async () => {
+  const desktop = kit.tempDir('twl-native-');
+  kit.runNative('twl', 'R1{WAIT 0.5}MY\nGONE\n', desktop);
+  const bytes = Array.from(fs.readFileSync(path.join(desktop, 'GONE.T^W')));
+
+  const page = await kit.openPage(web.browser, web.url);
+  assert.equal(await page.evaluate((b) => window.twl.upload('gone.t^w', new Uint8Array(b)), bytes),
+    'GONE.T^W');
+  await page.waitForSelector('button[data-file="GONE.T^W"]');
+  await kit.typeScript(page, 'Dgone\n');
+  await kit.untilRow(page, 15, 'DELETE (Y/N/Q)');
+  await kit.typeScript(page, 'y');
+  await kit.untilRow(page, 17, 'Has Been DELETED');
+  await page.evaluate(() => window.twl.filesSaved());
+  assert.deepEqual(await page.evaluate(() => window.twl.files()), []);
+  await page.waitForFunction(() => !document.querySelector('button[data-file="GONE.T^W"]'),
+    { timeout: 10000 });
+
+  await page.reload();
+  await page.evaluate(() => window.twl.ready);
+  assert.deepEqual(await page.evaluate(() => window.twl.files()), []);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
 test('a file whose name DOS could not hold is refused with a message', async () => {
   const page = await kit.openPage(web.browser, web.url);
   const upload = path.join(kit.tempDir('twl-upload-'), 'far too long a name.T^W');

@@ -173,6 +173,10 @@ void WebFrontEnd::SetStatus(const std::string& status) {
   twl_page_status(status_.c_str());
 }
 
+void WebFrontEnd::FilesChanged() {
+  twl_page_files_changed();
+}
+
 void WebFrontEnd::Finish(int status) {
   if (screen_ != nullptr) Show();
   twl_page_finished(status, Rows().c_str(), Pixels());

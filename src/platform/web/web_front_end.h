@@ -34,6 +34,8 @@ class WebFrontEnd : public FrontEnd {
   bool RunChildInProcess(std::string_view command) override;
   void Finish(int status) override;
   void SetStatus(const std::string& status) override;
+  // Tells the page, which keeps the current folder in the browser's storage.
+  void FilesChanged() override;
 
   // A program that a child program command of that name starts in this page, on a machine of
   // its own; the page's printer file is offered when it ends.

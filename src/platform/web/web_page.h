@@ -23,6 +23,9 @@ int twl_page_take_key();
 double twl_page_now_ms();
 // One short tone through the browser's audio.
 void twl_page_beep();
+// The program has written or removed a design file: the page keeps its files in the browser's
+// storage again.
+void twl_page_files_changed();
 // A child program has ended: the page offers what it printed into the file `printer_path`.
 void twl_page_printed(const char* printer_path);
 // What the program is doing ("NONAME.T^W - menu"), shown in the page's title.
