@@ -64,6 +64,16 @@ function twlScreen(program) {
     return { rows: lastRows, pixels: HEAPU8.slice(rgba, rgba + WIDTH * HEIGHT * 4) };
   }
 
+  // The point of the screen under a position of the page (clientX, clientY), in the screen's
+  // own 640 x 350 pixels, with fractions: { x, y }, outside 0..640 and 0..350 off the screen.
+  function pointAt(clientX, clientY) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: (clientX - box.left) * WIDTH / box.width,
+      y: (clientY - box.top) * HEIGHT / box.height,
+    };
+  }
+
   function toggleFullScreen() {
     const box = document.getElementById('screen-box') || canvas;
     if (!box) return;
@@ -80,6 +90,7 @@ function twlScreen(program) {
     rows: rows,
     pixels: pixels,
     lastScreen: lastScreen,
+    pointAt: pointAt,
     toggleFullScreen: toggleFullScreen,
   };
 }

@@ -19,16 +19,17 @@ const TWL = (function () {
   const title = twlTitle();
   const sharing = twlSharing(program);
   const ended = twlSettlers();
-  twlKeyboard(program, screen.canvas, {
+  const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
     screenPrint: screenPrints.screenPrint,
     fullScreen: screen.toggleFullScreen,
     wakeAudio: sound.start,
   });
 
-  function attach(pointer, keysWaitingPointer) {
+  function attach(pointer, keysWaitingPointer, keyTable) {
     program.frontEnd = pointer;
     turns.attach(keysWaitingPointer);
+    if (keyTable !== null) keyboard.learnKeys(keyTable);
   }
 
   function finished(status, lastRows, rgba) {

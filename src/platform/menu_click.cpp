@@ -3,6 +3,7 @@
 #include "platform/menu_click.h"
 
 #include <array>
+#include <cmath>
 
 namespace twl {
 
@@ -28,6 +29,15 @@ std::optional<unsigned char> MenuKeyAt(const Screen& screen, int row, int column
     start = end;
   }
   return key;
+}
+
+std::optional<unsigned char> MenuKeyAtPoint(const Screen& screen, double x, double y) {
+  if (!(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)) return std::nullopt;
+  constexpr int kCellWidth = kScreenWidth / kTextColumns;
+  constexpr int kCellHeight = kScreenHeight / kTextRows;
+  const int column = 1 + static_cast<int>(std::floor(x / kCellWidth));
+  const int row = 1 + static_cast<int>(std::floor(y / kCellHeight));
+  return MenuKeyAt(screen, row, column);
 }
 
 }  // namespace twl

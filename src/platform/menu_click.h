@@ -12,4 +12,9 @@ namespace twl {
 // line "(X) = ..." that the cell is part of, or nothing when the cell is on no menu line.
 std::optional<unsigned char> MenuKeyAt(const Screen& screen, int row, int column);
 
+// The key a click at point (`x`, `y`) of the screen types, counted in the screen's pixels from
+// its top left corner (0 <= x < 640, 0 <= y < 350; fractions are parts of a pixel): the cell
+// under it, as MenuKeyAt. Nothing for a point off the screen.
+std::optional<unsigned char> MenuKeyAtPoint(const Screen& screen, double x, double y);
+
 }  // namespace twl

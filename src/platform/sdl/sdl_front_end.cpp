@@ -198,9 +198,9 @@ void SdlFrontEnd::HandleClick(int x, int y) {
   const double py = static_cast<double>(y) * output_height / window_height;
   const ViewArea area = FourByThreeArea(output_width, output_height);
   if (px < area.x || py < area.y || px >= area.x + area.width || py >= area.y + area.height) return;
-  const int column = 1 + static_cast<int>((px - area.x) * kTextColumns / area.width);
-  const int row = 1 + static_cast<int>((py - area.y) * kTextRows / area.height);
-  if (const std::optional<unsigned char> letter = MenuKeyAt(*screen_, row, column)) {
+  if (const std::optional<unsigned char> letter =
+          MenuKeyAtPoint(*screen_, (px - area.x) * kScreenWidth / area.width,
+                         (py - area.y) * kScreenHeight / area.height)) {
     keys_.push_back(CharKey(*letter));
   }
 }

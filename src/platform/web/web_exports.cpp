@@ -20,9 +20,10 @@ const char* twl_design_code(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->DesignCode().c_str();
 }
 
-// The letter a click on text cell (`row`, `column`) types, or 0 (see WebFrontEnd::MenuKey).
-int twl_menu_key(void* front_end, int row, int column) {
-  return static_cast<twl::WebFrontEnd*>(front_end)->MenuKey(row, column);
+// The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types, or 0
+// (see WebFrontEnd::ClickKey).
+int twl_click_key(void* front_end, double x, double y) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->ClickKey(x, y);
 }
 
 // 1 when `component` is a file name DOS could hold (an uploaded file is stored under it).

@@ -10,6 +10,7 @@
 #include "platform/ega_colors.h"
 #include "platform/font.h"
 #include "platform/menu_click.h"
+#include "platform/page_keys.h"
 #include "platform/printer.h"
 #include "platform/run_to_end.h"
 #include "platform/screen_rows.h"
@@ -32,11 +33,11 @@ WebFrontEnd::WebFrontEnd()
     : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight),
       start_ms_(twl_page_now_ms()),
       last_yield_ms_(start_ms_) {
-  twl_page_attach(this, &keys_waiting_);
+  twl_page_attach(this, &keys_waiting_, PageKeyTableJson().c_str());
 }
 
 WebFrontEnd::~WebFrontEnd() {
-  twl_page_attach(nullptr, nullptr);
+  twl_page_attach(nullptr, nullptr, nullptr);
 }
 
 void WebFrontEnd::Attach(const Screen& screen) {
@@ -188,9 +189,9 @@ const std::string& WebFrontEnd::DesignCode() {
   return code_;
 }
 
-int WebFrontEnd::MenuKey(int row, int column) const {
+int WebFrontEnd::ClickKey(double x, double y) const {
   if (screen_ == nullptr) return 0;
-  return MenuKeyAt(*screen_, row, column).value_or(0);
+  return MenuKeyAtPoint(*screen_, x, y).value_or(0);
 }
 
 void WebFrontEnd::ShowMessage(const std::string& text, bool error) {

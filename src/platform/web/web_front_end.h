@@ -47,9 +47,9 @@ class WebFrontEnd : public FrontEnd {
     design_code_ = std::move(design_code);
   }
   const std::string& DesignCode();
-  // The letter a click on text cell (`row`, `column`) types: that of the menu line "(X) = ..."
-  // there, or 0 when the cell is on no menu line.
-  int MenuKey(int row, int column) const;
+  // The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types: that
+  // of the menu line "(X) = ..." there, or 0 when the point is on no menu line.
+  int ClickKey(double x, double y) const;
   // A message on the page beside the screen; a problem when `error` is set.
   void ShowMessage(const std::string& text, bool error);
 
