@@ -14,7 +14,8 @@ function twlKeyboard(program, screen, actions) {
   const keyTable = new Map();
 
   function learnKeys(json) {
-    for (const [name, codes] of Object.entries(JSON.parse(json))) keyTable.set(name, codes);
+    const table = JSON.parse(json);
+    for (const name of Object.keys(table)) keyTable.set(name, table[name]);
   }
 
   // The PC's code of a key, or null when the key types nothing (Shift, Caps Lock...) or is the
