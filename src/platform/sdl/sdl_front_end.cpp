@@ -38,14 +38,16 @@ constexpr unsigned long kTimerSlackNs = 1000;
 }  // namespace
 
 SdlFrontEnd::SdlFrontEnd(SDL_Window* window, std::unique_ptr<Presenter> presenter,
-                         const WindowSettings& settings, std::string title)
+                         const WindowSettings& settings, std::string title, XErrorWatch x_errors)
     : window_(window),
       presenter_(std::move(presenter)),
       settings_(settings),
       program_title_(std::move(title)),
       fullscreen_(settings.fullscreen),
       caps_lock_(settings.caps_lock_on),
-      caps_lock_settled_(settings.caps_lock_on) {
+      caps_lock_settled_(settings.caps_lock_on),
+      x_errors_(std::move(x_errors)) {
+  x_errors_.Watch(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
@@ -68,7 +70,10 @@ SdlFrontEnd::~SdlFrontEnd() {
 
 void SdlFrontEnd::Finish(int) {
   presenter_.reset();
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ != nullptr) {
+    x_errors_.SettleGoneWindow();
+    SDL_DestroyWindow(window_);
+  }
   window_ = nullptr;
 }
 
@@ -243,6 +248,9 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
       if (presenter_) presenter_->Invalidate();
       exposed_ = true;
       break;
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg != nullptr) x_errors_.Notice(*event.syswm.msg);
+      break;
     case SDL_KEYDOWN:
       HandleKeyDown(event);
       break;
@@ -265,8 +273,8 @@ void SdlFrontEnd::HandleEvents(bool read_display) {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     HandleEvent(event);
   }
-  // Closing the window is switching the machine off.
-  if (closed_) throw ProgramEnd{0};
+  // Closing the window is switching the machine off, and so is its going away otherwise.
+  if (closed_ || x_errors_.WindowGone()) throw ProgramEnd{0};
 }
 
 Key SdlFrontEnd::TakeKey() {
