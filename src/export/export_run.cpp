@@ -190,8 +190,8 @@ class Run {
   int Screen() {
     DrawOnScreen(screen_, chords_);
     std::string error;
-    const bool ok = WriteRasterPng(ScreenRaster(screen_, options_.four_by_three),
-                                   PaletteColors(options_.palette), options_.output, error);
+    const bool ok = WriteScreenPng(screen_, PaletteColors(options_.palette), options_.four_by_three,
+                                   options_.output, error);
     return Written(ok, error);
   }
 

@@ -2,13 +2,11 @@
 #include "platform/web/web_front_end.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/dos_names.h"
-#include "platform/ega_colors.h"
 #include "platform/font.h"
+#include "platform/frame_pixels.h"
 #include "platform/menu_click.h"
 #include "platform/page_keys.h"
 #include "platform/printer.h"
@@ -50,24 +48,8 @@ bool WebFrontEnd::FrameOutdated() const {
 }
 
 void WebFrontEnd::ConvertFrame() {
-  // Canvas pixels are bytes R, G, B, A in memory: one little-endian word per pixel.
-  std::array<std::uint32_t, 16> colors{};
-  for (std::size_t a = 0; a < colors.size(); ++a) {
-    const std::uint32_t rgb = EgaToRgb(screen_->palette()[a]);
-    colors[a] = 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
-  }
-  // Two neighbouring pixels are looked up at once in a table of every pair of attributes (a
-  // row is an even number of pixels), which halves the work of a frame.
-  std::array<std::array<std::uint32_t, 2>, 256> pairs{};
-  for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
-    pairs[pair] = {colors[pair & 15u], colors[pair >> 4]};
-  }
-  const std::uint8_t* attributes = screen_->pixels().data();
-  std::uint32_t* out = rgba_.data();
-  for (std::size_t i = 0; i < rgba_.size(); i += 2) {
-    const std::size_t pair = (attributes[i] & 15u) | ((attributes[i + 1] & 15u) << 4);
-    std::memcpy(out + i, pairs[pair].data(), sizeof(std::uint32_t) * 2);
-  }
+  // Canvas pixels are bytes R, G, B, A in memory.
+  ScreenPixels(*screen_, PixelOrder::kRgba, rgba_.data(), kScreenWidth * 4);
 }
 
 void WebFrontEnd::Show() {
