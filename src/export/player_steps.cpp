@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <string_view>
+#include <tuple>
 
 #include "export/colour_names.h"
 #include "export/json_text.h"
@@ -16,9 +17,14 @@ namespace {
 // The words of each step, the same words given one number: the page's "words" table.
 class WordsTable {
  public:
-  int Number(const StepWords& words) {
+  int Number(const WindingStep& step) {
+    const std::tuple key{step.thread_change, step.jump_from_pin.has_value(), step.value};
+    const auto known = by_step_.find(key);
+    if (known != by_step_.end()) return known->second;
+    const StepWords words = WordsOf(step.thread_change, step.jump_from_pin.has_value(), step.value);
     const auto [entry, added] = numbers_.emplace(words, static_cast<int>(table_.size()));
     if (added) table_.push_back(words);
+    by_step_.emplace(key, entry->second);
     return entry->second;
   }
   std::string Json() const {
@@ -32,6 +38,7 @@ class WordsTable {
   }
 
  private:
+  std::map<std::tuple<bool, bool, int>, int> by_step_;  // what the words depend on
   std::map<StepWords, int> numbers_;
   std::vector<StepWords> table_;
 };
@@ -46,7 +53,7 @@ void AppendColumn(std::string& json, std::string_view name, const std::vector<Wi
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (i) json += ',';
     const auto written = std::to_chars(digits, digits + sizeof digits, value(steps[i]));
-    json.append(digits, written.ptr);
+    json.append(digits, static_cast<std::size_t>(written.ptr - digits));
   }
   json += ']';
 }
@@ -61,23 +68,20 @@ void AppendOrder(std::string& json, const WindingList& list, WordsTable& words) 
   AppendColumn(json, ",\"position\":", s, [](const WindingStep& t) { return t.position; });
   AppendColumn(json, ",\"jump\":", s,
                [](const WindingStep& t) { return t.jump_from_pin.value_or(0); });
-  AppendColumn(json, ",\"words\":", s,
-               [&words](const WindingStep& t) { return words.Number(WordsOf(t)); });
+  AppendColumn(json, ",\"words\":", s, [&words](const WindingStep& t) { return words.Number(t); });
   json += '}';
 }
 
 }  // namespace
 
-StepWords WordsOf(const WindingStep& step) {
+StepWords WordsOf(bool thread_change, bool jump, int value) {
   StepWords words;
-  words.thread_change = step.thread_change;
-  if (step.jump_from_pin) {
+  words.thread_change = thread_change;
+  if (jump) {
     words.jump = "jump from pin {jump}";
     words.said = words.jump + ". ";
   }
-  if (step.thread_change) {
-    words.said += "change thread to " + std::string(ColourName(step.value)) + ". ";
-  }
+  if (thread_change) words.said += "change thread to " + std::string(ColourName(value)) + ". ";
   words.said += "{from} to {to}";
   return words;
 }

@@ -21,7 +21,8 @@ struct StepWords {
   auto operator<=>(const StepWords&) const = default;
 };
 
-StepWords WordsOf(const WindingStep& step);
+// The words of a step that changes the thread or not, jumps or not, in colour value `value`.
+StepWords WordsOf(bool thread_change, bool jump, int value);
 
 // The JSON members "colours" (the 16 attributes: value, rgb, name and the line the page
 // shows), "words" (the StepWords the steps use) and "orders": "walk" and "colour", the
