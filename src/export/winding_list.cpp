@@ -2,6 +2,7 @@
 #include "export/winding_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -41,12 +42,20 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
   const double radius = diameter.mm / 2;
   std::vector<WalkedChord> ordered = chords;
   if (order == WindingOrder::kByColour) {
-    std::map<int, int> first_use;
-    for (const WalkedChord& c : chords) first_use.emplace(c.chord.attribute & 15, first_use.size());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [&](const WalkedChord& a, const WalkedChord& b) {
-                       return first_use[a.chord.attribute & 15] < first_use[b.chord.attribute & 15];
-                     });
+    // Each attribute's rank in the order the colours are first used; unused ones never compare.
+    std::array<int, 16> first_use{};
+    first_use.fill(-1);
+    int used = 0;
+    for (const WalkedChord& c : chords) {
+      int& rank = first_use[static_cast<std::size_t>(c.chord.attribute & 15)];
+      if (rank < 0) rank = used++;
+    }
+    const auto rank = [&first_use](const WalkedChord& c) {
+      return first_use[static_cast<std::size_t>(c.chord.attribute & 15)];
+    };
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [&rank](const WalkedChord& a, const WalkedChord& b) { return rank(a) < rank(b); });
   }
   std::map<int, std::size_t> colour_index;  // attribute -> position in list.colours
   std::map<int, int> last_end;              // attribute -> real pin its thread last ended at
