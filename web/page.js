@@ -79,10 +79,9 @@
   twl.on('files', showFiles);
   twl.on('printed', offerPrint);
 
+  // The file itself goes to the check, which looks at its size before reading a byte of it.
   element('upload').addEventListener('change', async (event) => {
-    for (const file of event.target.files) {
-      await twl.upload(file.name, new Uint8Array(await file.arrayBuffer()));
-    }
+    for (const file of event.target.files) await twl.upload(file.name, file);
     event.target.value = '';
     screen.focus();
   });

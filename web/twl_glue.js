@@ -13,7 +13,8 @@ const TWL = (function () {
   const screen = twlScreen(program);
   const turns = twlTurns(program);
   const sound = twlSound();
-  const files = twlFiles(events);
+  const files = twlFiles(events, twlStorage());
+  const uploads = twlUploads(files, events);
   const screenPrints = twlScreenPrints(screen, events.message);
   const printer = twlPrinter(events);
   const title = twlTitle();
@@ -43,7 +44,7 @@ const TWL = (function () {
   }
 
   Module.preRun = (Module.preRun || []).concat([files.mount]);
-  if (sharing.addressCode() !== null) Module.arguments = ['--design', sharing.addressCode()];
+  Module.arguments = sharing.addressArguments();
   Module.onAbort = function (what) {
     turns.ready.reject(new Error('TWL stopped: ' + what));
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
@@ -59,7 +60,8 @@ const TWL = (function () {
     files: files.list,
     readFile: files.read,
     download: files.download,
-    upload: files.upload,
+    upload: uploads.upload,
+    uploadLimit: uploads.limit,
     filesSaved: files.saved,
     screenPrint: screenPrints.screenPrint,
     fullScreen: screen.toggleFullScreen,
@@ -71,6 +73,7 @@ const TWL = (function () {
     on: events.on,
     shareAddress: sharing.shareAddress,
     addressCode: sharing.addressCode,
+    addressPalette: sharing.addressPalette,
   };
 
   return {

@@ -44,7 +44,7 @@ foreach(glue_file ${web_glue})
 endforeach()
 set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
-add_executable(twl_web src/main/web_main.cpp)
+add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp)
 target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
@@ -54,9 +54,8 @@ target_link_options(twl_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[twl_page_wait,twl_page_yield]"
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_is_dos_name]"
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_upload_name,_twl_upload_problem]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
-  -lidbfs.js
   ${web_glue_options}
   --js-library ${web_library})
 

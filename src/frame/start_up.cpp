@@ -1,7 +1,10 @@
 // The start-up sequence of the designer.
 #include "frame/start_up.h"
 
+#include <cstdint>
+
 #include "core/design_file.h"
+#include "core/palettes.h"
 #include "core/screens.h"
 #include "frame/dispatcher.h"
 
@@ -9,17 +12,25 @@ namespace twl {
 
 namespace {
 
+// The graphics mode, with the palette of PaletteNumber in force when it is not the mode's own.
+void SetUpWithPalette(Program& program) {
+  SetUpDesigner(program);
+  if (program.PaletteNumber == 1) return;
+  ApplyPalette(program, program.PaletteNumber);
+  program.machine.SetTextColor(PromptAttribute(program), 0);
+}
+
 // From the graphics mode on, every failure reaches the error handler; a display that cannot
 // enter the mode is reported there as the wrong adapter.
 Next EnterGraphicsMode(Program& program) {
-  SetUpDesigner(program);
+  SetUpWithPalette(program);
   return {ShowMainMenu};
 }
 
 // The same, then the design already in the record is loaded and drawn, as the get dialogue
 // draws a file it has read; one that does not load or draw goes to the error handler.
 Next EnterGraphicsModeAndDraw(Program& program) {
-  SetUpDesigner(program);
+  SetUpWithPalette(program);
   LoadDesign(program);
   return RedisplayLastDesign(program);
 }
@@ -32,7 +43,7 @@ void StartUp(Machine& machine) {
 
 void StartUp(Machine& machine, const StartOptions& options) {
   Program program(machine);
-  program.PaletteNumber = 1;
+  program.PaletteNumber = static_cast<std::int16_t>(options.first_palette);
   program.DesignType = kTriangleDesign;
   program.VDTD = 10;
   program.SCRD = 50;

@@ -47,6 +47,12 @@ class WebFrontEnd : public FrontEnd {
     design_code_ = std::move(design_code);
   }
   const std::string& DesignCode();
+  // The palette in force (1..3) that the page's "share" puts in the address beside the code;
+  // given by the program entry as the design code is (1 while there is none).
+  void SetPaletteNumber(std::function<int()> palette_number) {
+    palette_number_ = std::move(palette_number);
+  }
+  int PaletteNumber() const { return palette_number_ ? palette_number_() : 1; }
   // The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types: that
   // of the menu line "(X) = ..." there, or 0 when the point is on no menu line.
   int ClickKey(double x, double y) const;
@@ -76,6 +82,7 @@ class WebFrontEnd : public FrontEnd {
   std::vector<std::uint32_t> rgba_;
   std::string rows_;
   std::function<std::string()> design_code_;
+  std::function<int()> palette_number_;
   std::string code_;
   std::string status_;
   std::uint64_t shown_generation_ = 0;
