@@ -73,7 +73,7 @@ TEST(ExportOptionTableTest, EachWrongCommandLineSaysWhatIsWrong) {
       {"picture --demo 1 -o a.TXT", "picture writes png, svg or pdf, not text"},
       {"player --demo 1 --format csv -o a.html", "player writes html, not csv"},
       {"template --diameter 1m --format Bogus -o t.pdf", "template writes svg or pdf, not bogus"},
-      {"pins --diameter 1m -o p.svg", "pins writes csv or dxf, not svg"},
+      {"pins --diameter 1m -o p.png", "pins writes csv, dxf or svg, not png"},
       {"template -o t.pdf", "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)"},
   };
   TempDir dir;

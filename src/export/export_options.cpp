@@ -99,17 +99,20 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
   }
   options.kind = *kind;
   const CommandEntry& command = CommandOf(options.kind);
+  // With --used-pins a command that otherwise draws no design reads one, and so takes --demo.
+  const bool takes_design = command.takes_design || options.used_pins;
   for (const auto& [option, typed] : given) {
-    if (!Takes(option->commands, options.kind)) {
+    const bool names_design = option->name == "--demo" && takes_design;
+    if (!Takes(option->commands, options.kind) && !names_design) {
       error = "option " + typed + " does not apply to " + std::string(command.name);
       return std::nullopt;
     }
   }
-  if (positional.size() > 1 || (!command.takes_design && !positional.empty())) {
+  if (positional.size() > 1 || (!takes_design && !positional.empty())) {
     error = "one design only: \"" + positional.back() + "\" is one too many";
     return std::nullopt;
   }
-  if (command.takes_design) {
+  if (takes_design) {
     if (positional.empty() == !options.demonstration) {
       error = options.demonstration ? "give a design file or --demo, not both"
                                     : "no design given (a design file, or --demo N)";
@@ -123,6 +126,16 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     return std::nullopt;
   }
   if (!TakeOutputFormat(options, error)) return std::nullopt;
+  // A table of pins has no drawing to add holes, numbers or an edge to.
+  if (options.kind == ExportKind::kPins && options.format == ExportFormat::kCsv) {
+    for (const auto& [option, typed] : given) {
+      if (option->name == "--hole-diameter" || option->name == "--numbers" ||
+          option->name == "--board-diameter") {
+        error = "option " + typed + " draws on a DXF or SVG, not on the pins' CSV";
+        return std::nullopt;
+      }
+    }
+  }
   if (command.needs_diameter && !options.diameter) {
     error = "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)";
     return std::nullopt;

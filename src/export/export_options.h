@@ -34,7 +34,11 @@ struct ExportOptions {
   bool show_pins = false;
   int delay_units = 50;
   double min_spacing_mm = 5;
-  bool all_pages = false;  // template: also the pages without pins
+  bool all_pages = false;                // template: also the pages without pins
+  bool used_pins = false;                // template, pins: only the pins the design winds round
+  std::optional<Length> hole_diameter;   // pins: a hole at each pin (DXF, SVG)
+  bool numbers = false;                  // pins: each pin's number (DXF, SVG)
+  std::optional<Length> board_diameter;  // pins: the board's edge (DXF, SVG)
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;
   bool help = false;

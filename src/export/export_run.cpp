@@ -10,6 +10,7 @@
 #include "export/export_version.h"
 #include "export/output_file.h"
 #include "export/physical_picture.h"
+#include "export/pin_loads.h"
 #include "export/pin_positions.h"
 #include "export/pin_template.h"
 #include "export/screen_picture.h"
@@ -83,8 +84,11 @@ class Run {
     if (options_.kind != ExportKind::kCode && !Writes(CommandOf(options_.kind), options_.format)) {
       return NotWritten();
     }
-    if (options_.kind == ExportKind::kTemplate) return Template();
-    if (options_.kind == ExportKind::kPins) return Pins();
+    const bool pins_only =
+        options_.kind == ExportKind::kTemplate || options_.kind == ExportKind::kPins;
+    if (pins_only && !options_.used_pins) {
+      return options_.kind == ExportKind::kTemplate ? Template() : Pins();
+    }
     if (!Load()) return kFailed;
     if (options_.kind == ExportKind::kCode) return Code();
     try {
@@ -92,6 +96,10 @@ class Run {
     } catch (const Failure& failure) {
       return Fail(design_.name, "the design does not draw: error " + std::to_string(failure.code) +
                                     " (" + FailureMeaning(failure.code) + ")");
+    }
+    if (pins_only) {
+      used_pins_ = PinLoadsOf(chords_).UsedPins();
+      return options_.kind == ExportKind::kTemplate ? Template() : Pins();
     }
     switch (options_.kind) {
       case ExportKind::kScreen:
@@ -182,9 +190,37 @@ class Run {
 
   int Pins() {
     if (!DiameterOk()) return kFailed;
-    const double mm = options_.diameter->mm;
-    return WriteText(options_.format == ExportFormat::kDxf ? PinPositionsDxf(mm)
-                                                           : PinPositionsCsv(mm));
+    MachinePins pins = AllPins(options_.diameter->mm);
+    if (options_.used_pins) pins.pins = used_pins_;
+    if (options_.hole_diameter) pins.hole_mm = options_.hole_diameter->mm;
+    pins.numbers = options_.numbers;
+    if (options_.board_diameter) {
+      pins.board_mm = options_.board_diameter->mm;
+      const double inside = pins.diameter_mm + pins.hole_mm.value_or(0);
+      if (!(*pins.board_mm > inside)) {
+        const LengthUnit unit = options_.board_diameter->unit;
+        return Fail("",
+                    "a board of " + FormatLength(*pins.board_mm, unit) +
+                        " does not hold the pins: it must be larger than " +
+                        FormatLength(inside, unit) +
+                        (pins.hole_mm ? " (the pin circle and its holes)" : " (the pin circle)"));
+      }
+    }
+    const double spacing = PinSpacing(pins.diameter_mm);
+    if (pins.hole_mm && *pins.hole_mm >= spacing) {
+      const LengthUnit unit = options_.hole_diameter->unit;
+      err_ << kProgram << ": warning: holes of " << FormatLength(*pins.hole_mm, unit)
+           << " touch or overlap: neighbouring pins stand " << FormatLength(spacing, unit)
+           << " apart\n";
+    }
+    switch (options_.format) {
+      case ExportFormat::kDxf:
+        return WriteText(PinPositionsDxf(pins));
+      case ExportFormat::kSvg:
+        return WriteText(PinPositionsSvg(pins));
+      default:
+        return WriteText(PinPositionsCsv(pins));
+    }
   }
 
   int Screen() {
@@ -270,6 +306,10 @@ class Run {
     if (!options_.paper_none) options.paper = options_.page;
     options.min_spacing_mm = options_.min_spacing_mm;
     options.all_pages = options_.all_pages;
+    if (options_.used_pins) {
+      options.used_pins.assign(kPins, false);
+      for (const int pin : used_pins_) options.used_pins[static_cast<std::size_t>(pin - 1)] = true;
+    }
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;
@@ -307,6 +347,7 @@ class Run {
   twl::Screen screen_;  // the screen-exact outputs draw on it
   LoadedDesign design_;
   std::vector<WalkedChord> chords_;
+  std::vector<int> used_pins_;  // --used-pins: the pins the design winds round
 };
 
 }  // namespace

@@ -148,6 +148,32 @@ bool TakeAllPages(const OptionValue&, ExportOptions& o, std::string&) {
   return true;
 }
 
+bool TakeUsedPins(const OptionValue&, ExportOptions& o, std::string&) {
+  o.used_pins = true;
+  return true;
+}
+
+bool TakeHoleDiameter(const OptionValue& v, ExportOptions& o, std::string& error) {
+  if (!(v.length.mm > 0) || v.length.mm > 100) {
+    return Refuse(error, "the hole diameter must be a positive length of at most 100mm");
+  }
+  o.hole_diameter = v.length;
+  return true;
+}
+
+bool TakeNumbers(const OptionValue&, ExportOptions& o, std::string&) {
+  o.numbers = true;
+  return true;
+}
+
+bool TakeBoardDiameter(const OptionValue& v, ExportOptions& o, std::string& error) {
+  if (!(v.length.mm > 0) || v.length.mm > 100000) {
+    return Refuse(error, "the board diameter must be a positive length of at most 100m");
+  }
+  o.board_diameter = v.length;
+  return true;
+}
+
 bool TakeByColour(const OptionValue&, ExportOptions& o, std::string&) {
   o.order = WindingOrder::kByColour;
   return true;
@@ -205,7 +231,7 @@ constexpr CommandSet kTemplate = CommandsOf({K::kTemplate});
 constexpr CommandSet kListPlayer = CommandsOf({K::kList, K::kPlayer});
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 24> kOptions = {{
+const std::array<OptionEntry, 28> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", kWriters, false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -294,6 +320,37 @@ or
     {"--all-pages", "", false, "", V::kFlag, "", "", "", kTemplate, false, "",
      "template: print the pages without pins too", "template: print the pages without pins too.",
      TakeAllPages},
+    {"--used-pins", "", false, "", V::kFlag, "", "", "", CommandsOf({K::kTemplate, K::kPins}),
+     false, "",
+     "template, pins: only the pins the design winds round\n"
+     "(then give a design or --demo N)",
+     R"(template and pins: only the pins the design winds round; the command then takes a design
+(a file, a design code or
+.BR \-\-demo ).
+The template marks only those pins' nails; its ticks and numbers stay.)",
+     TakeUsedPins},
+    {"--hole-diameter", "", false, "", V::kLength, "LENGTH", "hole diameter", "",
+     CommandsOf({K::kPins}), false, "",
+     "pins (DXF, SVG): a hole of this size at each pin,\n"
+     "on layer HOLES (none unless given)",
+     R"(pins, DXF and SVG: a circle of this diameter at each pin, on layer
+.B HOLES
+(none unless given; at most 100mm).)",
+     TakeHoleDiameter},
+    {"--numbers", "", false, "", V::kFlag, "", "", "", CommandsOf({K::kPins}), false, "",
+     "pins (DXF, SVG): each pin's number, centred on it,\n"
+     "on layer NUMBERS",
+     R"(pins, DXF and SVG: each pin's number, centred on the pin and running outwards, on layer
+.BR NUMBERS .)",
+     TakeNumbers},
+    {"--board-diameter", "", false, "", V::kLength, "LENGTH", "board diameter", "",
+     CommandsOf({K::kPins}), false, "",
+     "pins (DXF, SVG): the board's edge, a circle on layer\n"
+     "OUTLINE (none unless given)",
+     R"(pins, DXF and SVG: the board's round edge, on layer
+.B OUTLINE
+(none unless given); it must be larger than the pin circle and its holes.)",
+     TakeBoardDiameter},
     {"--by-colour", "", false, "--by-color", V::kFlag, "", "", "", kListPlayer, false, "",
      "list, player: one colour after another instead of the\n"
      "drawing's order",

@@ -43,6 +43,16 @@ std::string BarWords(double bar_mm) {
   return "print at actual size: this bar is " + Fixed(bar_mm, 0) + " mm";
 }
 
+// The pins that get a nail's ring and cross: all of them, or the ones the design winds round.
+std::vector<PinMark> NailMarks(const TemplateLayout& layout, const TemplateOptions& options) {
+  if (options.used_pins.empty()) return layout.pins;
+  std::vector<PinMark> nails;
+  for (const PinMark& mark : layout.pins) {
+    if (options.used_pins[static_cast<std::size_t>(mark.pin - 1)]) nails.push_back(mark);
+  }
+  return nails;
+}
+
 // Pin marks, ticks, numbers, the pin-1 mark, the direction arrow and the centre's notes.
 void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptions& options,
                   Point notes, const std::string& warning) {
@@ -60,13 +70,14 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   cairo_restore(cr);
 
   // A ring round each pin, then a cross on each (one path of two strokes a pin).
-  for (const PinMark& mark : layout.pins) {
+  const std::vector<PinMark> nails = NailMarks(layout, options);
+  for (const PinMark& mark : nails) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, mark.at.x, mark.at.y, ring, 0, 2 * std::numbers::pi);
   }
   cairo_stroke(cr);
   const double arm = ring * 1.5;
-  for (const PinMark& mark : layout.pins) {
+  for (const PinMark& mark : nails) {
     cairo_move_to(cr, mark.at.x - arm, mark.at.y);
     cairo_line_to(cr, mark.at.x + arm, mark.at.y);
     cairo_move_to(cr, mark.at.x, mark.at.y - arm);

@@ -24,6 +24,9 @@ struct TemplateOptions {
   std::optional<PaperSize> paper;  // none: one sheet the size of the template
   double min_spacing_mm = 5;       // what a nail and a thread need between pins
   bool all_pages = false;          // print the pages without pins too
+  // The pins whose nails are marked, pin p at [p - 1]; empty: every pin. The ticks and numbers
+  // stay for every pin, to count along.
+  std::vector<bool> used_pins;
 };
 
 // A rectangle on the template, in millimetres.

@@ -27,6 +27,22 @@ std::string Percent(double value) {
   return text;
 }
 
+// "157 of the 628 pins wound round; the most thread ends at one pin: 30 (pins 5, 121, ...)".
+std::string PinLoadLine(const PinLoads& loads) {
+  const std::vector<int> busiest = loads.BusiestPins();
+  std::string line =
+      std::to_string(loads.UsedPins().size()) + " of the " + std::to_string(kPins) +
+      " pins wound round; the most thread ends at one pin: " + std::to_string(loads.Most());
+  if (busiest.empty()) return line;
+  constexpr std::size_t kNamed = 6;
+  line += busiest.size() == 1 ? " (pin " : " (pins ";
+  for (std::size_t i = 0; i < busiest.size() && i < kNamed; ++i) {
+    line += (i > 0 ? ", " : "") + std::to_string(busiest[i]);
+  }
+  if (busiest.size() > kNamed) line += " and " + std::to_string(busiest.size() - kNamed) + " more";
+  return line + ")";
+}
+
 }  // namespace
 
 std::string HexColour(std::uint32_t rgb) {
@@ -39,6 +55,7 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
                              Length diameter, WindingOrder order) {
   WindingList list;
   list.diameter = diameter;
+  list.pin_loads = PinLoadsOf(chords);
   const double radius = diameter.mm / 2;
   std::vector<WalkedChord> ordered = chords;
   if (order == WindingOrder::kByColour) {
@@ -142,6 +159,10 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
   csv += "design,,,,,,,," + in_unit(list.length_mm) + "," + std::to_string(list.thread_changes) +
          ",," + std::to_string(list.steps.size()) + "," + std::to_string(list.jumps) + ",," +
          budget_cells(budget.design) + "\n";
+  for (const int pin : list.pin_loads.UsedPins()) {
+    csv += "pin,,,,,," + std::to_string(pin) + ",,,,," +
+           std::to_string(list.pin_loads.EndsAt(pin)) + ",,,,,,,,,\n";
+  }
   return csv;
 }
 
@@ -165,7 +186,7 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
     text += ", " + std::to_string(budget.design.spools) + " spools of " +
             FormatLength(o.spool->mm, o.spool->unit);
   }
-  text += "\n\n";
+  text += "\n" + PinLoadLine(list.pin_loads) + "\n\n";
   text += std::string("Thread per colour (") +
           (o.jumps == JumpThread::kAlongRim ? "jumps carried along the rim"
                                             : "a jump cuts the thread for a new start") +
@@ -214,6 +235,16 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                   s.from_pin, s.to_pin, fixed(s.length_mm).c_str(),
                   s.thread_change ? "  [change thread]" : "", jump.c_str());
     text += line;
+  }
+  text += "\nThread ends at each pin wound round (one a chord's end; a nail holds them all):\n";
+  const std::vector<int> used = list.pin_loads.UsedPins();
+  constexpr std::size_t kPerLine = 6;
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    // Each line starts at its margin: the lines that start with a space are the chords'.
+    std::snprintf(line, sizeof line, "%spin %3d: %4d", i % kPerLine == 0 ? "" : "  ", used[i],
+                  list.pin_loads.EndsAt(used[i]));
+    text += line;
+    if (i % kPerLine == kPerLine - 1 || i + 1 == used.size()) text += "\n";
   }
   return text;
 }
