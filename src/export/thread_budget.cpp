@@ -10,9 +10,7 @@
 namespace twl::exporter {
 
 double RimLength(int from, int to, double radius) {
-  const int apart = std::abs(RealPin(from) - RealPin(to));
-  const int steps = std::min(apart, kPins - apart);
-  return 2 * std::numbers::pi * radius * steps / kPins;
+  return 2 * std::numbers::pi * radius * RimWayOf(from, to).pins / kPins;
 }
 
 ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options) {

@@ -92,7 +92,7 @@ std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle
   data += ",\"order\":";
   data += options.order == WindingOrder::kByColour ? "\"colour\"" : "\"walk\"";
   data += ",\"passes\":" + std::to_string(passes) + "," +
-          PlayerStepsJson(walk, by_colour, options.colors) +
+          PlayerStepsJson(walk, by_colour, options.colors, options.budget.jumps) +
           ",\"budget\":" + Budget(walk, options.colors, options) + "}";
 
   std::string page(PlayerPage());

@@ -27,15 +27,19 @@
     return list;
   }
   // The words of a step with its own pins put in where they say {from}, {to} and {jump}.
-  const fill = (text, step) => text.replace(/\{(from|to|jump)\}/g, (all, name) => String(step[name]));
+  const fill = (text, step) => String(text || '').replace(/\{(from|to|jump)\}/g,
+    (all, name) => String(step[name]));
+  // What a step asks besides its chord, in the order it is done: the words' parts and the
+  // element each is shown in.
+  const PARTS = [['thread', 'change'], ['tieOn', 'tie-on'], ['jump', 'jump'], ['tieOff', 'tie-off']];
   // Step `index` (0..) of `list`, as the page shows it.
   function stepAt(list, index) {
     if (index < 0 || index >= list.length) return null;
-    const told = words[list.words[index]] || { change: false, jump: '', said: '' };
+    const told = words[list.words[index]] || { change: false, said: '' };
     const step = { from: list.from[index], to: list.to[index], attribute: list.colour[index],
       pass: list.pass[index], position: list.position[index], jump: list.jump[index] || null,
-      change: told.change };
-    step.jumpText = fill(told.jump, step);
+      change: told.change, parts: {} };
+    for (const [part] of PARTS) step.parts[part] = fill(told[part], step);
     step.said = fill(told.said, step);
     return step;
   }
@@ -56,7 +60,8 @@
   }
   function save() {
     try {
-      window.localStorage.setItem(storageKey, JSON.stringify({ order: state.order, steps: state.steps }));
+      window.localStorage.setItem(storageKey,
+        JSON.stringify({ order: state.order, steps: state.steps, done: state.done }));
     } catch (e) { /* storage refused: the step is simply not kept */ }
   }
 
@@ -64,13 +69,14 @@
   const state = {
     order: saved && orders[saved.order] ? saved.order : (data.order === 'colour' ? 'colour' : 'walk'),
     steps: { walk: 1, colour: 1 },
+    done: { walk: 0, colour: 0 },  // the step marked "done up to" in each order, 0 for none
     playing: null,
   };
-  if (saved && saved.steps) {
-    for (const order of ['walk', 'colour']) {
-      const n = Number(saved.steps[order]);
-      if (Number.isInteger(n) && n >= 1) state.steps[order] = Math.min(n, Math.max(1, orders[order].length));
-    }
+  for (const order of ['walk', 'colour']) {
+    const n = Number(saved && saved.steps && saved.steps[order]);
+    if (Number.isInteger(n) && n >= 1) state.steps[order] = Math.min(n, Math.max(1, orders[order].length));
+    const done = Number(saved && saved.done && saved.done[order]);
+    if (Number.isInteger(done) && done >= 1) state.done[order] = Math.min(done, orders[order].length);
   }
   const chords = () => orders[state.order];
   const step = () => state.steps[state.order];
@@ -223,23 +229,50 @@
       byId('colour-name').textContent = colour.line;
       byId('pass').textContent = String(chord.pass);
       byId('position').textContent = String(chord.position);
-      byId('change').hidden = !chord.change;
-      byId('jump').hidden = chord.jumpText === '';
-      byId('jump').textContent = chord.jumpText;
+      for (const [part, id] of PARTS) {
+        byId(id).hidden = chord.parts[part] === '';
+        byId(id).textContent = chord.parts[part];
+      }
     }
+    const done = state.done[state.order];
+    byId('done').textContent = done ? 'done up to step ' + done : 'nothing marked done yet';
+    byId('mark').disabled = done === step();
     byId('previous').disabled = step() <= 1;
     byId('next').disabled = step() >= list.length;
     drawCircle();
+    showScrollCue();
   }
   function go(n, spoken = true) {
     const list = chords();
     const target = Math.max(1, Math.min(list.length, Math.round(Number(n)) || 1));
     const moved = target !== step();
     state.steps[state.order] = target;
+    byId('goto-why').hidden = true;
     save();
     show();
     if (moved && spoken) speak(stepAt(list, target - 1));
     return target;
+  }
+  // A step typed into "go to step": a whole number of a step there is, or the place is kept
+  // and the page says why.
+  function goTyped(text) {
+    const typed = String(text).trim();
+    const last = chords().length;
+    const range = 'the steps run from 1 to ' + last + '.';
+    let why = '';
+    if (typed === '') why = 'Type the number of a step first: ' + range;
+    else if (!/^[+-]?[0-9]+$/.test(typed)) why = '"' + typed + '" is not a step number: ' + range;
+    else if (Number(typed) < 1 || Number(typed) > last) why = 'There is no step ' + Number(typed) + ': ' + range;
+    if (why === '') return go(Number(typed));
+    byId('goto-why').textContent = why + ' Still at step ' + step() + '.';
+    byId('goto-why').hidden = false;
+    return step();
+  }
+  // "Done up to here": the step the winding has reached for sure, kept with the design.
+  function markDone() {
+    state.done[state.order] = step();
+    save();
+    show();
   }
   const next = () => go(step() + 1);
   const previous = () => go(step() - 1);
@@ -303,16 +336,44 @@
   byId('next').addEventListener('click', next);
   byId('previous').addEventListener('click', previous);
   byId('slider').addEventListener('input', (event) => go(event.target.value, false));
-  byId('go').addEventListener('click', () => go(byId('goto').value));
+  byId('go').addEventListener('click', () => goTyped(byId('goto').value));
   byId('goto').addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') go(byId('goto').value);
+    if (event.key === 'Enter') goTyped(byId('goto').value);
   });
+  byId('mark').addEventListener('click', markDone);
   byId('play').addEventListener('click', () => (state.playing === null ? play() : stop()));
   byId('pace').addEventListener('change', () => { if (state.playing !== null) play(); });
   byId('order').addEventListener('change', (event) => setOrder(event.target.value));
-  window.addEventListener('resize', () => drawCircle());
+  window.addEventListener('resize', () => { drawCircle(); showScrollCue(); });
 
-  // --- The thread each colour takes: the table as twl-export lays it out.
+  // --- The screen kept on while the page is open, where the browser can: a lock the browser
+  // lets go of when the page is hidden, asked for again when it is shown.
+  let wakeLock = null;
+  async function keepScreenOn() {
+    if (!navigator.wakeLock || document.visibilityState !== 'visible' || wakeLock) return;
+    try {
+      const lock = await navigator.wakeLock.request('screen');
+      wakeLock = lock;
+      lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+      byId('awake').textContent = 'The screen stays on while this page is open.';
+    } catch (e) {
+      byId('awake').textContent = 'The browser lets the screen sleep: ' + (e && e.message || 'refused') + '.';
+    }
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') keepScreenOn();
+  });
+  if (!navigator.wakeLock) byId('awake').textContent = 'This browser cannot keep the screen on.';
+  keepScreenOn();
+
+  // --- The thread each colour takes: the table as twl-export lays it out; where it is wider
+  // than its box the box scrolls sideways, and says so.
+  function showScrollCue() {
+    const box = byId('budget-box');
+    const scrolls = box.scrollWidth > box.clientWidth + 1;
+    byId('budget-scrolls').hidden = !scrolls;
+    box.classList.toggle('scrolls', scrolls);
+  }
   function showBudget() {
     const budget = data.budget;
     const head = document.querySelector('#budget-table thead');
@@ -353,6 +414,7 @@
     step,
     order: () => state.order,
     go: (n) => go(n),
+    done: () => state.done[state.order],
     setOrder,
     chords: () => {
       const list = chords();
