@@ -35,6 +35,7 @@ struct ExportOptions {
   int delay_units = 50;
   double min_spacing_mm = 5;
   bool all_pages = false;  // template: also the pages without pins
+  double overlap_mm = 0;   // template: the glue strips' width
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;
   bool help = false;

@@ -270,6 +270,7 @@ class Run {
     if (!options_.paper_none) options.paper = options_.page;
     options.min_spacing_mm = options_.min_spacing_mm;
     options.all_pages = options_.all_pages;
+    options.overlap_mm = options_.overlap_mm;
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;
