@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kThinLineMm = 0.15;
 constexpr double kMarkTextMm = 2;
-constexpr double kSmallestCellMm = 0.8;  // a map draws its cells one by one when they are as large
+constexpr double kSmallestCellMm = 2;  // a map draws its cells one by one when they are as large
 constexpr double kNumberedCellMm = 3;    // and numbers them when they are this tall
 
 // Where the marks stand, from the sheet's edge (the band between the edge's 6 mm and the cut
