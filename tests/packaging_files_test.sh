@@ -132,7 +132,7 @@ picture --background w|white
 screen MY|MYDESIGN.T^W
 screen --demo 1 -o m|my.png
 list --diameter |
-template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --paper --used-pins -o
+template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --overlap --paper --used-pins -o
 list --jumps |cut rim
 code -|--demo --help
 EOF

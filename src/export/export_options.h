@@ -35,6 +35,7 @@ struct ExportOptions {
   int delay_units = 50;
   double min_spacing_mm = 5;
   bool all_pages = false;                // template: also the pages without pins
+  double overlap_mm = 0;                 // template: the glue strips' width
   bool used_pins = false;                // template, pins: only the pins the design winds round
   std::optional<Length> hole_diameter;   // pins: a hole at each pin (DXF, SVG)
   bool numbers = false;                  // pins: each pin's number (DXF, SVG)

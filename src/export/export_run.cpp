@@ -310,6 +310,7 @@ class Run {
       options.used_pins.assign(kPins, false);
       for (const int pin : used_pins_) options.used_pins[static_cast<std::size_t>(pin - 1)] = true;
     }
+    options.overlap_mm = options_.overlap_mm;
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;

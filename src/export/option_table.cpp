@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "export/design_source.h"
+#include "export/pin_template.h"
 
 namespace twl::exporter {
 
@@ -174,6 +175,14 @@ bool TakeBoardDiameter(const OptionValue& v, ExportOptions& o, std::string& erro
   return true;
 }
 
+bool TakeOverlap(const OptionValue& v, ExportOptions& o, std::string& error) {
+  if (!(v.length.mm >= 0 && v.length.mm <= kMaxOverlapMm)) {
+    return Refuse(error, "overlap \"" + v.text + "\" is not a length from 0 to 50mm");
+  }
+  o.overlap_mm = v.length.mm;
+  return true;
+}
+
 bool TakeByColour(const OptionValue&, ExportOptions& o, std::string&) {
   o.order = WindingOrder::kByColour;
   return true;
@@ -231,7 +240,7 @@ constexpr CommandSet kTemplate = CommandsOf({K::kTemplate});
 constexpr CommandSet kListPlayer = CommandsOf({K::kList, K::kPlayer});
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 28> kOptions = {{
+const std::array<OptionEntry, 29> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", kWriters, false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -351,6 +360,13 @@ The template marks only those pins' nails; its ticks and numbers stay.)",
 .B OUTLINE
 (none unless given); it must be larger than the pin circle and its holes.)",
      TakeBoardDiameter},
+    {"--overlap", "", false, "", V::kLength, "LENGTH", "overlap", "", kTemplate, false, "0",
+     "template: a glue strip on each page that repeats its\n"
+     "neighbour's edge, up to 50mm (default 0; 2cm is usual)",
+     R"(template: a grey glue strip along the right and bottom edges of each page that repeats
+the edge of the page to glue over it, from 0 (the default: pages butt edge to edge) to 50mm;
+2cm is usual.)",
+     TakeOverlap},
     {"--by-colour", "", false, "--by-color", V::kFlag, "", "", "", kListPlayer, false, "",
      "list, player: one colour after another instead of the\n"
      "drawing's order",
