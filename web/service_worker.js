@@ -1,0 +1,53 @@
+// The site's service worker: keeps every file of the site in one cache at install, so that a
+// visit without network still opens TWL. The build puts `SITE` before this script
+// (web/site_cache.cmake): the site's files, and the hash of their contents that names the cache.
+// A new build's worker differs in that hash: the browser installs it, it fills a cache of its
+// own, takes over at once and deletes the cache of the build before.
+//
+// Requests go to the network first, and only when it cannot be reached to the cache: a visitor
+// online always gets one build's files, the newest, and the cache holds one build complete
+// (it is filled only at install, never by a single later answer).
+/* global SITE */
+(function () {
+  'use strict';
+
+  // The cache names of this site (this worker's scope: two sites on one host keep their own).
+  const prefix = 'twl-site ' + self.registration.scope + ' ';
+  const cacheName = prefix + SITE.hash;
+
+  self.addEventListener('install', (event) => {
+    // Fetched past the browser's HTTP cache: the files of this build, not of the one before.
+    const requests = SITE.files.map((file) => new Request(file, { cache: 'reload' }));
+    event.waitUntil(caches.open(cacheName)
+      .then((cache) => cache.addAll(requests))
+      .then(() => self.skipWaiting()));
+  });
+
+  self.addEventListener('activate', (event) => {
+    event.waitUntil(caches.keys()
+      .then((names) => Promise.all(names
+        .filter((name) => name.startsWith(prefix) && name !== cacheName)
+        .map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+  });
+
+  // The kept answer to a request: the page for any address of it ("./", "index.html", with a
+  // query), the file otherwise.
+  async function kept(request) {
+    const cache = await caches.open(cacheName);
+    const navigation = request.mode === 'navigate';
+    const found = await cache.match(request, { ignoreSearch: navigation });
+    if (found) return found;
+    if (navigation) {
+      const page = await cache.match('index.html');
+      if (page) return page;
+    }
+    return Response.error();
+  }
+
+  self.addEventListener('fetch', (event) => {
+    const request = event.request;
+    if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+    event.respondWith(fetch(request).catch(() => kept(request)));
+  });
+})();
