@@ -207,13 +207,17 @@ test('the manifest parses, names the app and icons that exist at the sizes they 
   // The sizes a browser asks for before it offers to install an app.
   assert.ok(sizes.includes(192) && sizes.includes(512), sizes.join(', '));
 
-  // The browser reads the same manifest without a complaint, and the page's icon and preview
-  // picture are files of the site.
-  const page = await kit.openPage(web.browser, web.url);
+  // The browser reads the same manifest without a complaint and would offer to install the
+  // page (asked in its default profile: a private one never offers it); the page's icons and
+  // preview picture are files of the site.
+  const page = await web.browser.newPage();
+  await page.goto(web.url);
+  await page.evaluate(() => window.twl.ready.then(() => navigator.serviceWorker.ready));
   const session = await page.createCDPSession();
   const read = await session.send('Page.getAppManifest');
   assert.deepEqual(read.errors, []);
   assert.equal(JSON.parse(read.data).name, manifest.name);
+  assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   const named = await page.evaluate(() => Array.from(
     document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"], meta[property="og:image"]'),
     (element) => element.getAttribute(element.tagName === 'META' ? 'content' : 'href')));
@@ -222,7 +226,7 @@ test('the manifest parses, names the app and icons that exist at the sizes they 
   const description = await page.$eval('meta[name="description"]', (meta) => meta.content);
   assert.match(description, /thread pictures/);
   await session.detach();
-  await page.done();
+  await page.close();
 });
 
 test('the PNG icons are the SVG icon drawn at their sizes', async () => {
