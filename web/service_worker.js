@@ -16,8 +16,9 @@
   const cacheName = prefix + SITE.hash;
 
   self.addEventListener('install', (event) => {
-    // Fetched past the browser's HTTP cache: the files of this build, not of the one before.
-    const requests = SITE.files.map((file) => new Request(file, { cache: 'reload' }));
+    // Each file checked with the server first, so that the cache holds this build's files and
+    // not a copy the browser kept of the build before; one just loaded is not loaded again.
+    const requests = SITE.files.map((file) => new Request(file, { cache: 'no-cache' }));
     event.waitUntil(caches.open(cacheName)
       .then((cache) => cache.addAll(requests))
       .then(() => self.skipWaiting()));
