@@ -32,18 +32,13 @@
       .then(() => self.clients.claim()));
   });
 
-  // The kept answer to a request: the page for any address of it ("./", "index.html", with a
-  // query), the file otherwise.
+  // The kept answer to a request: the file, or the page at either of its addresses ("./",
+  // "index.html") with any query, as an installed app or a shared address may open it; a file
+  // the site does not have stays a network error, as without the worker.
   async function kept(request) {
     const cache = await caches.open(cacheName);
-    const navigation = request.mode === 'navigate';
-    const found = await cache.match(request, { ignoreSearch: navigation });
-    if (found) return found;
-    if (navigation) {
-      const page = await cache.match('index.html');
-      if (page) return page;
-    }
-    return Response.error();
+    const found = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
+    return found || Response.error();
   }
 
   self.addEventListener('fetch', (event) => {

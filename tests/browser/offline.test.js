@@ -105,11 +105,12 @@ test('a reload without network reaches the main menu, from the files of the buil
   const palette = kit.readSnapshot(kit.runNative('twl', 'P{SNAP shot}', kit.tempDir('twl-native-')),
     'shot');
   await kit.assertShows(page, palette);
-  // A file the site never had is still missing offline, not answered with the page.
+  // A file or a page the site never had is still missing offline, not answered with the page.
   const missing = await page.evaluate(() => fetch('no-such-file.js').then((r) => r.status,
     () => 'network error'));
   assert.equal(missing, 'network error');
   assert.deepEqual(page.errors, []);
+  await assert.rejects(page.goto(server.url + 'elsewhere/'), /net::ERR_FAILED/);
   await page.done();
   await server.close();
 });
