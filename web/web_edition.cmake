@@ -59,9 +59,36 @@ target_link_options(twl_web PRIVATE
   ${web_glue_options}
   --js-library ${web_library})
 
-# The page and its styles and script, copied beside the module.
-foreach(page_file index.html style.css page.js)
-  add_custom_command(TARGET twl_web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different
-            ${CMAKE_CURRENT_SOURCE_DIR}/web/${page_file} ${web_site}/${page_file})
+# The page, its styles and scripts, the app manifest and the icons (the project's, and larger
+# ones rendered from its SVG once, web/icons/), copied beside the module; then the service
+# worker, which keeps them for visits without network in a cache named by a hash of them all
+# (web/site_cache.cmake). Any of them changed makes the site again.
+set(web_page_files index.html style.css page.js offline.js manifest.json)
+set(web_icons ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl.svg:twl.svg
+              ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl-48.png:twl-48.png
+              ${CMAKE_CURRENT_SOURCE_DIR}/web/icons/twl-192.png:twl-192.png
+              ${CMAKE_CURRENT_SOURCE_DIR}/web/icons/twl-512.png:twl-512.png)
+set(web_site_commands)
+set(web_site_sources)
+foreach(page_file ${web_page_files})
+  list(APPEND web_site_sources ${CMAKE_CURRENT_SOURCE_DIR}/web/${page_file})
+  list(APPEND web_site_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+       ${CMAKE_CURRENT_SOURCE_DIR}/web/${page_file} ${web_site}/${page_file})
 endforeach()
+foreach(icon ${web_icons})
+  string(REGEX REPLACE ":[^:]*$" "" icon_source ${icon})
+  string(REGEX REPLACE "^.*:" "" icon_name ${icon})
+  list(APPEND web_site_sources ${icon_source})
+  list(APPEND web_site_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+       ${icon_source} ${web_site}/icons/${icon_name})
+endforeach()
+set(web_worker_source ${CMAKE_CURRENT_SOURCE_DIR}/web/service_worker.js)
+set(web_cache_script ${CMAKE_CURRENT_SOURCE_DIR}/web/site_cache.cmake)
+add_custom_command(OUTPUT ${web_site}/service_worker.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}/icons
+  ${web_site_commands}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${web_site} -DWORKER=${web_worker_source} -P ${web_cache_script}
+  DEPENDS twl_web ${web_site_sources} ${web_worker_source} ${web_cache_script}
+  COMMENT "The site's page files and its service worker"
+  VERBATIM)
+add_custom_target(twl_site ALL DEPENDS ${web_site}/service_worker.js)
