@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/dos_names.h"
+#include "platform/page_keys.h"
 #include "platform/web/web_front_end.h"
 
 extern "C" {
@@ -24,6 +25,11 @@ const char* twl_design_code(void* front_end) {
 // (see WebFrontEnd::ClickKey).
 int twl_click_key(void* front_end, double x, double y) {
   return static_cast<twl::WebFrontEnd*>(front_end)->ClickKey(x, y);
+}
+
+// The character `code` as the page's Caps Lock types it while on (CapsLockCode).
+int twl_caps_lock_code(int code) {
+  return twl::CapsLockCode(code);
 }
 
 // 1 when `component` is a file name DOS could hold (an uploaded file is stored under it).
