@@ -19,17 +19,18 @@ function twlKeyBar(events, keyboard, focusScreen) {
     spinning: [[',', 'Slower (,)'], ['.', 'Faster (.)'], ['Q', 'Stop (Q)']],
   };
 
-  // A key button: `keys` are the PC keys it types one after another, the first its data-key.
-  function keyButton(keys, label, hint) {
+  // A key button that types the PC key `key` (its data-key), or the keys `keys` one after
+  // another when given.
+  function keyButton(key, label, hint, keys) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'key';
-    button.dataset.key = keys[0];
+    button.dataset.key = key;
     button.textContent = label;
     if (hint) button.title = hint;
     button.addEventListener('click', () => {
       handOverAnswer();
-      for (const key of keys) keyboard.typeKeyName(key);
+      for (const typed of keys || [key]) keyboard.typeKeyName(typed);
     });
     return button;
   }
@@ -48,8 +49,10 @@ function twlKeyBar(events, keyboard, focusScreen) {
       const also = state.menu === '' ? [['Enter', 'Enter']] : [];
       return letters.map((letter) => [letter, letter]).concat(also);
     }
-    // A typed answer: a question's letters answer it in one tap (the letter, then Enter).
-    return letters.map((letter) => [letter, letter, 'Answers ' + letter, ['Enter']])
+    // A typed answer: a question's letters answer it in one tap (the line cleared, the letter,
+    // Enter).
+    return letters.map((letter) => [letter, letter, 'Answers ' + letter,
+      ['Escape', letter, 'Enter']])
       .concat([['Enter', 'Enter', 'Ends the answer'], ['Backspace', '⌫', 'Backspace'],
         ['Escape', 'Esc', 'Clears the answer']]);
   }
@@ -58,8 +61,8 @@ function twlKeyBar(events, keyboard, focusScreen) {
     if (!bar) return;
     const wasLine = isLine(shown.state);
     shown.state = state;
-    bar.replaceChildren(...buttonsOf(state).map(([key, label, hint, then]) =>
-      keyButton([key].concat(then || []), label, hint)));
+    bar.replaceChildren(...buttonsOf(state).map(([key, label, hint, keys]) =>
+      keyButton(key, label, hint, keys)));
     const line = isLine(state) && !shown.ended;
     answer.hidden = !line;
     answer.inputMode = state.wait === 'number' ? 'numeric' : 'text';

@@ -68,7 +68,9 @@ test('a phone draws demonstration 3, spins and stops it, and types a triangle de
   await tap(page, 'Q');
   await untilState(page, { wait: 'text', answers: 'YN' });
   await untilTitle(page, 'question');
-  await tap(page, 'N');  // answers N, then Enter
+  // A tap on an answer answers with it alone, whatever was typed before.
+  await page.type('#answer', 'X');
+  await tap(page, 'N');
   await untilState(page, { wait: 'key', activity: 'menu' });
   await tap(page, 'T');
   await untilState(page, { wait: 'number' });
