@@ -213,5 +213,16 @@ TEST(PcKeysTest, NamesAreUniqueAndFound) {
   EXPECT_EQ(KeyOf(FindPcKey("Escape")->alone), CharKey(kEscape));
 }
 
+TEST(PcKeysTest, ThePagesCapsLockUpperCasesLettersOnly) {
+  // A capital typed with Shift stays a capital; letters beyond ASCII stay as typed, as the PC's
+  // Caps Lock left them.
+  const struct {
+    int typed;
+    int gets;
+  } cases[] = {{'r', 'R'}, {'a', 'A'}, {'z', 'Z'}, {'R', 'R'},   {'1', '1'}, {',', ','},
+               {'@', '@'}, {'[', '['}, {'{', '{'}, {0xE9, 0xE9}, {13, 13}};
+  for (const auto& c : cases) EXPECT_EQ(CapsLockCode(c.typed), c.gets) << c.typed;
+}
+
 }  // namespace
 }  // namespace twl

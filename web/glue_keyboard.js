@@ -1,6 +1,9 @@
 // The keyboard and the pointer as the PC's keys: a key pressed anywhere on the page (but in its
-// text fields) types its PC code, a click or a tap on a menu line "(X) = ..." types its letter;
-// PrtSc or Ctrl+F5 and Alt+Enter or F11 are the screen print's and the full screen's keys.
+// text fields other than the answer field, and Enter or Space on its buttons) types its PC code,
+// a click or a tap on a menu line "(X) = ..." types its letter; PrtSc or Ctrl+F5 and Alt+Enter
+// or F11 are the screen print's and the full screen's keys. Tab is the page's: it moves between
+// its controls (the key bar's Tab types it). The page's own Caps Lock, on at start and switched
+// by the Caps Lock key, types letters in upper case (the module's rule, twl_caps_lock_code).
 // Which code a key without text types, and which letter a click types, the module says: the
 // keys come as its table (learnKeys, when its front end starts), the clicks as its answer.
 // `screen` is the screen part (glue_screen.js); `actions` are
@@ -12,6 +15,7 @@ function twlKeyboard(program, screen, actions) {
   // The module's keys: the browser's key name to the 16 codes it types, one for each set of
   // modifiers held (Shift 1, Ctrl 2, Alt 4, Meta 8), null where the key is the browser's.
   const keyTable = new Map();
+  const caps = { on: true, listeners: [] };
 
   function learnKeys(json) {
     const table = JSON.parse(json);
@@ -33,6 +37,28 @@ function twlKeyboard(program, screen, actions) {
     return key.codePointAt(0);
   }
 
+  // A character typed into the program, through the page's Caps Lock.
+  function typeCharacter(code) {
+    actions.type(caps.on ? Module._twl_caps_lock_code(code) : code);
+  }
+
+  // Types the characters of `text`, as typed keys.
+  function typeText(text) {
+    for (const character of text) typeCharacter(character.codePointAt(0));
+  }
+
+  // Types the PC key a browser would name `name` ("Enter", "Escape", "Tab", "R", ","), alone.
+  function typeKeyName(name) {
+    const codes = keyTable.get(name);
+    if (codes !== undefined && codes[0] !== null) actions.type(codes[0]);
+    else if ([...name].length === 1) typeCharacter(name.codePointAt(0));
+  }
+
+  function setCapsLock(on) {
+    caps.on = on;
+    for (const listener of caps.listeners) listener(on);
+  }
+
   function isScreenPrintKey(event) {
     return event.code === 'PrintScreen' || event.key === 'PrintScreen' ||
       (event.ctrlKey && !event.altKey && event.key === 'F5');
@@ -43,15 +69,27 @@ function twlKeyboard(program, screen, actions) {
       (event.key === 'Enter' && event.altKey);
   }
 
-  function typedIntoPage(event) {
+  // Keys the page keeps: typing into its text fields (the answer field's keys are the
+  // program's), Enter and Space on a focused control, and Tab, which moves the focus.
+  function keptByPage(event) {
     const target = event.target;
-    return target && (target.tagName === 'TEXTAREA' ||
-      (target.tagName === 'INPUT' && target.type !== 'file' && target.type !== 'button'));
+    if (event.key === 'Tab') return true;
+    if (!target || target.id === 'answer') return false;
+    if (target.tagName === 'TEXTAREA' ||
+        (target.tagName === 'INPUT' && target.type !== 'file' && target.type !== 'button')) {
+      return true;
+    }
+    const control = ['BUTTON', 'A', 'SUMMARY', 'SELECT', 'LABEL'].includes(target.tagName);
+    return control && (event.key === 'Enter' || event.key === ' ');
   }
 
   function onKeyDown(event) {
-    if (typedIntoPage(event)) return;
+    if (keptByPage(event)) return;
     actions.wakeAudio();
+    if (event.key === 'CapsLock') {
+      setCapsLock(!caps.on);
+      return;
+    }
     if (isScreenPrintKey(event)) {
       event.preventDefault();
       actions.screenPrint();
@@ -65,7 +103,8 @@ function twlKeyboard(program, screen, actions) {
     const code = pcKey(event);
     if (code === null) return;
     event.preventDefault();
-    actions.type(code);
+    if (keyTable.has(event.key)) actions.type(code);
+    else typeCharacter(code);
   }
 
   function onPointerDown(event) {
@@ -80,5 +119,12 @@ function twlKeyboard(program, screen, actions) {
   if (canvas) canvas.addEventListener('pointerdown', onPointerDown);
   window.addEventListener('keydown', onKeyDown);
 
-  return { learnKeys: learnKeys };
+  return {
+    learnKeys: learnKeys,
+    typeText: typeText,
+    typeKeyName: typeKeyName,
+    capsLock: () => caps.on,
+    setCapsLock: setCapsLock,
+    onCapsLock: (listener) => caps.listeners.push(listener),
+  };
 }

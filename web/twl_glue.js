@@ -26,6 +26,7 @@ const TWL = (function () {
     fullScreen: screen.toggleFullScreen,
     wakeAudio: sound.start,
   });
+  const keyBar = twlKeyBar(events, keyboard, () => screen.canvas && screen.canvas.focus());
 
   function attach(pointer, keysWaitingPointer, keyTable) {
     program.frontEnd = pointer;
@@ -38,8 +39,10 @@ const TWL = (function () {
     turns.ready.resolve();
     ended.resolve(status);
     turns.release();
-    events.message(status === 0 ? 'TWL has ended. Reload the page to start it again.'
-      : 'TWL has stopped (status ' + status + '). Reload the page to start it again.',
+    keyBar.ended();
+    events.emit('ended', status);
+    events.message(status === 0 ? 'TWL has ended. Start it again below.'
+      : 'TWL has stopped (status ' + status + '). Start it again below.',
       status === 0 ? 'info' : 'error');
   }
 
@@ -67,6 +70,9 @@ const TWL = (function () {
     fullScreen: screen.toggleFullScreen,
     storageKept: files.kept,
     type: turns.typeKey,
+    awaiting: keyBar.state,
+    capsLock: keyboard.capsLock,
+    frames: screen.frames,
     beeps: sound.beeps,
     waiting: turns.waiting,
     nextWait: turns.nextWait,
@@ -87,6 +93,7 @@ const TWL = (function () {
     finished: finished,
     message: events.message,
     status: title.show,
+    awaiting: keyBar.awaiting,
     filesChanged: files.changed,
   };
 })();

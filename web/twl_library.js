@@ -36,6 +36,9 @@ mergeInto(LibraryManager.library, {
   twl_page_status: function (status) {
     TWL.status(UTF8ToString(status));
   },
+  twl_page_awaiting: function (state) {
+    TWL.awaiting(UTF8ToString(state));
+  },
   twl_page_message: function (text, isError) {
     TWL.message(UTF8ToString(text), isError !== 0 ? 'error' : 'info');
   },

@@ -75,6 +75,7 @@ Key Machine::PollKey() {
 std::string Machine::ReadKeys(int count) {
   std::string keys;
   for (int i = 0; i < count; ++i) {
+    Await(WaitKind::kKey);
     front_end_.Present(true);
     keys += front_end_.WaitKey();
   }
@@ -82,23 +83,24 @@ std::string Machine::ReadKeys(int count) {
 }
 
 void Machine::WaitForKey() {
+  Await(WaitKind::kAnyKey);
   front_end_.Present(true);
   front_end_.WaitKey();
 }
 
-std::string Machine::InputLine(std::string_view prompt) {
+std::string Machine::InputLine(std::string_view prompt, WaitKind kind) {
   screen_.Print(prompt);
   screen_.Print("? ");
-  std::string line = ReadLine();
+  std::string line = ReadLine(kind);
   screen_.NewLine();
   return line;
 }
 
-std::string Machine::InputField() {
-  return ReadLine();
+std::string Machine::InputField(WaitKind kind) {
+  return ReadLine(kind);
 }
 
-std::string Machine::ReadLine() {
+std::string Machine::ReadLine(WaitKind kind) {
   // Each echoed character's cell, so that Backspace and Escape can blank it again; rows move
   // up with the screen when the echo scrolls it.
   struct Cell {
@@ -119,6 +121,7 @@ std::string Machine::ReadLine() {
       screen_.SetCursor(row, cell.column);
     }
   };
+  Await(kind);
   for (;;) {
     front_end_.Present(true);
     const Key key = front_end_.WaitKey();
@@ -166,11 +169,26 @@ void Machine::Pause(int delay_units) {
   if (deadline > now) front_end_.Sleep(deadline - now);
 }
 
-void Machine::ShowActivity(std::string_view design_name, std::string_view activity) {
+namespace {
+
+std::string StatusText(std::string_view design_name, std::string_view activity) {
   std::string status(design_name);
   if (!status.empty() && !activity.empty()) status += " - ";
   status += activity;
-  front_end_.SetStatus(status);
+  return status;
+}
+
+}  // namespace
+
+void Machine::ShowActivity(std::string_view design_name, std::string_view activity) {
+  design_name_ = design_name;
+  front_end_.SetStatus(StatusText(design_name, activity));
+  front_end_.SetActivity(activity);
+}
+
+void Machine::Await(WaitKind kind) {
+  const std::string_view activity = front_end_.Awaiting(kind);
+  if (!activity.empty()) front_end_.SetStatus(StatusText(design_name_, activity));
 }
 
 void Machine::Beep() {

@@ -43,4 +43,8 @@ std::string PageKeyTableJson() {
   return json;
 }
 
+int CapsLockCode(int code) {
+  return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
+}
+
 }  // namespace twl

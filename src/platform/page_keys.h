@@ -33,4 +33,9 @@ std::optional<int> PageKeyCode(std::string_view name, PageModifiers held);
 // Shift 1 + Ctrl 2 + Alt 4 + Meta 8. For example "Tab":[9,9,null,null,...].
 std::string PageKeyTableJson();
 
+// What the page's own Caps Lock, while on, makes of the character `code` it types: a letter
+// a..z in upper case, with Shift held or not (so a visitor who types capitals gets them too);
+// every other code as it is.
+int CapsLockCode(int code);
+
 }  // namespace twl

@@ -2,6 +2,7 @@
 // them waits, so the page may make them while the program is suspended in a wait.
 #include <cstdint>
 
+#include "platform/page_keys.h"
 #include "platform/web/web_front_end.h"
 
 extern "C" {
@@ -28,5 +29,10 @@ int twl_palette_number(void* front_end) {
 // (see WebFrontEnd::ClickKey).
 int twl_click_key(void* front_end, double x, double y) {
   return static_cast<twl::WebFrontEnd*>(front_end)->ClickKey(x, y);
+}
+
+// The character `code` as the page's Caps Lock types it while on (CapsLockCode).
+int twl_caps_lock_code(int code) {
+  return twl::CapsLockCode(code);
 }
 }

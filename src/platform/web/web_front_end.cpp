@@ -58,6 +58,7 @@ void WebFrontEnd::Show() {
   twl_page_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
   shown_generation_ = screen_->generation();
   shown_ = true;
+  last_show_ms_ = twl_page_now_ms();
 }
 
 void WebFrontEnd::Present(bool waiting) {
@@ -114,7 +115,13 @@ double WebFrontEnd::NowSeconds() {
 }
 
 void WebFrontEnd::Sleep(double seconds) {
-  if (FrameOutdated()) Show();
+  // A short sleep (the spin's pause between two colour changes) shows its frame only once a
+  // display frame has passed since the last one, so a fast spin converts no frame the display
+  // would not show; a longer sleep shows it at once.
+  if (FrameOutdated() &&
+      (seconds * 1000.0 >= kFrameMs || twl_page_now_ms() - last_show_ms_ >= kFrameMs)) {
+    Show();
+  }
   const double deadline = twl_page_now_ms() + std::max(0.0, seconds) * 1000.0;
   // Keys typed meanwhile stay queued in the page; the timer may wake a little early.
   for (;;) {
@@ -154,6 +161,25 @@ void WebFrontEnd::SetStatus(const std::string& status) {
   if (status == status_) return;
   status_ = status;
   twl_page_status(status_.c_str());
+}
+
+void WebFrontEnd::SetActivity(std::string_view activity) {
+  AwaitedState state;
+  state.activity = activity;
+  TellAwaited(state);
+}
+
+std::string_view WebFrontEnd::Awaiting(WaitKind kind) {
+  if (screen_ == nullptr) return {};
+  TellAwaited(AwaitedOnScreen(*screen_, kind));
+  return awaited_.activity;
+}
+
+void WebFrontEnd::TellAwaited(const AwaitedState& state) {
+  if (awaited_told_ && state == awaited_) return;
+  awaited_ = state;
+  awaited_told_ = true;
+  twl_page_awaiting(AwaitedJson(awaited_).c_str());
 }
 
 void WebFrontEnd::FilesChanged() {

@@ -11,6 +11,7 @@
 #include "platform/front_end.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "platform/web/awaited_state.h"
 
 namespace twl {
 
@@ -34,6 +35,9 @@ class WebFrontEnd : public FrontEnd {
   bool RunChildInProcess(std::string_view command) override;
   void Finish(int status) override;
   void SetStatus(const std::string& status) override;
+  // The page's key bar and hints follow what the program does and what it waits for.
+  void SetActivity(std::string_view activity) override;
+  std::string_view Awaiting(WaitKind kind) override;
   // Tells the page, which keeps the current folder in the browser's storage.
   void FilesChanged() override;
 
@@ -76,6 +80,8 @@ class WebFrontEnd : public FrontEnd {
   void Show();
   // Hands the browser a turn when the program has computed without one for a frame's time.
   void YieldWhenDue();
+  // Hands `state` to the page when it differs from what the page was told last.
+  void TellAwaited(const AwaitedState& state);
 
   const Screen* screen_ = nullptr;
   std::vector<InProcessProgram> programs_;
@@ -85,11 +91,14 @@ class WebFrontEnd : public FrontEnd {
   std::function<int()> palette_number_;
   std::string code_;
   std::string status_;
+  AwaitedState awaited_;
+  bool awaited_told_ = false;
   std::uint64_t shown_generation_ = 0;
   bool shown_ = false;
   double start_ms_ = 0;
   double last_yield_ms_ = 0;
-  int polls_ = 0;  // polls since the clock was last read
+  double last_show_ms_ = -1e9;  // when a frame was last handed to the page
+  int polls_ = 0;               // polls since the clock was last read
   // Keys typed and not yet taken, kept up to date by the page (keys arrive only while the
   // program gives the browser a turn).
   std::int32_t keys_waiting_ = 0;

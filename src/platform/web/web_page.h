@@ -31,6 +31,9 @@ void twl_page_files_changed();
 void twl_page_printed(const char* printer_path);
 // What the program is doing ("NONAME.T^W - menu"), shown in the page's title.
 void twl_page_status(const char* status);
+// What the program waits for and does now, as AwaitedJson gives it: the page's key bar and hints
+// follow it.
+void twl_page_awaiting(const char* state_json);
 // Shows `text` on the page, beside the screen: a problem when `is_error` is set.
 void twl_page_message(const char* text, int is_error);
 // The program has ended with `status`; `rows` and `rgba` are its last screen, kept by the page.
