@@ -248,9 +248,8 @@ void OutputFile::Write(const void* data, std::size_t size) {
 
 std::string OutputFile::WriteError(int error_number) const {
   if (direct_ && direct_->timed_out) {
-    return "cannot write: the reader took nothing for " +
-           TimeoutInWords(direct_->timeout_ms).substr(3) +
-           " (TWL_EXPORT_TIMEOUT sets how long to wait)";
+    return "cannot write: the reader takes nothing (gave up " +
+           TimeoutInWords(direct_->timeout_ms) + "; TWL_EXPORT_TIMEOUT sets how long to wait)";
   }
   return "cannot write: " + SystemError(error_number);
 }
