@@ -102,7 +102,7 @@ TEST(ExportMachinePinsTest, ListCountsTheThreadEndsAtEachPin) {
   std::map<int, int> listed;
   bool design_seen = false;
   for (const auto& row : rows) {
-    ASSERT_EQ(row.size(), 21u);
+    ASSERT_EQ(row.size(), 22u);
     if (row[0] == "design") design_seen = true;
     if (row[0] != "pin") continue;
     EXPECT_TRUE(design_seen) << "a pin row before the design row";
@@ -143,12 +143,12 @@ TEST(ExportMachinePinsTest, DrawingOptionsAreRefusedWhereTheyMeanNothing) {
        "option --board-diameter does not apply to list\nTry 'twl-export --help'."},
       {"template --diameter 1m --hole-diameter 2mm -o t.pdf", 2,
        "option --hole-diameter does not apply to template\nTry 'twl-export --help'."},
-      {"pins --diameter 500mm --hole-diameter 0 -o p.dxf", 2,
-       "the hole diameter must be a positive length of at most 100mm\nTry 'twl-export --help'."},
-      {"pins --diameter 500mm --hole-diameter 11cm -o p.dxf", 2,
-       "the hole diameter must be a positive length of at most 100mm\nTry 'twl-export --help'."},
-      {"pins --diameter 500mm --board-diameter -1m -o p.svg", 2,
-       "the board diameter must be a positive length of at most 100m\nTry 'twl-export --help'."},
+      {"pins --diameter 500mm --hole-diameter 0 -o p.dxf", 1,
+       "--hole-diameter 0 is out of range: from 0.01mm to 100mm"},
+      {"pins --diameter 500mm --hole-diameter 11cm -o p.dxf", 1,
+       "--hole-diameter 11cm is out of range: from 0.01mm to 100mm"},
+      {"pins --diameter 500mm --board-diameter -1m -o p.svg", 1,
+       "--board-diameter -1m is out of range: from 1mm to 100m"},
       {"pins --diameter 500mm --board-diameter 500mm -o p.dxf", 1,
        "a board of 500 mm does not hold the pins: it must be larger than 500 mm (the pin circle)"},
       {"pins --diameter 50cm --hole-diameter 2mm --board-diameter 50.1cm -o p.svg", 1,

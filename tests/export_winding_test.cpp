@@ -126,7 +126,7 @@ TEST(ExportWindingTest, CsvTotalsMatchItsChords) {
   int changes = 0;
   bool summed = false;
   for (const auto& row : rows) {
-    ASSERT_EQ(row.size(), 21u);
+    ASSERT_EQ(row.size(), 22u);
     if (row[0] == "chord") {
       per_colour[row[4]] += std::stod(row[8]);
       ++chords_of[row[4]];

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "export/option_table.h"
+#include "export/output_file.h"
 
 namespace twl::exporter {
 
@@ -19,6 +20,16 @@ std::string Lower(std::string text) {
 // set, for one the command does not write or none at all.
 bool TakeOutputFormat(ExportOptions& options, std::string& error) {
   const CommandEntry& command = CommandOf(options.kind);
+  if (options.format_word.empty() && IsStandardOutput(options.output)) {
+    // Standard output has no extension: a command of one format writes that one.
+    if (command.formats.size() == 1) {
+      options.format = *command.formats.begin();
+      return true;
+    }
+    error = "give --format for standard output: " + std::string(command.name) + " writes " +
+            FormatsInWords(command);
+    return false;
+  }
   const std::string word =
       options.format_word.empty() ? Lower(ExtensionOf(options.output)) : options.format_word;
   const std::optional<ExportFormat> format = FindFormat(word);
@@ -38,8 +49,16 @@ bool TakeOutputFormat(ExportOptions& options, std::string& error) {
 }  // namespace
 
 std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
-                                                std::string& error) {
+                                                std::string& error, bool* out_of_range) {
+  if (out_of_range != nullptr) *out_of_range = false;
   ExportOptions options;
+  std::string range_error;
+  const auto range_refused = [&] {
+    if (range_error.empty()) return false;
+    error = range_error;
+    if (out_of_range != nullptr) *out_of_range = true;
+    return true;
+  };
   std::optional<ExportKind> kind;
   std::vector<std::string> positional;
   // The options given, and each as it was typed.
@@ -91,6 +110,8 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       value.length = *length;
     }
     if (!option->take(value, options, error)) return std::nullopt;
+    // A wrong command line is told first; a value out of range once the rest makes sense.
+    if (range_error.empty()) InRange(*option, value, range_error);
     if (option->ends_run) return options;
   }
   if (!kind) {
@@ -120,7 +141,11 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     }
     if (!positional.empty()) options.design_path = positional.front();
   }
-  if (options.kind == ExportKind::kCode) return options;
+  options.four_by_three = options.aspect_four_by_three.value_or(options.kind == ExportKind::kSpin);
+  if (options.kind == ExportKind::kCode) {
+    if (range_refused()) return std::nullopt;
+    return options;
+  }
   if (options.output.empty()) {
     error = "no output file given (-o FILE)";
     return std::nullopt;
@@ -143,6 +168,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
   if (options.kind == ExportKind::kTemplate && !options.page && !options.paper_none) {
     options.page = FindPaper("A4");
   }
+  if (range_refused()) return std::nullopt;
   return options;
 }
 

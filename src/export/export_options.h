@@ -22,7 +22,8 @@ struct ExportOptions {
   // What the output is written as: --format's, else the output's extension's (not for code).
   ExportFormat format = ExportFormat::kPng;
   int palette = 1;
-  bool four_by_three = false;
+  bool four_by_three = false;                // the screen or spin stretched to 4:3 (spin's default)
+  std::optional<bool> aspect_four_by_three;  // as --aspect gave it
   std::optional<Length> diameter;
   std::optional<PaperSize> page;  // the picture's sheet, or the template's paper
   bool paper_none = false;        // template: one sheet of its own size
@@ -47,9 +48,10 @@ struct ExportOptions {
 };
 
 // Reads the arguments after the program name, walking the option table. Nothing, with `error`
-// set, for a command line that does not make sense.
+// set, for a command line that does not make sense; `out_of_range`, when given, tells whether
+// that was a value read well but outside its option's range.
 std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
-                                                std::string& error);
+                                                std::string& error, bool* out_of_range = nullptr);
 
 // What --help prints: the usage, then the commands and options of their tables.
 std::string ExportUsage();

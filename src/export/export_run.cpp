@@ -1,6 +1,7 @@
 // Running one export.
 #include "export/export_run.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "export/design_input.h"
@@ -17,6 +18,7 @@
 #include "export/spin_frames.h"
 #include "export/spin_gif.h"
 #include "export/thread_budget.h"
+#include "export/true_circle.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
@@ -66,6 +68,14 @@ std::optional<TemplateFormat> TemplateFormatOf(ExportFormat format) {
   return std::nullopt;
 }
 
+// Whether any chord runs between two different pins of the real circle.
+bool HasLength(const std::vector<WalkedChord>& chords) {
+  for (const WalkedChord& walked : chords) {
+    if (RealPin(walked.chord.start_pin) != RealPin(walked.chord.end_pin)) return true;
+  }
+  return false;
+}
+
 ColorValues PaletteColors(int palette) {
   ColorValues colors{};
   for (std::size_t a = 0; a < 16; ++a) {
@@ -96,6 +106,13 @@ class Run {
     } catch (const Failure& failure) {
       return Fail(design_.name, "the design does not draw: error " + std::to_string(failure.code) +
                                     " (" + FailureMeaning(failure.code) + ")");
+    }
+    if (!HasLength(chords_)) {
+      return Fail(design_.name, chords_.empty()
+                                    ? "the design has no chords: there is nothing to draw or wind"
+                                    : "every one of its " + std::to_string(chords_.size()) +
+                                          " chords runs from a pin to itself (length 0): there is "
+                                          "nothing to draw or wind");
     }
     if (pins_only) {
       used_pins_ = PinLoadsOf(chords_).UsedPins();
@@ -158,13 +175,20 @@ class Run {
     return true;
   }
 
-  // A diameter a list, a player or the pins can be measured on.
+  // A diameter a list, a player or the pins can be measured on (its range the command line
+  // checked).
   bool DiameterOk() {
-    const double mm = options_.diameter ? options_.diameter->mm : 1;
-    if (mm > 0 && mm <= 100000) return true;
-    Fail("", mm > 0 ? "a circle of more than 100 m is beyond any board"
-                    : "the diameter must be a positive length");
+    if (options_.diameter) return true;
+    Fail("", "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)");
     return false;
+  }
+
+  // The budget's warning about the rim, on standard error.
+  void WarnOfRim(const WindingList& list, const ThreadBudget& budget) {
+    if (budget.options.jumps != JumpThread::kAlongRim) return;
+    const std::string warning = RimWarning(list, budget);
+    if (!warning.empty())
+      err_ << kProgram << ": warning: " << design_.name << ": " << warning << "\n";
   }
 
   DesignTitle Title() const {
@@ -286,12 +310,17 @@ class Run {
     const WindingList list = BuildWindingList(chords_, PaletteColors(options_.palette),
                                               *options_.diameter, options_.order);
     const ThreadBudget budget = BudgetOf(list, options_.budget);
+    WarnOfRim(list, budget);
     return WriteText(options_.format == ExportFormat::kCsv ? WindingCsv(list, budget)
                                                            : WindingText(list, budget, Title()));
   }
 
   int Player() {
-    if (!DiameterOk()) return kFailed;
+    if (options_.diameter) {
+      const WindingList list = BuildWindingList(chords_, PaletteColors(options_.palette),
+                                                *options_.diameter, options_.order);
+      WarnOfRim(list, BudgetOf(list, options_.budget));
+    }
     PlayerOptions player;
     player.colors = PaletteColors(options_.palette);
     player.order = options_.order;
@@ -317,10 +346,15 @@ class Run {
     std::string error;
     const std::optional<TemplateFormat> format = TemplateFormatOf(options_.format);
     if (!format) return NotWritten();
+    const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
+    if (*format == TemplateFormat::kSvg && pages.count() > 1 && IsStandardOutput(options_.output)) {
+      return Fail(options_.output,
+                  "a tiled SVG template is a file a page, which standard output cannot hold: "
+                  "give a file name, or write it as one PDF (--format pdf)");
+    }
     if (!WriteTemplate(options, *format, options_.output, written, error)) {
       return Fail(options_.output, error);
     }
-    const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
     if (pages.count() > 1) {
       const int left_out = pages.count() - pages.printed_count();
       err_ << kProgram << ": " << options_.output << ": the template takes "
@@ -355,7 +389,12 @@ class Run {
 
 int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const std::optional<ExportOptions> options = ParseExportOptions(args, error);
+  bool out_of_range = false;
+  const std::optional<ExportOptions> options = ParseExportOptions(args, error, &out_of_range);
+  if (!options && out_of_range) {
+    err << kProgram << ": " << error << "\n";
+    return kFailed;
+  }
   if (!options) {
     err << kProgram << ": " << error << "\nTry '" << kProgram << " --help'.\n";
     return kWrongUse;
@@ -367,6 +406,10 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (options->version) {
     out << kProgram << " " << kVersion << "\n";
     return kDone;
+  }
+  if (!OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"), error)) {
+    err << kProgram << ": " << error << "\n";
+    return kFailed;
   }
   return Run(*options, out, err).Go();
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "export/design_source.h"
-#include "export/pin_template.h"
 
 namespace twl::exporter {
 
@@ -66,9 +65,9 @@ bool TakePalette(const OptionValue& v, ExportOptions& o, std::string& error) {
 
 bool TakeAspect(const OptionValue& v, ExportOptions& o, std::string& error) {
   if (v.text != "4:3" && v.text != "screen") {
-    return Refuse(error, "aspect \"" + v.text + "\" is not 4:3 (or screen)");
+    return Refuse(error, "aspect \"" + v.text + "\" is not 4:3 or screen");
   }
-  o.four_by_three = v.text == "4:3";
+  o.aspect_four_by_three = v.text == "4:3";
   return true;
 }
 
@@ -131,10 +130,7 @@ bool TakePins(const OptionValue&, ExportOptions& o, std::string&) {
 
 bool TakeDelay(const OptionValue& v, ExportOptions& o, std::string& error) {
   const auto n = ParseWhole(v.text);
-  if (!n || *n < 5 || *n > 32767) {
-    return Refuse(error,
-                  "delay \"" + v.text + "\" is not a whole number of delay units from 5 to 32767");
-  }
+  if (!n) return Refuse(error, "delay \"" + v.text + "\" is not a whole number of delay units");
   o.delay_units = *n;
   return true;
 }
@@ -154,10 +150,7 @@ bool TakeUsedPins(const OptionValue&, ExportOptions& o, std::string&) {
   return true;
 }
 
-bool TakeHoleDiameter(const OptionValue& v, ExportOptions& o, std::string& error) {
-  if (!(v.length.mm > 0) || v.length.mm > 100) {
-    return Refuse(error, "the hole diameter must be a positive length of at most 100mm");
-  }
+bool TakeHoleDiameter(const OptionValue& v, ExportOptions& o, std::string&) {
   o.hole_diameter = v.length;
   return true;
 }
@@ -167,18 +160,12 @@ bool TakeNumbers(const OptionValue&, ExportOptions& o, std::string&) {
   return true;
 }
 
-bool TakeBoardDiameter(const OptionValue& v, ExportOptions& o, std::string& error) {
-  if (!(v.length.mm > 0) || v.length.mm > 100000) {
-    return Refuse(error, "the board diameter must be a positive length of at most 100m");
-  }
+bool TakeBoardDiameter(const OptionValue& v, ExportOptions& o, std::string&) {
   o.board_diameter = v.length;
   return true;
 }
 
-bool TakeOverlap(const OptionValue& v, ExportOptions& o, std::string& error) {
-  if (!(v.length.mm >= 0 && v.length.mm <= kMaxOverlapMm)) {
-    return Refuse(error, "overlap \"" + v.text + "\" is not a length from 0 to 50mm");
-  }
+bool TakeOverlap(const OptionValue& v, ExportOptions& o, std::string&) {
   o.overlap_mm = v.length.mm;
   return true;
 }
@@ -188,8 +175,7 @@ bool TakeByColour(const OptionValue&, ExportOptions& o, std::string&) {
   return true;
 }
 
-bool TakeWrap(const OptionValue& v, ExportOptions& o, std::string& error) {
-  if (!(v.length.mm >= 0)) return Refuse(error, "the wrap round a pin must not be negative");
+bool TakeWrap(const OptionValue& v, ExportOptions& o, std::string&) {
   o.budget.wrap_mm = v.length.mm;
   return true;
 }
@@ -198,16 +184,18 @@ bool TakeReserve(const OptionValue& v, ExportOptions& o, std::string& error) {
   std::string number = v.text;
   if (!number.empty() && number.back() == '%') number.pop_back();
   const auto n = ParseNumber(number);
-  if (!n || *n < 0 || *n > 1000) {
-    return Refuse(error, "reserve \"" + v.text + "\" is not a percentage from 0 to 1000");
-  }
+  if (!n) return Refuse(error, "reserve \"" + v.text + "\" is not a percentage");
   o.budget.reserve_percent = *n;
   return true;
 }
 
-bool TakeSpool(const OptionValue& v, ExportOptions& o, std::string& error) {
-  if (!(v.length.mm > 0)) return Refuse(error, "a spool must hold a positive length");
+bool TakeSpool(const OptionValue& v, ExportOptions& o, std::string&) {
   o.budget.spool = v.length;
+  return true;
+}
+
+bool TakeTail(const OptionValue& v, ExportOptions& o, std::string&) {
+  o.budget.tail_mm = v.length.mm;
   return true;
 }
 
@@ -240,7 +228,7 @@ constexpr CommandSet kTemplate = CommandsOf({K::kTemplate});
 constexpr CommandSet kListPlayer = CommandsOf({K::kList, K::kPlayer});
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 29> kOptions = {{
+const std::array<OptionEntry, 30> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", kWriters, false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -268,9 +256,16 @@ Rainbow Colors,
 .B 3
 New Psychedelic.)",
      TakePalette},
-    {"--aspect", "", false, "", V::kChoice, "4:3", "", "4:3", CommandsOf({K::kScreen, K::kSpin}),
-     false, "screen", "screen, spin: stretched to 640 x 480 as the monitor was",
-     R"(screen and spin: stretched to 640\(mu480 as the monitor showed it.)", TakeAspect},
+    // Its default differs between the commands, so the table names none.
+    {"--aspect", "", false, "", V::kChoice, "4:3|screen", "", "4:3 screen",
+     CommandsOf({K::kScreen, K::kSpin}), false, "",
+     "4:3: stretched to 640 x 480 as the monitor was (spin's\n"
+     "default); screen: TWL's 640 x 350 pixels (screen's)",
+     R"(.B 4:3
+stretched to 640\(mu480 as the monitor showed it (the default of spin), or
+.B screen
+TWL's own 640\(mu350 pixels (the default of screen).)",
+     TakeAspect},
     {"--diameter", "", false, "", V::kLength, "LENGTH", "diameter", "",
      CommandsOf({K::kPicture, K::kTemplate, K::kList, K::kPlayer, K::kPins}), false, "",
      "the pin circle: 500mm, 50cm, 1.2m, 20in (bare: mm)", "The pin circle.", TakeDiameter},
@@ -306,9 +301,9 @@ is given.)",
      "picture: show the pins.", TakePins},
     {"--delay", "", false, "", V::kNumber, "UNITS", "", "", CommandsOf({K::kSpin}), false, "50",
      "spin: the pause after each palette write, in delay\n"
-     "units of 1 ms (TWL's RotationDelay; default 50, >= 5)",
+     "units of 1 ms (TWL's RotationDelay; default 50)",
      R"(spin: the pause after each palette write, in delay units of 1 ms (TWL's rotation delay;
-default 50, at least 5).)",
+default 50).)",
      TakeDelay},
     {"--paper", "", false, "", V::kChoice, "PAPER", "", "A4 A3 A2 A1 A0 Letter Legal Tabloid none",
      kTemplate, false, "A4",
@@ -392,6 +387,14 @@ takes one: each chord's end, the pin it starts from and the pin it goes on from 
 the default), or cuts it for a new start
 .RB ( cut ).)",
      TakeJumps},
+    {"--tail", "", false, "", V::kLength, "LENGTH", "tail", "", kListPlayer, false, "0",
+     "list, player: thread a tail takes at each thread start\n"
+     "(0; with --jumps cut also after each jump)",
+     R"(list, player: the thread a tail takes to tie on with at each thread start (default 0):
+every colour's first start and, with
+.BR "\-\-jumps cut" ,
+the new start after each jump.)",
+     TakeTail},
     {"--help", "-h", false, "", V::kFlag, "", "", "", kEvery, true, "", "shows this and ends",
      "Shows the usage and ends.", TakeHelp},
     // Before a command only: the completion offers it there.
@@ -399,10 +402,73 @@ the default), or cuts it for a new start
      "Shows the version and ends.", TakeVersion},
 }};
 
+// The range of each option that takes a length or a number, written as the user types the
+// value: the parser refuses a value outside it, and --help and the manual page show it. Lengths
+// end where a value stops being a board, a thread or a spool and before any number the outputs
+// compute from it could overflow.
+constexpr std::array<ValueRange, 13> kRanges = {{
+    {"--diameter", "1mm", "100m"},
+    {"--margin", "0", "1m"},
+    {"--dpi", "1", "10000"},
+    {"--thread", "0.01mm", "10mm"},
+    {"--delay", "5", "32767"},
+    {"--min-spacing", "0.1mm", "100mm"},
+    {"--wrap", "0", "1m"},
+    {"--reserve", "0", "1000"},
+    {"--spool", "1m", "100000m"},
+    {"--tail", "0", "1m"},
+    {"--overlap", "0", "50mm"},
+    {"--hole-diameter", "0.01mm", "100mm"},
+    {"--board-diameter", "1mm", "100m"},
+}};
+
+// A bound or a value as a number: a length in millimetres, else the number itself (a
+// percentage may end in %).
+std::optional<double> Magnitude(const OptionEntry& option, std::string_view text) {
+  if (option.kind == ValueKind::kLength) {
+    const std::optional<Length> length = ParseLength(text);
+    if (!length) return std::nullopt;
+    return length->mm;
+  }
+  std::string number(text);
+  if (!number.empty() && number.back() == '%') number.pop_back();
+  return ParseNumber(number);
+}
+
 }  // namespace
 
 std::span<const OptionEntry> ExportOptionTable() {
   return kOptions;
+}
+
+std::span<const ValueRange> ExportOptionRanges() {
+  return kRanges;
+}
+
+const ValueRange* RangeOf(const OptionEntry& option) {
+  for (const ValueRange& range : kRanges) {
+    if (range.option == option.name) return &range;
+  }
+  return nullptr;
+}
+
+std::string RangeInWords(const ValueRange& range) {
+  return "from " + std::string(range.low) + " to " + std::string(range.high);
+}
+
+bool InRange(const OptionEntry& option, const OptionValue& value, std::string& error) {
+  const ValueRange* range = RangeOf(option);
+  if (range == nullptr) return true;
+  const std::optional<double> low = Magnitude(option, range->low);
+  const std::optional<double> high = Magnitude(option, range->high);
+  const std::optional<double> given =
+      option.kind == ValueKind::kLength ? value.length.mm : Magnitude(option, value.text);
+  // A tiny tolerance, so that a bound typed in another unit (39.37in for 1m) is still taken.
+  if (low && high && given && *given >= *low * (1 - 1e-12) && *given <= *high * (1 + 1e-12)) {
+    return true;
+  }
+  return Refuse(error, std::string(option.name) + " " + value.text +
+                           " is out of range: " + RangeInWords(*range));
 }
 
 const OptionEntry* FindOption(std::string_view word) {

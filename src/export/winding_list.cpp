@@ -133,7 +133,8 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
   const double radius = list.diameter.mm / 2;
   std::string csv = "record,step,pass,position,attribute,colour,from_pin,to_pin,length_" + u +
                     ",thread_change,jump_from_pin,chords,jumps,colour_name,rim_" + u +
-                    ",threads,wraps,wraps_" + u + ",reserve_" + u + ",total_" + u + ",spools\n";
+                    ",threads,wraps,wraps_" + u + ",reserve_" + u + ",total_" + u +
+                    ",spools,tails_" + u + "\n";
   for (const WindingStep& s : list.steps) {
     csv +=
         "chord," + std::to_string(s.step) + "," + std::to_string(s.pass) + "," +
@@ -143,12 +144,12 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
         (s.jump_from_pin ? std::to_string(*s.jump_from_pin) : "") + ",,," +
         std::string(ColourName(s.value)) + "," +
         (s.jump_from_pin && rim ? in_unit(RimLength(*s.jump_from_pin, s.from_pin, radius)) : "") +
-        ",,,,,,\n";
+        ",,,,,,,\n";
   }
   const auto budget_cells = [&](const ColourBudget& b) {
     return in_unit(b.rim_mm) + "," + std::to_string(b.threads) + "," + std::to_string(b.wraps) +
            "," + in_unit(b.wraps_mm) + "," + in_unit(b.reserve_mm) + "," + in_unit(b.total_mm) +
-           "," + (budget.options.spool ? std::to_string(b.spools) : "");
+           "," + (budget.options.spool ? std::to_string(b.spools) : "") + "," + in_unit(b.tails_mm);
   };
   for (std::size_t i = 0; i < list.colours.size(); ++i) {
     const ColourTotal& c = list.colours[i];
@@ -161,7 +162,7 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
          budget_cells(budget.design) + "\n";
   for (const int pin : list.pin_loads.UsedPins()) {
     csv += "pin,,,,,," + std::to_string(pin) + ",,,,," +
-           std::to_string(list.pin_loads.EndsAt(pin)) + ",,,,,,,,,\n";
+           std::to_string(list.pin_loads.EndsAt(pin)) + ",,,,,,,,,,\n";
   }
   return csv;
 }
@@ -216,6 +217,10 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                 budget.colours[i]);
   }
   text += row("all", "", "", budget.design);
+  if (o.tail_mm > 0)
+    text += "The totals hold a tail of " + length(o.tail_mm) + " at each of the " +
+            std::to_string(budget.design.threads) +
+            " thread starts: " + fixed(budget.design.tails_mm) + " " + u + "\n";
   text +=
       "\nChords in winding order (a jump: the colour's thread last ended elsewhere; lengths in " +
       u + "):\n";

@@ -57,7 +57,10 @@ std::string Budget(const WindingList& list, const ColorValues& colors,
                     : "") +
            (o.jumps == JumpThread::kAlongRim ? "; jumps carried along the rim"
                                              : "; a jump cuts the thread for a new start") +
-           ", " + FormatLength(o.wrap_mm, unit) + " a wrap round a pin, reserve " + percent + ".";
+           ", " + FormatLength(o.wrap_mm, unit) + " a wrap round a pin" +
+           (o.tail_mm > 0 ? ", a tail of " + FormatLength(o.tail_mm, unit) + " at each thread start"
+                          : "") +
+           ", reserve " + percent + ".";
   } else {
     note = "Give twl-export player a --diameter for the thread each colour takes.";
   }
