@@ -68,6 +68,11 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       }
       continue;
     }
+    // An option the command refuses is named before anything about its value.
+    if (kind && !Takes(option->commands, *kind) && !option->ends_run) {
+      error = "option " + arg + " does not apply to " + std::string(CommandOf(*kind).name);
+      return std::nullopt;
+    }
     given.emplace_back(option, arg);
     std::string text;
     if (option->kind != ValueKind::kFlag) {
