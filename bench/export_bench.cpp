@@ -13,12 +13,14 @@
 #include <filesystem>
 #include <string>
 
+#include "export/contact_sheet.h"
 #include "export/design_source.h"
 #include "export/lengths.h"
 #include "export/physical_picture.h"
 #include "export/pin_template.h"
 #include "export/walked_chords.h"
 #include "model/palette_table.h"
+#include "model/variations.h"
 
 namespace twl::bench {
 namespace {
@@ -113,6 +115,35 @@ void TemplatePerPage(benchmark::State& state) {
 }
 
 BENCHMARK(TemplatePerPage)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// A contact sheet of 48 cells around demonstration 1, as `twl-export sheet --demo 1` makes it:
+// the variations found and checked, each drawn on the screen and shrunk to 160 x 120, the sheet
+// laid out with its codes and written as PNG.
+void SheetOf48Cells(benchmark::State& state) {
+  const DesignState design = LoadDemonstration(1).winding;
+  SheetOptions options;
+  for (std::size_t a = 0; a < 16; ++a) {
+    options.colors[a] = static_cast<std::uint8_t>(kPalettes[0][a]);
+  }
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("twl-bench-sheet-" + std::to_string(getpid()) + ".png");
+  for (auto _ : state) {
+    std::vector<DesignState> designs = {design};
+    for (const Variation& v : DefaultVariations(design, kDefaultVariationCount - 1)) {
+      designs.push_back(v.design);
+    }
+    const std::vector<SheetCell> cells = DrawSheetCells(designs, options);
+    std::string error;
+    if (cells.size() != 48 ||
+        !WriteSheet(cells, options, SheetFormat::kPng, path.string(), error)) {
+      state.SkipWithError("the sheet was not written");
+      break;
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(SheetOf48Cells)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace twl::bench

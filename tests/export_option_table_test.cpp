@@ -23,11 +23,11 @@ TEST(ExportOptionTableTest, EachWrongCommandLineSaysWhatIsWrong) {
     const char* args;
     const char* message;
   } cases[] = {
-      {"", "no command given (screen, picture, spin, template, list, player, pins or code)"},
+      {"", "no command given (screen, picture, spin, template, list, player, sheet, pins or code)"},
       {"--demo 1",
-       "no command given (screen, picture, spin, template, list, player, pins or code)"},
+       "no command given (screen, picture, spin, template, list, player, sheet, pins or code)"},
       {"bogus",
-       "unknown command \"bogus\" (screen, picture, spin, template, list, player, pins or "
+       "unknown command \"bogus\" (screen, picture, spin, template, list, player, sheet, pins or "
        "code)"},
       {"screen --bogus=1", "unknown option --bogus"},
       {"screen -ox.png", "unknown option -ox.png"},
@@ -252,8 +252,9 @@ TEST(ExportOptionTableTest, TemplatesWithoutTheirMarkersAreRefused) {
   ASSERT_TRUE(filled) << error;
   EXPECT_EQ(filled->find("@COMMANDS@"), std::string::npos);
   EXPECT_NE(filled->find("\"${COMP_WORDS[@]}\" a@b"), std::string::npos);
-  EXPECT_NE(filled->find("screen picture spin template list player pins code --help --version"),
-            std::string::npos);
+  EXPECT_NE(
+      filled->find("screen picture spin template list player sheet pins code --help --version"),
+      std::string::npos);
   EXPECT_FALSE(exporter::FillCompletion("@COMMANDS@ @VALUES@", error));
   EXPECT_EQ(error, "the template lacks @PROGRAM_OPTIONS@");
   EXPECT_FALSE(exporter::FillCompletion(all + " @OPTION@", error));

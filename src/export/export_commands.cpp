@@ -10,7 +10,7 @@ namespace {
 
 using F = ExportFormat;
 using K = ExportKind;
-const std::array<CommandEntry, 8> kCommands = {{
+const std::array<CommandEntry, 9> kCommands = {{
     {K::kScreen,
      "screen",
      "PNG exactly as the screen shows it: 640 x 350 pixels",
@@ -45,6 +45,12 @@ const std::array<CommandEntry, 8> kCommands = {{
      "player",
      "winding player: one HTML file that guides the winding step by step",
      {F::kHtml},
+     true,
+     false},
+    {K::kSheet,
+     "sheet",
+     "contact sheet of the design's variations: PNG, SVG, PDF or HTML",
+     {F::kPng, F::kSvg, F::kPdf, F::kHtml},
      true,
      false},
     {K::kPins,

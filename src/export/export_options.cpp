@@ -87,6 +87,12 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       }
       continue;
     }
+    // An option the command refuses is named before anything about its value (--demo is known
+    // only once the whole line is read: --used-pins makes a command take a design).
+    if (kind && !Takes(option->commands, *kind) && !option->ends_run && option->name != "--demo") {
+      error = "option " + arg + " does not apply to " + std::string(CommandOf(*kind).name);
+      return std::nullopt;
+    }
     given.emplace_back(option, arg);
     std::string text;
     if (option->kind != ValueKind::kFlag) {

@@ -10,6 +10,7 @@
 #include "export/lengths.h"
 #include "export/thread_budget.h"
 #include "export/winding_list.h"
+#include "model/variations.h"
 
 namespace twl::exporter {
 
@@ -43,6 +44,10 @@ struct ExportOptions {
   std::optional<Length> board_diameter;  // pins: the board's edge (DXF, SVG)
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;
+  std::optional<VariationRange> vary;  // sheet: the one value stepped (none: the default mix)
+  int columns = 6;                     // sheet: cells a row
+  int cell_px = 160;                   // sheet: each drawing's width in pixels
+  std::string site = "index.html";     // sheet: the web edition's page its HTML cells link to
   bool help = false;
   bool version = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "export/contact_sheet.h"
 #include "export/design_input.h"
 #include "export/design_source.h"
 #include "export/design_summary.h"
@@ -49,6 +50,19 @@ std::optional<PictureFormat> PictureFormatOf(ExportFormat format) {
       break;
   }
   return std::nullopt;
+}
+
+SheetFormat SheetFormatOf(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::kSvg:
+      return SheetFormat::kSvg;
+    case ExportFormat::kPdf:
+      return SheetFormat::kPdf;
+    case ExportFormat::kHtml:
+      return SheetFormat::kHtml;
+    default:
+      return SheetFormat::kPng;
+  }
 }
 
 std::optional<TemplateFormat> TemplateFormatOf(ExportFormat format) {
@@ -129,6 +143,8 @@ class Run {
         return List();
       case ExportKind::kPlayer:
         return Player();
+      case ExportKind::kSheet:
+        return Sheet();
       case ExportKind::kTemplate:
       case ExportKind::kPins:
       case ExportKind::kCode:
@@ -327,6 +343,41 @@ class Run {
     player.diameter = options_.diameter;
     player.budget = options_.budget;
     return WriteText(PlayerHtml(chords_, Title(), player));
+  }
+
+  // The design and its variations (the default mix, or the --vary range) as a contact sheet.
+  int Sheet() {
+    std::vector<DesignState> designs;
+    if (options_.vary) {
+      std::string error;
+      const std::optional<std::vector<Variation>> range =
+          RangeVariations(design_.winding, *options_.vary, error);
+      if (!range) return Fail(design_.name, error);
+      for (const Variation& variation : *range) designs.push_back(variation.design);
+    } else {
+      if (IsDrawnDesign(design_.winding)) designs.push_back(design_.winding);
+      const int wanted = kDefaultVariationCount - static_cast<int>(designs.size());
+      for (const Variation& variation : DefaultVariations(design_.winding, wanted)) {
+        designs.push_back(variation.design);
+      }
+    }
+    if (designs.empty()) return Fail(design_.name, "no variation of it draws");
+    SheetOptions sheet;
+    sheet.columns = options_.columns;
+    sheet.cell_width = options_.cell_px;
+    sheet.colors = PaletteColors(options_.palette);
+    sheet.palette = options_.palette;
+    sheet.site = options_.site;
+    const DesignTitle title = Title();
+    sheet.metadata.title =
+        "TWL designs around " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
+    sheet.metadata.description = std::to_string(designs.size()) + " designs in " +
+                                 std::to_string(options_.columns) + " columns; palette " +
+                                 std::to_string(options_.palette);
+    const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
+    std::string error;
+    return Written(WriteSheet(cells, sheet, SheetFormatOf(options_.format), options_.output, error),
+                   error);
   }
 
   int Template() {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "export/contact_sheet.h"
 #include "export/design_source.h"
 
 namespace twl::exporter {
@@ -208,6 +209,39 @@ bool TakeJumps(const OptionValue& v, ExportOptions& o, std::string& error) {
   return true;
 }
 
+bool TakeVary(const OptionValue& v, ExportOptions& o, std::string& error) {
+  o.vary = ParseVariationRange(v.text, error);
+  return o.vary.has_value();
+}
+
+bool TakeColumns(const OptionValue& v, ExportOptions& o, std::string& error) {
+  const auto n = ParseWhole(v.text);
+  if (!n || *n < 1 || *n > 64) {
+    return Refuse(error, "columns \"" + v.text + "\" is not a whole number from 1 to 64");
+  }
+  o.columns = *n;
+  return true;
+}
+
+bool TakeCell(const OptionValue& v, ExportOptions& o, std::string& error) {
+  const auto n = ParseWhole(v.text);
+  if (!n || *n < kLeastCellWidth || *n > kMostCellWidth) {
+    return Refuse(error, "cell \"" + v.text + "\" is not a width in pixels from " +
+                             std::to_string(kLeastCellWidth) + " to " +
+                             std::to_string(kMostCellWidth));
+  }
+  o.cell_px = *n;
+  return true;
+}
+
+bool TakeSite(const OptionValue& v, ExportOptions& o, std::string& error) {
+  if (v.text.empty() || v.text.find_first_of(" \"<>") != std::string::npos) {
+    return Refuse(error, "site \"" + v.text + "\" is not an address (no blanks, quotes or <>)");
+  }
+  o.site = v.text;
+  return true;
+}
+
 bool TakeHelp(const OptionValue&, ExportOptions& o, std::string&) {
   o.help = true;
   return true;
@@ -220,15 +254,16 @@ bool TakeVersion(const OptionValue&, ExportOptions& o, std::string&) {
 
 using K = ExportKind;
 using V = ValueKind;
-constexpr CommandSet kWriters =
-    CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kTemplate, K::kList, K::kPlayer, K::kPins});
+constexpr CommandSet kWriters = CommandsOf(
+    {K::kScreen, K::kPicture, K::kSpin, K::kTemplate, K::kList, K::kPlayer, K::kPins, K::kSheet});
 constexpr CommandSet kEvery = kWriters | CommandsOf({K::kCode});
 constexpr CommandSet kPicture = CommandsOf({K::kPicture});
 constexpr CommandSet kTemplate = CommandsOf({K::kTemplate});
 constexpr CommandSet kListPlayer = CommandsOf({K::kList, K::kPlayer});
+constexpr CommandSet kSheet = CommandsOf({K::kSheet});
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 30> kOptions = {{
+const std::array<OptionEntry, 34> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", kWriters, false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -237,7 +272,8 @@ const std::array<OptionEntry, 30> kOptions = {{
 does.)",
      TakeOutput},
     {"--demo", "", false, "", V::kChoice, "N", "", "1 2 3 4 CLASSIC1 ROTATE7 ROPE1 CLASSIC2",
-     CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer, K::kCode}), false, "",
+     CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer, K::kCode, K::kSheet}),
+     false, "",
      "",  // --help tells it in its usage
      R"(Demonstration
 .I n
@@ -246,7 +282,7 @@ does.)",
     {"--format", "", false, "", V::kFormat, "FORMAT", "", "", kWriters, false, "", "", "",
      TakeFormat},
     {"--palette", "", false, "", V::kChoice, "N", "", "1 2 3",
-     CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer}), false, "1",
+     CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer, K::kSheet}), false, "1",
      "1 Standard IBM (default), 2 Rainbow Colors,\n"
      "3 New Psychedelic",
      R"(.B 1
@@ -395,6 +431,41 @@ every colour's first start and, with
 .BR "\-\-jumps cut" ,
 the new start after each jump.)",
      TakeTail},
+    {"--vary", "", false, "", V::kChoice, "WHAT=FROM..TO[:STEP]", "",
+     "index= length1= length2= rotations= colours=", kSheet, false, "",
+     "sheet: one value stepped (index, length1, length2,\n"
+     "rotations, colours: the list turned); default: a mix",
+     R"(sheet: the cells step one value from
+.I FROM
+to
+.I TO
+(by
+.IR STEP ,
+default 1):
+.BR index " (the rotational index), " length1 ", " length2 ", " rotations ,
+or
+.B colours
+(the colour list turned by so many positions).
+Values outside the designer's ranges and designs that do not draw are left out.
+Without it the sheet shows the design and 47 variations: the index, each line length and the
+rotations stepped, the colour list turned and swapped, the other design types.)",
+     TakeVary},
+    {"--columns", "", false, "", V::kNumber, "N", "", "", kSheet, false, "6",
+     "sheet: cells a row (default 6)", "sheet: cells a row (default 6, at most 64).", TakeColumns},
+    {"--cell", "", false, "", V::kNumber, "SIZE", "", "", kSheet, false, "160",
+     "sheet: each drawing's width in pixels, at 4:3 (160)",
+     R"(sheet: the width of each drawing in pixels (default 160, from 48 to 1280); it is 3/4 as
+high, the screen as the monitor showed it at 4:3.)",
+     TakeCell},
+    {"--site", "", false, "", V::kFile, "URL", "", "", kSheet, false, "index.html",
+     "sheet: the web edition its HTML cells link to\n"
+     "(URL#d=CODE; default index.html beside it)",
+     R"(sheet, HTML: the web edition's page each cell links to, as
+.IB URL #d= CODE
+(default
+.BR index.html ,
+the page beside the sheet).)",
+     TakeSite},
     {"--help", "-h", false, "", V::kFlag, "", "", "", kEvery, true, "", "shows this and ends",
      "Shows the usage and ends.", TakeHelp},
     // Before a command only: the completion offers it there.
@@ -406,7 +477,7 @@ the new start after each jump.)",
 // value: the parser refuses a value outside it, and --help and the manual page show it. Lengths
 // end where a value stops being a board, a thread or a spool and before any number the outputs
 // compute from it could overflow.
-constexpr std::array<ValueRange, 13> kRanges = {{
+constexpr std::array<ValueRange, 15> kRanges = {{
     {"--diameter", "1mm", "100m"},
     {"--margin", "0", "1m"},
     {"--dpi", "1", "10000"},
@@ -420,6 +491,8 @@ constexpr std::array<ValueRange, 13> kRanges = {{
     {"--overlap", "0", "50mm"},
     {"--hole-diameter", "0.01mm", "100mm"},
     {"--board-diameter", "1mm", "100m"},
+    {"--columns", "1", "64"},
+    {"--cell", "48", "1280"},
 }};
 
 // A bound or a value as a number: a length in millimetres, else the number itself (a
