@@ -160,10 +160,9 @@ class Run {
 
   // A diameter a list, a player or the pins can be measured on.
   bool DiameterOk() {
-    const double mm = options_.diameter ? options_.diameter->mm : 1;
-    if (mm > 0 && mm <= 100000) return true;
-    Fail("", mm > 0 ? "a circle of more than 100 m is beyond any board"
-                    : "the diameter must be a positive length");
+    const std::string problem = DiameterProblem(options_.diameter);
+    if (problem.empty()) return true;
+    Fail("", problem);
     return false;
   }
 
