@@ -19,6 +19,7 @@ const TWL = (function () {
   const printer = twlPrinter(events);
   const title = twlTitle();
   const sharing = twlSharing(program);
+  const tools = twlTools(program);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -80,6 +81,7 @@ const TWL = (function () {
     shareAddress: sharing.shareAddress,
     addressCode: sharing.addressCode,
     addressPalette: sharing.addressPalette,
+    export: tools.exportDesign,
   };
 
   return {

@@ -32,6 +32,34 @@ target_link_libraries(twl_web_front_end PUBLIC twl_platform)
 
 twl_program_layers()
 
+# The maker's tools (window.twl.export): twl-export's own code, without what needs cairo, libpng
+# or giflib (SVG and PDF, the pin template, the GIF spin, the PNG encoder, the contact sheet's
+# files, the command's run);
+# the page encodes a picture's PNG with the browser's canvas. Its layers are the native
+# export's: the model and, of the platform, the screen, the colours and the number rules.
+file(GLOB export_web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/export/*.cpp)
+list(FILTER export_web_sources EXCLUDE REGEX
+     "/export/(export_main|export_run|option_docs_main|cairo_output|physical_picture|pin_template|template_pages|template_page_marks|template_page_parts|template_text|spin_gif|png_output|screen_picture|sheet_files)\\.cpp$")
+configure_file(src/export/export_version.h.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/export/export_version.h @ONLY)
+set(player_cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/export/player_page.cpp)
+add_custom_command(
+  OUTPUT ${player_cpp}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/web/player
+          -DPAGE=${CMAKE_CURRENT_BINARY_DIR}/generated/export/player.html -DOUTPUT=${player_cpp}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/src/export/player_page.cmake
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/player/player.html
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/player/player.css
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/player/player.js
+          ${CMAKE_CURRENT_SOURCE_DIR}/src/export/player_page.cmake
+  COMMENT "Joining the winding player's page")
+add_library(twl_export_web STATIC ${export_web_sources} ${player_cpp})
+twl_layer_view(twl_export_web model export
+  PLATFORM_HEADERS ${twl_number_headers} screen.h font.h glyph_pixels.h intact_cells.h
+                   ega_colors.h frame_pixels.h frame_scaler.h png_writer.h link_target.h)
+target_include_directories(twl_export_web PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
+target_link_libraries(twl_export_web PUBLIC twl_model twl_platform)
+
 set(web_site ${CMAKE_BINARY_DIR}/site)
 # The glue inside the module: its parts (web/glue_*.js, one job each), then twl_glue.js, which
 # joins them; each goes into twl.js as a --pre-js of its own, in this order.
@@ -44,8 +72,8 @@ foreach(glue_file ${web_glue})
 endforeach()
 set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
-add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp)
-target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end)
+add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp src/main/web_tools.cpp)
+target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end twl_export_web)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
                       LINK_DEPENDS "${web_glue};${web_library}")
@@ -54,7 +82,7 @@ target_link_options(twl_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[twl_page_wait,twl_page_yield]"
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_upload_name,_twl_upload_problem,_twl_caps_lock_code]"
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_upload_name,_twl_upload_problem,_twl_caps_lock_code,_twl_tool_export]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
   ${web_glue_options}
   --js-library ${web_library})
@@ -63,7 +91,7 @@ target_link_options(twl_web PRIVATE
 # ones rendered from its SVG once, web/icons/), copied beside the module; then the service
 # worker, which keeps them for visits without network in a cache named by a hash of them all
 # (web/site_cache.cmake). Any of them changed makes the site again.
-set(web_page_files index.html style.css page.js offline.js manifest.json)
+set(web_page_files index.html style.css page.js tools.js offline.js manifest.json)
 set(web_icons ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl.svg:twl.svg
               ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl-48.png:twl-48.png
               ${CMAKE_CURRENT_SOURCE_DIR}/web/icons/twl-192.png:twl-192.png

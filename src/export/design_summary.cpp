@@ -1,8 +1,7 @@
 // The words and the code of a design.
 #include "export/design_summary.h"
 
-#include <charconv>
-
+#include "export/real_text.h"
 #include "model/design_code.h"
 #include "model/design_record.h"
 
@@ -11,10 +10,7 @@ namespace twl::exporter {
 namespace {
 
 std::string RealText(float value) {
-  char text[64];
-  const auto [stop, status] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general);
-  return status == std::errc() ? std::string(text, stop) : "?";
+  return ShortestRealText(value);
 }
 
 }  // namespace

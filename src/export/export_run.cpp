@@ -194,8 +194,9 @@ class Run {
   // A diameter a list, a player or the pins can be measured on (its range the command line
   // checked).
   bool DiameterOk() {
-    if (options_.diameter) return true;
-    Fail("", "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)");
+    const std::string problem = DiameterProblem(options_.diameter);
+    if (problem.empty()) return true;
+    Fail("", problem);
     return false;
   }
 

@@ -3,9 +3,10 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "export/real_text.h"
 
 namespace twl::exporter {
 
@@ -32,12 +33,11 @@ constexpr std::array<PaperSize, 8> kPapers = {{
 
 std::optional<Length> ParseLength(std::string_view text) {
   const std::string lower = Lower(text);
-  const char* begin = lower.data();
-  const char* end = lower.data() + lower.size();
-  double value = 0;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || stop == begin || !std::isfinite(value)) return std::nullopt;
-  std::string_view unit(stop, static_cast<std::size_t>(end - stop));
+  std::size_t used = 0;
+  const std::optional<double> read = ReadLeadingReal(lower, used);
+  if (!read || used == 0 || !std::isfinite(*read)) return std::nullopt;
+  const double value = *read;
+  std::string_view unit = std::string_view(lower).substr(used);
   while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
   if (unit.empty() || unit == "mm") return Length{value, LengthUnit::kMillimetre};
   if (unit == "cm") return Length{value * 10, LengthUnit::kCentimetre};
@@ -99,6 +99,13 @@ std::optional<PaperSize> FindPaper(std::string_view name) {
     if (Lower(paper.name) == lower) return paper;
   }
   return std::nullopt;
+}
+
+std::string DiameterProblem(const std::optional<Length>& diameter) {
+  const double mm = diameter ? diameter->mm : 1;
+  if (mm > 0 && mm <= 100000) return "";
+  return mm > 0 ? "a circle of more than 100 m is beyond any board"
+                : "the diameter must be a positive length";
 }
 
 }  // namespace twl::exporter

@@ -31,6 +31,10 @@ double InUnit(double mm, LengthUnit unit);
 // "500 mm", "19.69 in": the length in `unit` with at most two decimals, trailing zeros dropped.
 std::string FormatLength(double mm, LengthUnit unit);
 
+// "" when a list, a player or the pins can be measured on a circle of `diameter` (none given
+// counts as fine: the command line asks for one), else why not.
+std::string DiameterProblem(const std::optional<Length>& diameter);
+
 // A sheet of paper, portrait.
 struct PaperSize {
   std::string_view name;

@@ -8,6 +8,7 @@
 
 #include "export/contact_sheet.h"
 #include "export/design_source.h"
+#include "export/real_text.h"
 
 namespace twl::exporter {
 
@@ -19,10 +20,9 @@ std::string Lower(std::string text) {
 }
 
 std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  std::size_t used = 0;
+  const std::optional<double> value = ReadLeadingReal(text, used);
+  if (!value || used != text.size() || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

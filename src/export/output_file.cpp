@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "export/real_text.h"
 #include "export/signal_cleanup.h"
 #include "platform/link_target.h"
 
@@ -101,10 +102,12 @@ int OpenFifo(const std::string& path, int timeout_ms) {
 std::optional<int> OutputTimeoutMs(const char* value, std::string& error) {
   if (value == nullptr) return kDefaultTimeoutMs;
   const std::string text = value;
-  double seconds = -1;
-  const char* end = text.data() + text.size();
-  const auto [stop, problem] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
-  if (text.empty() || problem != std::errc() || stop != end || !(seconds >= 0) ||
+  std::size_t used = 0;
+  const std::optional<double> read = ReadLeadingReal(text, used);
+  const double seconds = read.value_or(-1);
+  // A plain decimal: no exponent, as the fixed form of std::from_chars reads it.
+  const bool plain = text.find_first_of("eEnN") == std::string::npos;
+  if (text.empty() || !read || used != text.size() || !plain || !(seconds >= 0) ||
       seconds > kLongestTimeoutSeconds) {
     error = "TWL_EXPORT_TIMEOUT \"" + text +
             "\" is not a number of seconds from 0 to 86400 (the time a device or FIFO may take "

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <string>
+#include <tuple>
 
 #include "export/screen_picture.h"
 #include "export/thread_budget.h"
@@ -34,7 +35,13 @@ struct StepWords {
   std::string jump;     // "carry the thread along the rim from pin {jump} to pin {from}, ..."
   std::string tie_off;  // "tie off at pin {to}"
   std::string said;     // all of them in that order, the chord "{from} to {to}" before tie_off
-  auto operator<=>(const StepWords&) const = default;
+  bool operator==(const StepWords&) const = default;
+  // Spelled out: the web edition's standard library has no <=> for strings.
+  bool operator<(const StepWords& other) const {
+    return std::tie(thread_change, thread, tie_on, jump, tie_off, said) <
+           std::tie(other.thread_change, other.thread, other.tie_on, other.jump, other.tie_off,
+                    other.said);
+  }
 };
 
 StepWords WordsOf(const StepFacts& facts);

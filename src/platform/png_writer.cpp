@@ -16,21 +16,6 @@ void WriteData(png_structp png, png_bytep data, png_size_t length) {
 }
 void FlushData(png_structp) {}
 
-// A tEXt chunk holds Latin-1 without NUL; the words given are UTF-8, so every byte beyond
-// printable ASCII becomes "?".
-std::string Latin1Text(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += (byte >= 0x20 && byte < 0x7F) ? c : '?';
-  }
-  return out;
-}
-
-}  // namespace
-
-namespace {
-
 // The header, the metadata and the rows, with what they need made beforehand (`row` holds one
 // row of RGB bytes): libpng reports errors by a long jump back into this function, so it owns
 // nothing that a jump would skip the end of.
@@ -41,7 +26,7 @@ bool WriteImage(png_structp png, png_infop info, const PngPixels& image, double 
                static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (dots_per_inch > 0) {
-    const auto per_metre = static_cast<png_uint_32>(std::lround(dots_per_inch / 0.0254));
+    const auto per_metre = static_cast<png_uint_32>(PngPixelsPerMetre(dots_per_inch));
     png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
   }
   if (text_count > 0) png_set_text(png, info, texts, text_count);
@@ -71,7 +56,7 @@ bool EncodePng(const PngPixels& image, const PngMetadata& metadata, const PngSin
   std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
   std::vector<PngText> texts;
   for (const PngText& entry : metadata.texts) {
-    texts.push_back({entry.keyword, Latin1Text(entry.text)});
+    texts.push_back({entry.keyword, PngTextOf(entry.text)});
   }
   std::vector<png_text> chunks(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {

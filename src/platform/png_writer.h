@@ -2,6 +2,7 @@
 // PNG pictures, with the resolution and words a file may carry about itself.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,22 @@ struct PngText {
   std::string keyword;
   std::string text;
 };
+
+// A tEXt chunk holds Latin-1 without NUL; the words given are UTF-8, so every byte beyond
+// printable ASCII becomes "?".
+inline std::string PngTextOf(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += (byte >= 0x20 && byte < 0x7F) ? c : '?';
+  }
+  return out;
+}
+
+// The pHYs chunk's pixels a metre for a resolution of `dots_per_inch`.
+inline long PngPixelsPerMetre(double dots_per_inch) {
+  return std::lround(dots_per_inch / 0.0254);
+}
 
 // What a file says about itself besides its pixels.
 struct PngMetadata {

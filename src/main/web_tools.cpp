@@ -1,0 +1,231 @@
+// The maker's tools in the page (window.twl.export): twl-export's outputs of the current design,
+// made by twl-export's own code. The page hands over the tool's name and twl-export's options
+// as `--name value` words; they are read by twl-export's option table, so the names, the checks
+// and the messages are the command line's. What needs cairo or giflib (SVG, PDF, the pin
+// template, the GIF spin) is not in the web edition and says so; a PNG's pixels and the chunks
+// it carries about itself are made here and encoded by the browser.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/design_input.h"
+#include "export/design_source.h"
+#include "export/design_summary.h"
+#include "export/export_options.h"
+#include "export/option_table.h"
+#include "export/picture_layout.h"
+#include "export/png_chunks.h"
+#include "export/walked_chords.h"
+#include "export/winding_list.h"
+#include "export/winding_player.h"
+#include "model/design_code.h"
+#include "model/palette_table.h"
+#include "platform/failure.h"
+
+namespace {
+
+using namespace twl::exporter;
+
+// A tool of the page: the twl-export command and format it is, and the name of its file.
+struct Tool {
+  const char* name;
+  const char* command;
+  const char* format;
+  const char* extension;
+  bool in_page;  // false: made with cairo or giflib, which the page does not have
+};
+
+constexpr Tool kTools[] = {
+    {"player", "player", "html", "html", true}, {"png", "picture", "png", "png", true},
+    {"svg", "picture", "svg", "svg", false},    {"list-csv", "list", "csv", "csv", true},
+    {"list-text", "list", "text", "txt", true}, {"template", "template", "svg", "svg", false},
+    {"spin", "spin", "gif", "gif", false},
+};
+
+// What a tool made: a file's bytes, or a PNG's RGBA pixels and the chunks it carries; or why
+// not.
+struct Made {
+  std::string error;  // "" when made
+  std::string file_name;
+  std::string bytes;                  // the file, or
+  std::vector<std::uint32_t> pixels;  // the picture's pixels, the bytes R, G, B, A each
+  std::string chunks;                 // a PNG's pHYs and tEXt chunks
+  int width = 0;
+  int height = 0;
+};
+
+Made Refused(const std::string& error) {
+  Made made;
+  made.error = error;
+  return made;
+}
+
+ColorValues PaletteColors(int palette) {
+  ColorValues colors{};
+  for (std::size_t a = 0; a < 16; ++a) {
+    colors[a] = static_cast<std::uint8_t>(twl::kPalettes[static_cast<std::size_t>(palette - 1)][a]);
+  }
+  return colors;
+}
+
+DesignTitle TitleOf(const LoadedDesign& design) {
+  return {design.name, DesignCodeOf(design.winding), DescribeDesign(design.winding)};
+}
+
+Made Picture(const ExportOptions& options, const LoadedDesign& design,
+             const std::vector<WalkedChord>& chords) {
+  PictureOptions picture;
+  if (options.diameter) picture.diameter_mm = options.diameter->mm;
+  picture.page = options.page;
+  picture.landscape = options.landscape;
+  picture.margin_mm = options.margin_mm;
+  picture.dpi = options.dpi;
+  picture.thread_width_mm = options.thread_width_mm;
+  picture.white_background = options.white_background;
+  picture.show_pins = options.show_pins;
+  picture.colors = PaletteColors(options.palette);
+  const DesignTitle title = TitleOf(design);
+  picture.metadata.title =
+      "TWL design " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
+  picture.metadata.description = title.description +
+                                 (title.code.empty() ? "" : "; design code " + title.code) +
+                                 "; palette " + std::to_string(options.palette);
+  std::string error;
+  const std::optional<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng, error);
+  if (!layout) return Refused(error);
+  Made made;
+  // 0x00RRGGBB into the bytes R, G, B, A (the module's memory is little-endian), in place.
+  made.pixels = PicturePixels(chords, picture, *layout);
+  for (std::uint32_t& pixel : made.pixels) {
+    pixel = 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+  }
+  made.chunks = PngMetadataChunks(PngMetadataOf(picture.dpi, PictureMetadataOf(picture, *layout)));
+  made.width = layout->width_px;
+  made.height = layout->height_px;
+  return made;
+}
+
+Made Make(const ExportOptions& options) {
+  std::string error;
+  const std::optional<DesignInput> input = ReadDesignInput(options.design_path, error);
+  if (!input || !input->record) return Refused(input ? "not a design code" : error);
+  const std::optional<LoadedDesign> design = LoadDesignRecord(input->name, *input->record, error);
+  if (!design) return Refused(error);
+  const std::vector<WalkedChord> chords = WalkAllChords(design->winding);
+  if (options.kind == ExportKind::kPicture) return Picture(options, *design, chords);
+  const std::string problem = DiameterProblem(options.diameter);
+  if (!problem.empty()) return Refused(problem);
+  Made made;
+  const ColorValues colors = PaletteColors(options.palette);
+  if (options.kind == ExportKind::kPlayer) {
+    PlayerOptions player;
+    player.colors = colors;
+    player.order = options.order;
+    player.diameter = options.diameter;
+    player.budget = options.budget;
+    made.bytes = PlayerHtml(chords, TitleOf(*design), player);
+  } else {
+    const WindingList list = BuildWindingList(chords, colors, *options.diameter, options.order);
+    const ThreadBudget budget = BudgetOf(list, options.budget);
+    made.bytes = options.format == ExportFormat::kCsv ? WindingCsv(list, budget)
+                                                      : WindingText(list, budget, TitleOf(*design));
+  }
+  return made;
+}
+
+// The tool `words[0]` of the design code `words[1]`, shown in palette `words[2]`, with the
+// options `words[3...]`. A design
+// that fails to draw throws its failure to twl_tool_export.
+Made Export(const std::vector<std::string>& words) {
+  const Tool* tool = nullptr;
+  for (const Tool& entry : kTools) {
+    if (!words.empty() && words[0] == entry.name) tool = &entry;
+  }
+  if (tool == nullptr) {
+    std::string names;
+    for (const Tool& entry : kTools) names += std::string(names.empty() ? "" : ", ") + entry.name;
+    return Refused("unknown kind \"" + (words.empty() ? "" : words[0]) + "\" (" + names + ")");
+  }
+  if (!tool->in_page) {
+    return Refused(std::string("\"") + tool->name +
+                   "\" is not in the web edition: twl-export makes it with cairo or giflib, "
+                   "which the page does not have; run twl-export " +
+                   tool->command + " instead");
+  }
+  if (words.size() < 3 || words[1].empty()) return Refused("no design yet: draw or get one first");
+  const std::string file_name = words[1] + "." + tool->extension;
+  std::vector<std::string> args = {tool->command, words[1]};
+  args.insert(args.end(), words.begin() + 3, words.end());
+  // The palette shown, unless the options name one.
+  const OptionEntry* palette = FindOption("--palette");
+  const bool palette_given = std::any_of(args.begin(), args.end(), [](const std::string& word) {
+    return word == "--palette" || word.rfind("--palette=", 0) == 0;
+  });
+  if (!palette_given && Takes(palette->commands, *FindCommand(tool->command))) {
+    args.insert(args.end(), {"--palette", words[2]});
+  }
+  for (const std::string& word :
+       {std::string("--format"), std::string(tool->format), std::string("-o"), file_name}) {
+    args.push_back(word);
+  }
+  std::string error;
+  const std::optional<ExportOptions> options = ParseExportOptions(args, error);
+  if (!options) return Refused(error);
+  Made made = Make(*options);
+  made.file_name = file_name;
+  return made;
+}
+
+void PutWord(char* at, std::size_t word) {
+  const auto value = static_cast<std::uint32_t>(word);
+  std::memcpy(at, &value, 4);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Makes the tool named by the first of the `count` NUL-ended words at `words` (then the design
+// code, the palette shown and twl-export's options). A block the page frees: six 32-bit words (1
+// made or 0 refused, the lengths of the text, the bytes and the chunks, the picture's width and
+// height), then the text (the file's name, or why it was refused), the bytes and the chunks.
+char* twl_tool_export(const char* words, int count) {
+  std::vector<std::string> list;
+  for (int i = 0; i < count; ++i) {
+    list.emplace_back(words);
+    words += list.back().size() + 1;
+  }
+  Made made;
+  try {
+    made = Export(list);
+  } catch (const twl::Failure& failure) {
+    made = Refused("the design does not draw: error " + std::to_string(failure.code) + " (" +
+                   FailureMeaning(failure.code) + ")");
+  }
+  const std::string& text = made.error.empty() ? made.file_name : made.error;
+  const std::size_t pixel_bytes = made.pixels.size() * 4;
+  const std::size_t data_size = made.bytes.size() + pixel_bytes;
+  const std::size_t size = 24 + text.size() + data_size + made.chunks.size();
+  char* block = static_cast<char*>(std::malloc(size));
+  if (block == nullptr) return nullptr;
+  PutWord(block, made.error.empty() ? 1 : 0);
+  PutWord(block + 4, text.size());
+  PutWord(block + 8, data_size);
+  PutWord(block + 12, made.chunks.size());
+  PutWord(block + 16, static_cast<std::size_t>(made.width));
+  PutWord(block + 20, static_cast<std::size_t>(made.height));
+  char* at = block + 24;
+  std::memcpy(at, text.data(), text.size());
+  at += text.size();
+  std::memcpy(at, made.bytes.data(), made.bytes.size());
+  at += made.bytes.size();
+  if (pixel_bytes > 0) std::memcpy(at, made.pixels.data(), pixel_bytes);
+  at += pixel_bytes;
+  std::memcpy(at, made.chunks.data(), made.chunks.size());
+  return block;
+}
+}
