@@ -159,8 +159,9 @@ for bar in 480x480+0+0 480x480+1120+0; do
   [ "$colours" -eq 1 ] || fail "the bar $bar is not one colour"
 done
 xdotool windowsize "$window" 1280 960
-wait_for 300 test "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1280x960 ||
-  fail "the window did not take its size back"
+# The geometry is read again at every try (the window manager may take a while under load).
+has_size() { [ "$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p')" = "$2" ]; }
+wait_for 300 has_size "$window" 1280x960 || fail "the window did not take its size back"
 echo "ok: resized to 1600 x 480, the picture is 640 x 480 between two bars, rows equally high"
 
 # A click on a menu line types its letter: the palette menu opens, as "P" opens it headless.
