@@ -19,6 +19,7 @@ const TWL = (function () {
   const printer = twlPrinter(events);
   const title = twlTitle();
   const sharing = twlSharing(program);
+  const explore = twlExplore(program, sharing, events.message);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -52,6 +53,7 @@ const TWL = (function () {
     turns.ready.reject(new Error('TWL stopped: ' + what));
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
   };
+  Module.onRuntimeInitialized = explore.start;
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
@@ -80,6 +82,12 @@ const TWL = (function () {
     shareAddress: sharing.shareAddress,
     addressCode: sharing.addressCode,
     addressPalette: sharing.addressPalette,
+    explore: explore.explore,
+    explored: explore.explored,
+    thumbnail: explore.thumbnail,
+    codeProblem: explore.codeProblem,
+    choose: explore.choose,
+    gallery: explore.gallery,
   };
 
   return {

@@ -46,6 +46,15 @@ set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
 add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp)
 target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end)
+# The explorer's calls (variations and thumbnails), with the export's thumbnail rule, which
+# stands on the model and the emulated screen alone.
+add_library(twl_thumbnails STATIC src/export/design_thumbnail.cpp)
+twl_layer_view(twl_thumbnails model export
+  PLATFORM_HEADERS ${twl_number_headers} screen.h font.h glyph_pixels.h intact_cells.h
+                   ega_colors.h frame_pixels.h)
+target_link_libraries(twl_thumbnails PUBLIC twl_model twl_platform)
+target_sources(twl_web PRIVATE src/main/web_explore.cpp)
+target_link_libraries(twl_web PRIVATE twl_thumbnails)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
                       LINK_DEPENDS "${web_glue};${web_library}")
@@ -54,7 +63,7 @@ target_link_options(twl_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[twl_page_wait,twl_page_yield]"
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_upload_name,_twl_upload_problem,_twl_caps_lock_code]"
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_upload_name,_twl_upload_problem,_twl_caps_lock_code,_twl_code_problem,_twl_explore_codes,_twl_explore_thumbnail]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
   ${web_glue_options}
   --js-library ${web_library})
@@ -63,7 +72,7 @@ target_link_options(twl_web PRIVATE
 # ones rendered from its SVG once, web/icons/), copied beside the module; then the service
 # worker, which keeps them for visits without network in a cache named by a hash of them all
 # (web/site_cache.cmake). Any of them changed makes the site again.
-set(web_page_files index.html style.css page.js offline.js manifest.json)
+set(web_page_files index.html style.css page.js offline.js manifest.json gallery.json)
 set(web_icons ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl.svg:twl.svg
               ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl-48.png:twl-48.png
               ${CMAKE_CURRENT_SOURCE_DIR}/web/icons/twl-192.png:twl-192.png
