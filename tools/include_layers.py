@@ -35,7 +35,7 @@ ALLOWED = {
     "manual": CORE,
     "export": MODEL,
     "launch": PLATFORM | FRONT_ENDS,
-    "main": CORE | FRONT_ENDS | {"frame", "manual", "launch", "platform/web"},
+    "main": CORE | FRONT_ENDS | {"frame", "manual", "export", "launch", "platform/web"},
 }
 
 # The platform headers a folder may reach at all, directly or through another header, where
