@@ -20,6 +20,7 @@ const TWL = (function () {
   const title = twlTitle();
   const sharing = twlSharing(program);
   const tools = twlTools(program);
+  const explore = twlExplore(program, sharing, events.message);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -53,6 +54,7 @@ const TWL = (function () {
     turns.ready.reject(new Error('TWL stopped: ' + what));
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
   };
+  Module.onRuntimeInitialized = explore.start;
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
@@ -82,6 +84,12 @@ const TWL = (function () {
     addressCode: sharing.addressCode,
     addressPalette: sharing.addressPalette,
     export: tools.exportDesign,
+    explore: explore.explore,
+    explored: explore.explored,
+    thumbnail: explore.thumbnail,
+    codeProblem: explore.codeProblem,
+    choose: explore.choose,
+    gallery: explore.gallery,
   };
 
   return {

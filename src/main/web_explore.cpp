@@ -1,0 +1,95 @@
+// The page's explorer and gallery: the variations of a design (the same list, in the same order,
+// as the export's contact sheet), and a design's thumbnail drawn by the thumbnail rule the sheet
+// draws its cells by. Pure calls on design codes: none waits or touches the running program, so
+// the page may make them while TWL is suspended in a wait or between passes of a drawing.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/design_thumbnail.h"
+#include "model/design_code.h"
+#include "model/design_record.h"
+#include "model/palette_table.h"
+#include "model/variations.h"
+#include "platform/screen.h"
+
+namespace {
+
+// A copy of `text` the page frees (the module's free).
+char* PageString(const std::string& text) {
+  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+// The design `code` stands for, loaded as G loads a file's numbers, or nothing with `problem`
+// saying why when TWL would not draw it as it stands.
+std::optional<twl::DesignState> DrawnDesignOf(const char* code, std::string& problem) {
+  const std::optional<twl::DesignNumbers> record = twl::DecodeDesignCode(code, problem);
+  if (!record) return std::nullopt;
+  twl::DesignState design;
+  twl::LoadRecord(*record, design);
+  if (!twl::IsDrawnDesign(design)) {
+    problem = "TWL draws another design in its place, or none";
+    return std::nullopt;
+  }
+  return design;
+}
+
+// The colour values of palette `number` (1..3; another number is the standard palette).
+twl::Screen::Palette PaletteColours(int number) {
+  const std::size_t index =
+      number >= 1 && number <= static_cast<int>(twl::kPalettes.size()) ? number - 1 : 0;
+  twl::Screen::Palette colours{};
+  for (std::size_t a = 0; a < colours.size(); ++a) {
+    colours[a] = static_cast<std::uint8_t>(twl::kPalettes[index][a]);
+  }
+  return colours;
+}
+
+}  // namespace
+
+extern "C" {
+
+// "" when `code` is a design TWL draws as it stands, else why not.
+char* twl_code_problem(const char* code) {
+  std::string problem;
+  DrawnDesignOf(code, problem);
+  return PageString(problem);
+}
+
+// The codes of up to `count` variations of the design `code`, "\n" after each, in the order
+// the contact sheet lays them out (DefaultVariations); "" when `code` is no design TWL draws.
+char* twl_explore_codes(const char* code, int count) {
+  std::string problem;
+  const std::optional<twl::DesignState> design = DrawnDesignOf(code, problem);
+  std::string codes;
+  if (design) {
+    for (const twl::Variation& variation : twl::DefaultVariations(*design, count)) {
+      codes += twl::CodeOfDesign(variation.design) + "\n";
+    }
+  }
+  return PageString(codes);
+}
+
+// The thumbnail of the design `code` in palette `palette` at `width` x `height`, bytes R, G, B,
+// A into `rgba` (width x height x 4 bytes): 1, or 0 with `rgba` untouched when the code is no
+// design TWL draws.
+int twl_explore_thumbnail(const char* code, int palette, int width, int height,
+                          std::uint8_t* rgba) {
+  std::string problem;
+  const std::optional<twl::DesignState> design = DrawnDesignOf(code, problem);
+  if (!design || width <= 0 || height <= 0) return 0;
+  // The scratch screen on the heap: it is larger than the module's stack.
+  const auto screen = std::make_unique<twl::Screen>();
+  const std::optional<std::vector<std::uint32_t>> pixels = twl::DesignThumbnail(
+      *design, PaletteColours(palette), width, height, twl::PixelOrder::kRgba, *screen);
+  if (!pixels) return 0;
+  std::memcpy(rgba, pixels->data(), pixels->size() * sizeof(std::uint32_t));
+  return 1;
+}
+}

@@ -1,0 +1,184 @@
+// Explore and the gallery: the grid around a design holds its variations in the module's order,
+// each thumbnail the module's thumbnail of its code, pixel for pixel; a tap draws that design in
+// TWL as a shared address does; the gallery's designs all draw; the first grid's time.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const kit = require('./browser_kit');
+
+const web = kit.siteInBrowser();
+
+const DEMONSTRATIONS = ['T-120-120-5-4-68C8', 'T-2-313-1-3-46E2958', 'T-10-50-100-12-D588',
+  'T-240-240-10-2-48E8'];
+
+// For each thumbnail shown in `box`: its code and whether its canvas holds exactly the module's
+// thumbnail of that code.
+function thumbnailsMatch(page, box) {
+  return page.$$eval(box + ' [data-code]', (cells) => cells.map((cell) => {
+    const canvas = cell.querySelector('canvas');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const module = window.twl.thumbnail(cell.dataset.code, canvas.width, canvas.height);
+    const same = module !== null && module.length === shown.length &&
+      module.every((value, i) => value === shown[i]);
+    return { code: cell.dataset.code, same: same, lit: shown.some((v, i) => i % 4 !== 3 && v) };
+  }));
+}
+
+// Taps (or clicks) `selector` and waits for TWL to have started again in the reloaded page.
+async function chooseAndRestart(page, selector, tap) {
+  await page.evaluate(() => { window.beforeChoice = true; });
+  if (tap) await page.tap(selector);
+  else await page.click(selector);
+  await page.waitForFunction(() => !window.beforeChoice && window.twl !== undefined,
+    { polling: 20, timeout: 30000 });
+  await page.evaluate(() => window.twl.ready);
+}
+
+test('every variation of the demonstrations is shown as the module draws its thumbnail',
+  async () => {
+    const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
+    for (const demonstration of DEMONSTRATIONS) {
+      const codes = await page.evaluate((code) => window.twl.explore(code), demonstration);
+      assert.equal(codes.length, 24, demonstration);
+      assert.equal(new Set(codes).size, 24, demonstration + ': distinct');
+      assert.ok(!codes.includes(demonstration), demonstration + ': only its variations');
+      const grid = await page.evaluate(() => window.twl.explored());
+      assert.deepEqual(grid.codes, codes);
+      // The same design gives the same grid, in the same order.
+      assert.deepEqual(await page.evaluate((code) => window.twl.explore(code), demonstration),
+        codes);
+      await page.evaluate(() => window.twl.explored());
+      const shown = await thumbnailsMatch(page, '#explore-grid');
+      assert.deepEqual(shown.map((cell) => cell.code), codes);
+      for (const cell of shown) {
+        assert.ok(cell.same, cell.code + ': the canvas is the module\'s thumbnail');
+        assert.ok(cell.lit, cell.code + ': the thumbnail shows chords');
+      }
+      for (const code of codes) {
+        assert.equal(await page.evaluate((c) => window.twl.codeProblem(c), code), '', code);
+      }
+    }
+    assert.deepEqual(page.errors, []);
+    await page.done();
+  });
+
+test('the thumbnail rule draws a design as TWL draws it in the page', async () => {
+  // The page's drawing of a design is the headless one (share.test.js). At 640 x 350 the rule
+  // averages each screen pixel alone, so the module's thumbnail there is its drawing of the
+  // screen: it must be the page's own screen after TWL's drawing, the rows of its words left
+  // out.
+  const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[3]);
+  await kit.untilRow(page, 22, 'TDELAY 2');
+  const difference = await page.evaluate((code) => {
+    const screen = window.twl.pixels();
+    const full = window.twl.thumbnail(code, 640, 350);
+    const rows = window.twl.rows();
+    // A row with a word in it (the drawing's pass counter, the delay) is text over the chords.
+    const text = (x, y) => /[A-Z]{4}/.test(rows[Math.floor(y / 14)] || '');
+    const result = { worst: 0, compared: 0, lit: 0, at: [] };
+    for (let y = 0; y < 350; y += 1) {
+      for (let x = 0; x < 640; x += 1) {
+        if (text(x, y)) continue;
+        for (let c = 0; c < 3; c += 1) {
+          const i = (y * 640 + x) * 4 + c;
+          const gap = Math.abs(screen[i] - full[i]);
+          if (gap > 0 && result.at.length < 5) result.at.push([x, y, screen[i], full[i]]);
+          result.worst = Math.max(result.worst, gap);
+          result.compared += 1;
+          if (full[i] > 0) result.lit += 1;
+        }
+      }
+    }
+    return result;
+  }, DEMONSTRATIONS[3]);
+  assert.equal(difference.worst, 0, JSON.stringify(difference.at));
+  assert.ok(difference.lit > 10000, difference.lit + ' lit values of ' + difference.compared);
+  await page.done();
+});
+
+test('a click on a thumbnail draws that design in TWL, and Share gives its address',
+  async () => {
+    const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
+    await kit.untilRow(page, 22, 'TDELAY 2');
+    await page.click('#explore');
+    await page.evaluate(() => window.twl.explored());
+    const cells = await page.$$eval('#explore-grid [data-code]', (list) =>
+      list.map((cell) => cell.dataset.code));
+    assert.equal(cells.length, 24);
+    const chosen = cells[5];
+    await chooseAndRestart(page, '[data-code="' + chosen + '"]', false);
+    await kit.untilRow(page, 22, 'TDELAY');
+    assert.equal(await page.evaluate(() => window.twl.addressCode()), chosen);
+    // The data table (T) shows the chosen design's numbers.
+    const [type, length1, length2, rotations, index] = chosen.split('-');
+    assert.equal(type, 'T');
+    await kit.typeAndSettle(page, 'Q');
+    const rows = (await page.evaluate(() => window.twl.rows())).join('\n');
+    for (const value of [length1, length2, rotations, index]) {
+      assert.ok(rows.includes(value), 'the screen shows ' + value + ' of ' + chosen + ':\n' + rows);
+    }
+    await page.click('#share');
+    const address = await page.$eval('#share-address', (field) => field.value);
+    assert.ok(address.includes('#d=' + chosen + '&p=1'), address);
+    // Explore stays open, now around the chosen design, and walks on from it.
+    assert.equal(await page.$eval('#explore-box', (box) => box.hidden), false);
+    const around = await page.evaluate(() => window.twl.explored());
+    assert.equal(around.around, chosen);
+    assert.equal(around.codes.length, 24);
+    assert.deepEqual(page.errors, []);
+    await page.done();
+  });
+
+test('the first grid of 24 thumbnails is on the page within half a second', async () => {
+  const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
+  await kit.untilRow(page, 22, 'TDELAY 2');
+  const times = [];
+  for (const demonstration of DEMONSTRATIONS) {
+    await page.evaluate((code) => window.twl.explore(code), demonstration);
+    const grid = await page.evaluate(() => window.twl.explored());
+    times.push(Math.round(grid.milliseconds));
+  }
+  console.log('first grid of 24 thumbnails (ms), demonstrations 1-4: ' + times.join(', '));
+  assert.ok(Math.max(...times) < 500, times.join(', '));
+  await page.done();
+});
+
+test('no design yet: Explore says so; a code TWL cannot draw gives no grid', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  await page.click('#explore');
+  assert.match(await page.$eval('#message', (box) => box.textContent), /No design yet/);
+  assert.deepEqual(await page.evaluate(() => window.twl.explore('X-1-2')), []);
+  assert.match(await page.$eval('#message', (box) => box.textContent), /cannot explore/);
+  assert.equal(await page.$$eval('#explore-grid [data-code]', (list) => list.length), 0);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+test('the gallery lists the demonstrations and at least twenty more, each drawn', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await page.click('#gallery-box summary');
+  const entries = await page.evaluate(() => window.twl.gallery());
+  assert.ok(entries.length >= 24, entries.length + ' entries');
+  assert.deepEqual(entries.slice(0, 4).map((entry) => entry.code), DEMONSTRATIONS);
+  assert.equal(new Set(entries.map((entry) => entry.code)).size, entries.length);
+  for (const entry of entries) {
+    assert.ok(entry.name.length > 0 && entry.name.length <= 40, entry.code);
+    assert.equal(await page.evaluate((c) => window.twl.codeProblem(c), entry.code), '',
+      entry.code);
+  }
+  await page.waitForFunction(() => document.querySelectorAll('#gallery .drawn').length ===
+    document.querySelectorAll('#gallery [data-code]').length, { polling: 20, timeout: 30000 });
+  for (const cell of await thumbnailsMatch(page, '#gallery')) {
+    assert.ok(cell.same && cell.lit, cell.code);
+  }
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  // A tap on a gallery design draws it.
+  const code = entries[6].code;
+  await chooseAndRestart(page, '#gallery [data-code="' + code + '"]', true);
+  await kit.untilRow(page, 22, 'TDELAY');
+  assert.equal(await page.evaluate(() => window.twl.addressCode()), code);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});

@@ -1,0 +1,237 @@
+// Explore and the gallery: around the current design, a grid of thumbnails of its variations
+// (the list and the order the module gives, the contact sheet's), and the gallery's designs
+// (gallery.json); each thumbnail drawn by the module with the sheet's thumbnail rule, the
+// screen after the drawing at 4:3 in the palette in force, one after another between display
+// frames so the page stays responsive while large designs draw. A tap on one makes it the
+// current design: the page's address becomes "#d=CODE&p=N" and TWL starts again with it, as a
+// shared address starts it, drawing it as G draws a file's design. Explore stays open across
+// that start (the tab's sessionStorage), around the new design. `program` is the running
+// program (twl_glue.js), `sharing` the address's design and palette, `message` the page's
+// message line.
+function twlExplore(program, sharing, message) {
+  'use strict';
+
+  const GRID = 24;           // the grid's thumbnails
+  const WIDTH = 160;         // a thumbnail's pixels, at 4:3
+  const HEIGHT = 120;
+  const FRAME_BUDGET = 12;   // milliseconds of drawing between two display frames
+  const OPEN_KEY = 'twl-explore-open';
+
+  const state = {
+    queue: [],         // { code, canvas, grid } still to draw, in order
+    pumping: false,
+    grid: null,        // the grid shown: { around, codes, opened, drawn, milliseconds, done }
+    gallery: null,     // the promise of the gallery's entries
+  };
+  const element = (id) => document.getElementById(id);
+
+  function takeText(pointer) {
+    const text = UTF8ToString(pointer);
+    Module._free(pointer);
+    return text;
+  }
+
+  // `call` given `text` as a C string of the module's heap.
+  function withText(text, call) {
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    stringToUTF8(text, pointer, size);
+    try {
+      return call(pointer);
+    } finally {
+      Module._free(pointer);
+    }
+  }
+
+  function palette() {
+    if (program.frontEnd) return Module._twl_palette_number(program.frontEnd);
+    const named = Number(sharing.addressPalette());
+    return [1, 2, 3].includes(named) ? named : 1;
+  }
+
+  // The current design's code: the one Share gives, else the one the address starts with.
+  function currentCode() {
+    const drawn = program.frontEnd ? UTF8ToString(Module._twl_design_code(program.frontEnd)) : '';
+    return drawn !== '' ? drawn : sharing.addressCode();
+  }
+
+  // "" when TWL draws `code` as it stands, else why not.
+  function problemOf(code) {
+    return withText(code, (text) => takeText(Module._twl_code_problem(text)));
+  }
+
+  // The codes of the variations of `code`, in the grid's order ([] for no design TWL draws).
+  function variations(code, count) {
+    const text = withText(code, (pointer) => takeText(Module._twl_explore_codes(pointer, count)));
+    return text === '' ? [] : text.replace(/\n$/, '').split('\n');
+  }
+
+  // The thumbnail of `code` as RGBA bytes (width x height x 4), or null when it does not draw.
+  function thumbnail(code, width = WIDTH, height = HEIGHT, paletteNumber = palette()) {
+    const size = width * height * 4;
+    const pixels = Module._malloc(size);
+    try {
+      const drawn = withText(code, (text) =>
+        Module._twl_explore_thumbnail(text, paletteNumber, width, height, pixels));
+      return drawn ? new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + size)) : null;
+    } finally {
+      Module._free(pixels);
+    }
+  }
+
+  // Draws the queue's thumbnails, as many as fit in a frame's budget (at least one), then lets
+  // the page have the frame.
+  function pump() {
+    const start = performance.now();
+    do {
+      const next = state.queue.shift();
+      if (!next) break;
+      drawThumbnail(next);
+    } while (performance.now() - start < FRAME_BUDGET);
+    if (state.queue.length > 0) requestAnimationFrame(pump);
+    else state.pumping = false;
+  }
+  function schedule(item) {
+    state.queue.push(item);
+    if (state.pumping) return;
+    state.pumping = true;
+    requestAnimationFrame(pump);
+  }
+
+  function drawThumbnail(item) {
+    const rgba = thumbnail(item.code, WIDTH, HEIGHT, item.palette);
+    const cell = item.canvas.parentElement;
+    if (rgba === null) {
+      cell.classList.add('undrawn');
+    } else {
+      item.canvas.getContext('2d').putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
+      cell.classList.add('drawn');
+    }
+    if (item.grid) {
+      item.grid.drawn += 1;
+      if (item.grid.drawn === item.grid.codes.length) {
+        item.grid.milliseconds = performance.now() - item.grid.opened;
+        item.grid.done.resolve(item.grid);
+      }
+    }
+  }
+
+  // A thumbnail's cell: a button holding its canvas and its label, `data-code` its design.
+  function cellOf(code, label, grid) {
+    const cell = document.createElement('button');
+    cell.type = 'button';
+    cell.className = 'thumbnail';
+    cell.dataset.code = code;
+    cell.title = 'Draw ' + code + ' in TWL';
+    const canvas = document.createElement('canvas');
+    canvas.width = WIDTH;
+    canvas.height = HEIGHT;
+    const name = document.createElement('span');
+    name.textContent = label;
+    cell.append(canvas, name);
+    cell.addEventListener('click', () => choose(code));
+    schedule({ code: code, canvas: canvas, grid: grid, palette: palette() });
+    return cell;
+  }
+
+  // Makes `code` the current design: TWL starts again with it from the page's address.
+  function choose(code) {
+    const address = location.href.replace(/#.*$/, '') + '#d=' + code + '&p=' + palette();
+    if (element('explore-box') && !element('explore-box').hidden) {
+      sessionStorage.setItem(OPEN_KEY, '1');
+    }
+    history.pushState(null, '', address);
+    location.reload();
+  }
+
+  // Opens Explore around `code` (the current design when none is given): the grid of its
+  // variations, drawn as they come; their codes in the grid's order ([] and a message when there
+  // is no design to explore around).
+  function explore(code) {
+    const around = code === undefined || code === null ? currentCode() : String(code);
+    const box = element('explore-box');
+    const grid = element('explore-grid');
+    if (box) box.hidden = false;
+    if (around === null || around === '' || problemOf(around) !== '') {
+      if (grid) grid.replaceChildren();
+      message(around ? 'TWL cannot explore around ' + around + ': ' + problemOf(around) + '.'
+        : 'No design yet to explore around: draw one first, or pick one from the gallery.',
+        'error');
+      state.grid = null;
+      return [];
+    }
+    const shown = {
+      around: around, codes: variations(around, GRID), opened: performance.now(), drawn: 0,
+      milliseconds: null, done: twlSettlers(),
+    };
+    // The thumbnails of an earlier grid still waiting are no longer wanted.
+    state.queue = state.queue.filter((item) => !item.grid);
+    state.grid = shown;
+    if (grid) {
+      grid.replaceChildren(...shown.codes.map((variation) => cellOf(variation, variation, shown)));
+      const about = element('explore-about');
+      if (about) about.textContent = 'Variations of ' + around + ': tap one to draw it.';
+    }
+    if (!grid || shown.codes.length === 0) shown.done.resolve(shown);
+    return shown.codes.slice();
+  }
+
+  // The last grid once every thumbnail of it is drawn: { around, codes, milliseconds } (the
+  // time from opening it to its last thumbnail on the page).
+  function explored() {
+    if (state.grid === null) return Promise.resolve(null);
+    return state.grid.done.promise.then((grid) => ({
+      around: grid.around, codes: grid.codes.slice(), milliseconds: grid.milliseconds,
+    }));
+  }
+
+  // The gallery's entries ({ code, name }), from gallery.json, shown in its box once.
+  function gallery() {
+    if (state.gallery === null) {
+      state.gallery = fetch('gallery.json').then((response) => {
+        if (!response.ok) throw new Error('gallery.json: ' + response.status);
+        return response.json();
+      }).then((data) => {
+        const list = element('gallery');
+        if (list) {
+          list.replaceChildren(...data.designs.map((entry) =>
+            cellOf(entry.code, entry.name, null)));
+        }
+        return data.designs.map((entry) => ({ code: entry.code, name: entry.name }));
+      });
+      state.gallery.catch(() => message('The gallery could not be loaded.', 'error'));
+    }
+    return state.gallery;
+  }
+
+  // The page's buttons, and Explore opened again around the design a tap has just started.
+  function start() {
+    const button = element('explore');
+    if (button) button.addEventListener('click', () => explore());
+    const close = element('explore-close');
+    if (close) {
+      close.addEventListener('click', () => {
+        element('explore-box').hidden = true;
+        sessionStorage.removeItem(OPEN_KEY);
+      });
+    }
+    const galleryBox = element('gallery-box');
+    if (galleryBox) {
+      galleryBox.addEventListener('toggle', () => { if (galleryBox.open) gallery(); });
+    }
+    if (sessionStorage.getItem(OPEN_KEY) === '1') {
+      sessionStorage.removeItem(OPEN_KEY);
+      explore();
+    }
+  }
+
+  return {
+    start: start,
+    explore: explore,
+    explored: explored,
+    thumbnail: thumbnail,
+    codeProblem: problemOf,
+    choose: choose,
+    gallery: gallery,
+  };
+}
