@@ -27,8 +27,8 @@ void SetDesign(Program& p, const WindingDesign& design) {
 
 // The drawing screen of the current design, start to end.
 void DrawOnce(Program& p, const WindingDesign& design) {
-  benchmark::DoNotOptimize(design.mode() == WindingMode::kTriangle ? DrawTriangleDesign(p)
-                                                                   : DrawOneLineDesign(p));
+  benchmark::DoNotOptimize(*design.mode() == WindingMode::kTriangle ? DrawTriangleDesign(p)
+                                                                    : DrawOneLineDesign(p));
 }
 
 // A microsecond of the headless machine's time between two drawings, as a user would take: a
@@ -108,6 +108,8 @@ void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign desig
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Demo1_long_chords, DemoWinding(1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Demo3_short_chords, DemoWinding(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Triangle_10_50_short_chords, ShortTriangle())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);

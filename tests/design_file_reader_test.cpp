@@ -186,10 +186,10 @@ TEST(DesignFileReaderTest, AFileIsReadOnlyAsFarAsItsNumbersGo) {
 
 TEST(DesignFileReaderTest, BytesInMemoryReadAsTheFileDoes) {
   DesignNumbers record{};
-  ReadDesignNumbers(Numbers(1, 22, " , ") + "\x1a", record);
+  ASSERT_TRUE(ReadDesignNumbers(Numbers(1, 22, " , ") + "\x1a", record));
   EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
-  EXPECT_EQ(FailureCode([&] { ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
-  EXPECT_EQ(FailureCode([&] { ReadDesignNumbers("1E+40", record); }), 6);
+  EXPECT_EQ(FailureCode([&] { return ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
+  EXPECT_EQ(FailureCode([&] { return ReadDesignNumbers("1E+40", record); }), 6);
 }
 
 TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {

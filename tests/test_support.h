@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/failure.h"
@@ -99,11 +100,30 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-// The code of the failure `operation` ends with, or 0 when it ends normally.
+// Whether `result` is a stop, and which; anything but a Status or an Outcome is done.
+inline Status StatusOf(const Status& result) {
+  return result;
+}
+template <typename T>
+Status StatusOf(const Outcome<T>& result) {
+  return result.status();
+}
+template <typename T>
+Status StatusOf(const T& /*result*/) {
+  return {};
+}
+
+// The code of the failure `operation` ends with (given back, or still thrown by code that
+// unwinds), or 0 when it ends normally.
 template <typename Operation>
 int FailureCode(Operation&& operation) {
   try {
-    operation();
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+    } else {
+      const Status status = StatusOf(operation());
+      if (!status && !status.stop().is_end()) return ErrorNumber(status.stop().code());
+    }
   } catch (const Failure& failure) {
     return failure.code;
   }

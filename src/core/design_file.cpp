@@ -28,7 +28,7 @@ class FileReader {
 void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record) {
   machine.OpenForOutput(name);
   for (int entry = 1; entry <= kRecordEntries; ++entry) {
-    machine.WriteFileText(DesignFileLine(At(record, entry)));
+    machine.WriteFileText(DesignFileLine(record[static_cast<std::size_t>(entry)]));
   }
   machine.CloseFile();
 }
@@ -36,7 +36,7 @@ void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumber
 void WriteDesignFile(Program& program, std::string_view name) {
   // Before the first drawing the record holds no design at all (22 zeros, a type no drawing
   // knows); the save then writes the current design's numbers, the ones the data table shows.
-  const bool drawn = IsDesignType(At(program.DesignRecord, kTypeSlot));
+  const bool drawn = IsDesignType(program.DesignRecord[kTypeSlot]);
   WriteDesignFile(program.machine, name, drawn ? program.DesignRecord : RecordOf(program));
 }
 
@@ -44,7 +44,7 @@ void TakeOverDesignFile(Program& program, std::string_view name) {
   DesignNumbers record{};
   ReadDesignFile(program.machine, name, record);
   // Checked whole first: a failure leaves the current design as it was.
-  const DesignState loaded = DesignOfFile(record);
+  const DesignState loaded = OrThrow(DesignOfFile(record));
   program.DesignRecord = record;
   static_cast<DesignState&>(program) = loaded;
 }
@@ -53,12 +53,12 @@ void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& reco
   machine.OpenForInput(name);
   FileReader in(machine);
   // A failure leaves the file open, as a failing read always has; the error handler closes it.
-  ReadRecordNumbers(in, record);
+  OrThrow(ReadRecordNumbers(in, record));
   machine.CloseFile();
 }
 
 void LoadDesign(Program& program) {
-  LoadRecord(program.DesignRecord, program);
+  OrThrow(LoadRecord(program.DesignRecord, program));
 }
 
 }  // namespace twl

@@ -1,12 +1,13 @@
 // Putting a palette into force.
 #include "core/palettes.h"
 
+#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {
 
 void ApplyPalette(Program& program, int number) {
-  program.PaletteTable = At(kPalettes, number - 1);
+  program.PaletteTable = OrThrow(At(kPalettes, number - 1));
   for (int attribute = 0; attribute < 16; ++attribute) {
     program.machine.SetPaletteEntry(attribute,
                                     program.PaletteTable[static_cast<std::size_t>(attribute)]);

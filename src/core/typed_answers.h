@@ -13,11 +13,11 @@
 namespace twl {
 
 inline std::int16_t InputWholeNumber(Machine& m, std::string_view prompt) {
-  return ToInt16(ParseTypedNumber(m.InputLine(prompt)));
+  return OrThrow(ToInt16(OrThrow(ParseTypedNumber(m.InputLine(prompt)))));
 }
 
 inline float InputReal(Machine& m, std::string_view prompt) {
-  return ToSingle(ParseTypedNumber(m.InputLine(prompt)));
+  return OrThrow(ToSingle(OrThrow(ParseTypedNumber(m.InputLine(prompt)))));
 }
 
 inline std::string InputAnswer(Machine& m, std::string_view prompt) {
@@ -27,7 +27,7 @@ inline std::string InputAnswer(Machine& m, std::string_view prompt) {
 // The answer to an error line: read as a number and dropped (the user is expected to press
 // Enter).
 inline void InputAndDropNumber(Machine& m, std::string_view prompt) {
-  static_cast<void>(ParseTypedNumber(m.InputLine(prompt)));
+  OrThrow(ParseTypedNumber(m.InputLine(prompt)).status());
 }
 
 }  // namespace twl

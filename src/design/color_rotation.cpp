@@ -23,13 +23,14 @@ void SpinUntilQuit(Program& program) {
     for (int shift = 0; shift < count; ++shift) {
       for (int position = 1; position <= count; ++position) {
         const int target = RotationTarget(shift, position, count);
-        m.SetPaletteEntry(At(program.ColorList, target), At(program.RotationColors, position));
+        m.SetPaletteEntry(OrThrow(At(program.ColorList, target)),
+                          OrThrow(At(program.RotationColors, position)));
         const Key key = m.PollKey();
         if (key == "Q") return;
         if (key == ",") {
-          rotation_delay_units = CheckedAdd(rotation_delay_units, program.PDSI);
+          rotation_delay_units = OrThrow(CheckedAdd(rotation_delay_units, program.PDSI));
         } else if (key == ".") {
-          rotation_delay_units = CheckedSub(rotation_delay_units, program.PDSI);
+          rotation_delay_units = OrThrow(CheckedSub(rotation_delay_units, program.PDSI));
           if (rotation_delay_units < kShortestPauseUnits)
             rotation_delay_units = kShortestPauseUnits;
         }
@@ -61,8 +62,8 @@ Next RotateColors(Program& program) {
   if (program.ColorCount >= 1) {
     // The colours the active palette gives the design's attributes, taken before any write.
     for (int position = 1; position <= program.ColorCount; ++position) {
-      At(program.RotationColors, position) =
-          At(program.PaletteTable, At(program.ColorList, position));
+      OrThrow(Store(program.RotationColors, position,
+                    OrThrow(At(program.PaletteTable, OrThrow(At(program.ColorList, position))))));
     }
     program.machine.ShowActivity(program.DataFileName, "spinning");
     SpinUntilQuit(program);

@@ -46,9 +46,9 @@ void EnterCodes(Program& program) {
       m.Beep();
       continue;
     }
-    At(program.ColorList, program.ColorCount) = code;
+    OrThrow(Store(program.ColorList, program.ColorCount, code));
     if (code > 15) return;
-    program.ColorCount = CheckedAdd(program.ColorCount, 1);
+    program.ColorCount = OrThrow(CheckedAdd(program.ColorCount, 1));
   }
 }
 
@@ -59,7 +59,7 @@ void ShowSelection(Program& program, const ColorMode& mode) {
   PrintLineAt(m, 16, 17, "1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6");
   // The code that ended the entry stops the row, so exactly the accepted codes are shown.
   for (int position = 1; position <= 16; ++position) {
-    const int code = At(program.ColorList, position);
+    const int code = OrThrow(At(program.ColorList, position));
     if (code > 15) break;
     ShowColorBlock(m, 17, 13 + 3 * position, code);
   }
@@ -77,7 +77,7 @@ Next SelectColors(Program& program, const ColorMode& mode) {
       const std::string answer = InputAnswer(m, "  IS COLOR CODE SELECTION CORRECT (Y/N - RET) ");
       if (answer.size() > 1) m.Beep();
       if (answer == "Y") {
-        program.ColorCount = CheckedSub(program.ColorCount, 1);
+        program.ColorCount = OrThrow(CheckedSub(program.ColorCount, 1));
         return {mode.draw};
       }
       if (answer == "N") break;  // all codes again from entry 1; the numbers stay

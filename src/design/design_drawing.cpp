@@ -15,10 +15,10 @@ Next DrawDesignPasses(Program& program, WindingMode mode) {
   m.ShowActivity(program.DataFileName, "drawing");
   m.ClearScreen();
   // The pass count fails (11, 6) here, on the cleared screen, before any chord.
-  ChordWalk walk(WindingOf(program, mode));
+  ChordWalk walk = OrThrow(ChordWalk::Of(WindingOf(program, mode)));
   const int pass_count = walk.PassCount();
   for (int pass = 1; pass <= pass_count; ++pass) {
-    walk.WalkPass([&](const Chord& chord) { DrawChord(m, program.PinTable, chord); });
+    OrThrow(walk.WalkPass([&](const Chord& chord) { DrawChord(m, program.PinTable, chord); }));
     m.SetCursor(3, 5);
     m.PrintText("DRAWLP");
     m.PrintNumber(pass);

@@ -7,6 +7,7 @@
 #include "model/demo_table.h"
 #include "model/design_file_text.h"
 #include "model/design_record.h"
+#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl::exporter {
@@ -48,7 +49,7 @@ std::optional<int> FindDemonstration(std::string_view name) {
 }
 
 LoadedDesign LoadDemonstration(int number) {
-  const DemoDesign& demo = At(kDemoTable, number - 1);
+  const DemoDesign demo = OrThrow(At(kDemoTable, number - 1));
   DesignState design;
   TakeDemonstration(demo, design);
   return Loaded(std::string(demo.file_name), design, WindingMode::kTriangle);
@@ -57,14 +58,14 @@ LoadedDesign LoadDemonstration(int number) {
 std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
                                             std::string& error) {
   DesignNumbers record{};
-  ReadDesignNumbers(bytes, record);
+  OrThrow(ReadDesignNumbers(bytes, record));
   return LoadDesignRecord(name, record, error);
 }
 
 std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record,
                                              std::string& error) {
   DesignState design;
-  LoadRecord(record, design);
+  OrThrow(LoadRecord(record, design));
   const std::optional<WindingMode> mode = WindingModeOf(design.DesignType);
   if (!mode) {
     error = "design type " + std::to_string(design.DesignType) +

@@ -5,6 +5,7 @@
 
 #include "model/design_code.h"
 #include "model/design_record.h"
+#include "platform/failure.h"
 
 namespace twl::exporter {
 
@@ -26,7 +27,7 @@ std::string DesignCodeOf(const WindingDesign& design) {
 }
 
 std::string DescribeDesign(const WindingDesign& design) {
-  const WindingMode mode = design.mode();
+  const WindingMode mode = OrThrow(design.mode());
   std::string text = mode == WindingMode::kTriangle  ? "triangles"
                      : mode == WindingMode::kOneLine ? "one line"
                                                      : "two lines";

@@ -16,13 +16,14 @@ std::vector<PaletteWrite> RotationCycle(const WindingDesign& design, const Color
   // The colours the palette gives the design's attributes, captured before any write.
   std::array<int, 17> captured{};
   for (int position = 1; position <= count; ++position) {
-    At(captured, position) = At(palette, At(design.ColorList, position));
+    OrThrow(
+        Store(captured, position, OrThrow(At(palette, OrThrow(At(design.ColorList, position))))));
   }
   for (int shift = 0; shift < count; ++shift) {
     for (int position = 1; position <= count; ++position) {
-      const int attribute = At(design.ColorList, RotationTarget(shift, position, count));
+      const int attribute = OrThrow(At(design.ColorList, RotationTarget(shift, position, count)));
       if (attribute < 0 || attribute > 15) throw Failure{5};
-      writes.push_back({attribute, At(captured, position)});
+      writes.push_back({attribute, OrThrow(At(captured, position))});
     }
   }
   return writes;

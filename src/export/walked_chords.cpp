@@ -16,8 +16,8 @@ int ChordsPerPosition(WindingMode mode) {
 }
 
 std::vector<WalkedChord> WalkAllChords(const WindingDesign& design) {
-  ChordWalk walk(design);
-  const int per_position = ChordsPerPosition(design.mode());
+  ChordWalk walk = OrThrow(ChordWalk::Of(design));
+  const int per_position = ChordsPerPosition(OrThrow(design.mode()));
   std::vector<WalkedChord> chords;
   if (walk.PassCount() > 0 && design.ColorCount > 0) {
     chords.reserve(static_cast<std::size_t>(walk.PassCount()) *
@@ -26,10 +26,10 @@ std::vector<WalkedChord> WalkAllChords(const WindingDesign& design) {
   }
   for (int pass = 1; pass <= walk.PassCount(); ++pass) {
     int in_pass = 0;
-    walk.WalkPass([&](const Chord& chord) {
+    OrThrow(walk.WalkPass([&](const Chord& chord) {
       chords.push_back({chord, pass, in_pass / per_position + 1});
       ++in_pass;
-    });
+    }));
   }
   return chords;
 }

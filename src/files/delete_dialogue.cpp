@@ -44,7 +44,7 @@ Next DeleteDialogue(Program& program) {
   const std::string target = entry.name + ".T^W";
   ReadDesignFile(m, target, program.PreviewRecord);
   DesignState preview;
-  LoadShownValues(program.PreviewRecord, preview);
+  OrThrow(LoadShownValues(program.PreviewRecord, preview));
 
   for (;;) {
     ShowPreview(m, target, preview);

@@ -33,7 +33,7 @@ Next ShowDemoMenu(Program& program) {
 }
 
 Next RunDemoDesign(Program& program, int number) {
-  const DemoDesign& demo = At(kDemoTable, number - 1);
+  const DemoDesign demo = OrThrow(At(kDemoTable, number - 1));
   program.DataFileName = std::string(demo.file_name);
   TakeDemonstration(demo, program);
   return {DrawTriangleDesign};

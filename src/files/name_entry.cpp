@@ -49,7 +49,7 @@ NameEntry EnterFileName(Program& program, DiskDialogue dialogue) {
   Machine& m = program.machine;
   const EntryBox box = EntryBoxOf(dialogue);
   const int palette_index = program.PaletteNumber - 1;
-  if (palette_index < 0 || palette_index > 2) throw Failure{9};
+  if (palette_index < 0 || palette_index > 2) Throw(Fail(ErrorCode::kSubscript));
   m.SetTextColor(box.attributes[palette_index], 0);
   m.SetCursor(box.row, box.column);
   m.PrintText(std::string(kBoxCells, kFullBlock));
