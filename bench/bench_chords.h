@@ -26,7 +26,7 @@ struct Designer {
   HeadlessFrontEnd front_end{HeadlessOptions{}};
   Machine machine{front_end};
   Program program{machine};
-  Designer() { SetUpDesigner(program); }
+  Designer() { static_cast<void>(SetUpDesigner(program)); }
 };
 
 // Demonstration `n` (1..4) as its walk reads it.

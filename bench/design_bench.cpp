@@ -35,7 +35,7 @@ void DrawOnce(Program& p, const WindingDesign& design) {
 // drawing never moves the clock, and the headless display ends a run that asks for keys millions
 // of times without its clock moving (a drawing of 32767 passes asks 32767 times).
 void Rest(Designer& designer) {
-  designer.front_end.Sleep(1e-6);
+  static_cast<void>(designer.front_end.Sleep(1e-6));
 }
 
 void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
@@ -83,7 +83,7 @@ void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign desig
   {
     Machine machine(*display.window);
     Program program(machine);
-    machine.SetDisplayMode(DisplayMode::kGraphics);
+    static_cast<void>(machine.SetDisplayMode(DisplayMode::kGraphics));
     program.PinTable = ComputePinTable();
     SetDesign(program, design);
     for (auto _ : state) {

@@ -36,7 +36,7 @@ inline Screen::Pixels ReplayDrawing(const WindingDesign& design, int passes) {
         walk.WalkPass([&](const Chord& c) { DrawChord(m, replay.program().PinTable, c); }));
   }
   if (count > 0) {
-    m.SetCursor(3, 5);
+    EXPECT_TRUE(m.SetCursor(3, 5));
     m.PrintText("DRAWLP");
     m.PrintNumber(count);
   }

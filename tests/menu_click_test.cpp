@@ -25,7 +25,7 @@ TEST(MenuClickTest, AClickOnAMenuLineTypesItsLetter) {
       {25, 60, "(Q) = Quit"},
   };
   for (const auto& line : lines) {
-    screen.SetCursor(line.row, line.column);
+    EXPECT_TRUE(screen.SetCursor(line.row, line.column));
     screen.Print(line.text);
   }
   const struct {

@@ -113,6 +113,13 @@ Status StatusOf(const T& /*result*/) {
   return {};
 }
 
+// Whether `result` (a Status or an Outcome) is the program's end.
+template <typename Result>
+bool EndsProgram(const Result& result) {
+  const Status status = StatusOf(result);
+  return !status && status.stop().is_end();
+}
+
 // The code of the failure `operation` ends with (given back, or still thrown by code that
 // unwinds), or 0 when it ends normally.
 template <typename Operation>

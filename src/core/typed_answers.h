@@ -12,22 +12,34 @@
 
 namespace twl {
 
-inline std::int16_t InputWholeNumber(Machine& m, std::string_view prompt) {
-  return OrThrow(ToInt16(OrThrow(ParseTypedNumber(m.InputLine(prompt)))));
+inline Outcome<std::int16_t> InputWholeNumber(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt);
+  if (!line) return line.stop();
+  const Outcome<Real> number = ParseTypedNumber(*line);
+  if (!number) return number.stop();
+  return ToInt16(*number);
 }
 
-inline float InputReal(Machine& m, std::string_view prompt) {
-  return OrThrow(ToSingle(OrThrow(ParseTypedNumber(m.InputLine(prompt)))));
+inline Outcome<float> InputReal(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt);
+  if (!line) return line.stop();
+  const Outcome<Real> number = ParseTypedNumber(*line);
+  if (!number) return number.stop();
+  return ToSingle(*number);
 }
 
-inline std::string InputAnswer(Machine& m, std::string_view prompt) {
-  return ParseTypedText(m.InputLine(prompt));
+inline Outcome<std::string> InputAnswer(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt);
+  if (!line) return line.stop();
+  return ParseTypedText(*line);
 }
 
 // The answer to an error line: read as a number and dropped (the user is expected to press
 // Enter).
-inline void InputAndDropNumber(Machine& m, std::string_view prompt) {
-  OrThrow(ParseTypedNumber(m.InputLine(prompt)).status());
+inline Status InputAndDropNumber(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt);
+  if (!line) return line.stop();
+  return ParseTypedNumber(*line).status();
 }
 
 }  // namespace twl

@@ -10,7 +10,7 @@
 namespace twl {
 
 // The designer's program entry.
-void StartUp(Machine& machine);
+Status StartUp(Machine& machine);
 
 // What a program entry may give the designer besides the machine (the web page gives both).
 struct StartOptions {
@@ -21,6 +21,6 @@ struct StartOptions {
   // read the current design from it while the designer runs.
   std::function<void(const Program&)> started;
 };
-void StartUp(Machine& machine, const StartOptions& options);
+Status StartUp(Machine& machine, const StartOptions& options);
 
 }  // namespace twl

@@ -74,7 +74,7 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& e
   return MakeSdlFrontEnd(name == "doclst" ? "DOCLST" : "TWL", error);
 }
 
-int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
+int RunOnMachine(const std::string& name, MachineProgram program) {
   // A printer pipe whose reader has gone, or a file past its size limit, is a failure the
   // program reports, never a signal that kills it.
   std::signal(SIGPIPE, SIG_IGN);
@@ -100,7 +100,7 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
   return status;
 }
 
-int RunProgram(const std::string& name, int argc, char** argv, void (*program)(Machine&)) {
+int RunProgram(const std::string& name, int argc, char** argv, MachineProgram program) {
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 0));
   if (const std::optional<int> status = HandleCommandLine(name, args, std::cout, std::cerr)) {
     return *status;

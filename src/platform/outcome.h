@@ -15,10 +15,11 @@ enum class ErrorCode : std::int16_t {
   kNotPossible = 5,
   kOverflow = 6,
   kSubscript = 9,
+  kOutOfMemory = 7,  // a child program that cannot be started for want of memory
   kDivisionByZero = 11,
-  kPrinterTimeOut = 24,
-  kPrinterOutOfPaper = 27,
-  kPrinterFault = 57,
+  kDeviceTimeOut = 24,  // the printer did not answer in time
+  kOutOfPaper = 27,
+  kDeviceFault = 57,  // the printer, or a file, failed part way
   kFileNotFound = 53,
   kNotADesignFile = 54,  // a file that reads as numbers but holds no design
   kAlreadyOpen = 55,
@@ -92,6 +93,8 @@ class [[nodiscard]] Outcome {
   const T& operator*() const { return value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
+  // The value, or `fallback` when there is none.
+  T value_or(T fallback) const { return ok() ? value() : fallback; }
   // Why there is none; only when not ok.
   Stop stop() const { return std::get<1>(state_); }
   // Done or stopped, without the value.

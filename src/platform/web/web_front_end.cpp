@@ -106,7 +106,7 @@ std::optional<Key> WebFrontEnd::TakeKey() {
   return CharKey(code);
 }
 
-std::optional<Key> WebFrontEnd::PollKey() {
+Outcome<std::optional<Key>> WebFrontEnd::PollKey() {
   YieldWhenDue();
   for (;;) {
     std::optional<Key> key = TakeKey();
@@ -114,7 +114,7 @@ std::optional<Key> WebFrontEnd::PollKey() {
   }
 }
 
-Key WebFrontEnd::WaitKey() {
+Outcome<Key> WebFrontEnd::WaitKey() {
   for (;;) {
     if (std::optional<Key> key = TakeKey()) {
       if (!key->empty()) return *key;
@@ -130,7 +130,7 @@ double WebFrontEnd::NowSeconds() {
   return (twl_page_now_ms() - start_ms_) / 1000.0;
 }
 
-void WebFrontEnd::Sleep(double seconds) {
+Status WebFrontEnd::Sleep(double seconds) {
   if (FrameOutdated()) Show();
   const double deadline = twl_page_now_ms() + std::max(0.0, seconds) * 1000.0;
   // Keys typed meanwhile stay queued in the page; the timer may wake a little early.
@@ -140,13 +140,14 @@ void WebFrontEnd::Sleep(double seconds) {
     twl_page_wait(static_cast<int>(std::ceil(left)), 0);
   }
   last_yield_ms_ = twl_page_now_ms();
+  return {};
 }
 
 void WebFrontEnd::Beep() {
   twl_page_beep();
 }
 
-void WebFrontEnd::AddProgram(const std::string& name, void (*program)(Machine&)) {
+void WebFrontEnd::AddProgram(const std::string& name, MachineProgram program) {
   programs_.push_back({DosUpper(name), program});
 }
 
