@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "test_support.h"

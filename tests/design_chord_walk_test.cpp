@@ -204,8 +204,9 @@ TEST(ChordWalkTest, AWindingsTypeIsItsMode) {
   }
   WindingDesign unknown = Design(WindingMode::kOneLine, 157, 0, 1, 0, {6});
   unknown.DesignType = 1040;
-  EXPECT_EQ(FailureCode([&] { return unknown.mode(); }), kNotADesignFile);
-  EXPECT_EQ(FailureCode([&] { return ChordWalk::Of(unknown); }), kNotADesignFile);
+  EXPECT_EQ(FailureCode([&] { return unknown.mode(); }), ErrorNumber(ErrorCode::kNotADesignFile));
+  EXPECT_EQ(FailureCode([&] { return ChordWalk::Of(unknown); }),
+            ErrorNumber(ErrorCode::kNotADesignFile));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "disk_fixtures.h"
-#include "platform/failure.h"
 #include "platform/front_end.h"
 #include "platform/machine.h"
 #include "test_support.h"

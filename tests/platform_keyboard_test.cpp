@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"

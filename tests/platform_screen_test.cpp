@@ -2,7 +2,6 @@
 // and the printed number field.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"

@@ -17,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/failure.h"
 #include "test_support.h"
 
 namespace twl::testkit {

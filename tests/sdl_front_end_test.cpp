@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/ega_colors.h"
-#include "platform/failure.h"
 #include "platform/screen.h"
 #include "platform/sdl/frame_colors.h"
 #include "platform/sdl/presenter.h"

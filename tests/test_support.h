@@ -6,10 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 
@@ -120,20 +118,12 @@ bool EndsProgram(const Result& result) {
   return !status && status.stop().is_end();
 }
 
-// The code of the failure `operation` ends with (given back, or still thrown by code that
-// unwinds), or 0 when it ends normally.
+// The code of the failure `operation` gives back, or 0 when it ends normally (or ends the
+// program).
 template <typename Operation>
 int FailureCode(Operation&& operation) {
-  try {
-    if constexpr (std::is_void_v<decltype(operation())>) {
-      operation();
-    } else {
-      const Status status = StatusOf(operation());
-      if (!status && !status.stop().is_end()) return ErrorNumber(status.stop().code());
-    }
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
+  const Status status = StatusOf(operation());
+  if (!status && !status.stop().is_end()) return ErrorNumber(status.stop().code());
   return 0;
 }
 

@@ -41,7 +41,7 @@ ALLOWED = {
 # The platform headers a folder may reach at all, directly or through another header, where
 # it may not see the whole platform: the model only the number rules; the export besides them
 # the emulated screen, the EGA colours and where a write goes, never the machine.
-NUMBER_RULES = {"platform/numbers.h", "platform/failure.h", "platform/outcome.h"}
+NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h"}
 PLATFORM_REACH = {
     "model": NUMBER_RULES,
     "export": NUMBER_RULES

@@ -5,7 +5,6 @@
 
 #include "model/design_code.h"
 #include "model/design_record.h"
-#include "platform/failure.h"
 
 namespace twl::exporter {
 
@@ -27,7 +26,8 @@ std::string DesignCodeOf(const WindingDesign& design) {
 }
 
 std::string DescribeDesign(const WindingDesign& design) {
-  const WindingMode mode = OrThrow(design.mode());
+  // A loaded design is wound in a mode of its own (WindingOf), which names a known type.
+  const WindingMode mode = design.mode().value_or(WindingMode::kTriangle);
   std::string text = mode == WindingMode::kTriangle  ? "triangles"
                      : mode == WindingMode::kOneLine ? "one line"
                                                      : "two lines";

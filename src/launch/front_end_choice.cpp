@@ -11,7 +11,6 @@
 
 #include "launch/command_line.h"
 #include "launch/printer_timeout.h"
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/snapshot_name.h"
 #include "platform/message_text.h"

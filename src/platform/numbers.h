@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/failure.h"  // the thrown forms, while callers still unwind with them
 #include "platform/outcome.h"
 
 namespace twl {
