@@ -80,15 +80,16 @@ class [[nodiscard]] Status {
 template <typename T>
 class [[nodiscard]] Outcome {
  public:
-  Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}     // NOLINT
-  Outcome(Stop stop) : state_(std::in_place_index<1>, stop) {}               // NOLINT
-  Outcome(Status status) : state_(std::in_place_index<1>, status.stop()) {}  // NOLINT: not ok
+  Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT
+  Outcome(Stop stop) : state_(std::in_place_index<1>, stop) {}            // NOLINT
+  // A status that is not ok: its stop.
+  Outcome(Status status) : state_(std::in_place_index<1>, status.stop()) {}  // NOLINT
 
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
-  // The value; only when ok.
-  T& value() { return std::get<0>(state_); }
-  const T& value() const { return std::get<0>(state_); }
+  // The value; only when ok (asked otherwise, there is none to give).
+  T& value() { return *std::get_if<0>(&state_); }
+  const T& value() const { return *std::get_if<0>(&state_); }
   T& operator*() { return value(); }
   const T& operator*() const { return value(); }
   T* operator->() { return &value(); }
@@ -96,7 +97,7 @@ class [[nodiscard]] Outcome {
   // The value, or `fallback` when there is none.
   T value_or(T fallback) const { return ok() ? value() : fallback; }
   // Why there is none; only when not ok.
-  Stop stop() const { return std::get<1>(state_); }
+  Stop stop() const { return *std::get_if<1>(&state_); }
   // Done or stopped, without the value.
   Status status() const { return ok() ? Status() : Status(stop()); }
 
