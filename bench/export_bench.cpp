@@ -1,7 +1,9 @@
 // The export's A4 300 DPI PNG picture of demonstration 4 (9420 threads of 0.3 mm), as
 // twl-export writes it (threads by its own rasteriser, PNG without row filters), against what it
 // did before, cairo stroking each run of chords of one colour and cairo's own PNG writer, both
-// in turn in every iteration into files of a temporary folder.
+// in turn in every iteration into files of a temporary folder. And the pin template's PDF on A4
+// from 5 m to 40 m across, by the time each printed page takes, which stays the same however
+// many pages there are.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <unistd.h>
@@ -11,11 +13,14 @@
 #include <filesystem>
 #include <string>
 
+#include "export/contact_sheet.h"
 #include "export/design_source.h"
 #include "export/lengths.h"
 #include "export/physical_picture.h"
+#include "export/pin_template.h"
 #include "export/walked_chords.h"
 #include "model/palette_table.h"
+#include "model/variations.h"
 
 namespace twl::bench {
 namespace {
@@ -81,6 +86,64 @@ void PngPictureAgainstCairo(benchmark::State& state) {
 }
 
 BENCHMARK(PngPictureAgainstCairo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A template of the argument's metres across, as a PDF on A4: the time of a printed page.
+void TemplatePerPage(benchmark::State& state) {
+  TemplateOptions options;
+  options.diameter = {static_cast<double>(state.range(0)) * 1000, LengthUnit::kMetre};
+  options.paper = FindPaper("A4");
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("twl-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
+  std::string error;
+  double seconds = 0;
+  for (auto _ : state) {
+    std::vector<std::string> written;
+    const auto start = std::chrono::steady_clock::now();
+    if (!WriteTemplate(options, TemplateFormat::kPdf, (folder / "template.pdf").string(), written,
+                       error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["pages"] = pages.printed_count();
+  state.counters["ms_per_page"] =
+      1000 * seconds / (static_cast<double>(state.iterations()) * pages.printed_count());
+}
+
+BENCHMARK(TemplatePerPage)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// A contact sheet of 48 cells around demonstration 1, as `twl-export sheet --demo 1` makes it:
+// the variations found and checked, each drawn on the screen and shrunk to 160 x 120, the sheet
+// laid out with its codes and written as PNG.
+void SheetOf48Cells(benchmark::State& state) {
+  const DesignState design = LoadDemonstration(1).winding;
+  SheetOptions options;
+  for (std::size_t a = 0; a < 16; ++a) {
+    options.colors[a] = static_cast<std::uint8_t>(kPalettes[0][a]);
+  }
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("twl-bench-sheet-" + std::to_string(getpid()) + ".png");
+  for (auto _ : state) {
+    std::vector<DesignState> designs = {design};
+    for (const Variation& v : DefaultVariations(design, kDefaultVariationCount - 1)) {
+      designs.push_back(v.design);
+    }
+    const std::vector<SheetCell> cells = DrawSheetCells(designs, options);
+    std::string error;
+    if (cells.size() != 48 ||
+        !WriteSheet(cells, options, SheetFormat::kPng, path.string(), error)) {
+      state.SkipWithError("the sheet was not written");
+      break;
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(SheetOf48Cells)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace twl::bench

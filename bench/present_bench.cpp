@@ -12,9 +12,9 @@
 
 #include "bench_chords.h"
 #include "bench_window.h"
+#include "platform/frame_pixels.h"
+#include "platform/frame_scaler.h"
 #include "platform/screen.h"
-#include "platform/sdl/frame_colors.h"
-#include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/renderer_choice.h"
 
@@ -32,7 +32,7 @@ void ConvertFrameOnly(benchmark::State& state) {
   DrawDesign(screen);
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
   for (auto _ : state) {
-    ConvertFrame(screen, frame.data(), kScreenWidth * 4);
+    ScreenPixels(screen, PixelOrder::kArgb, frame.data(), kScreenWidth * 4);
     benchmark::DoNotOptimize(frame.data());
   }
 }
@@ -55,7 +55,7 @@ class BareSdlWindow {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      ConvertFrame(screen, static_cast<std::uint32_t*>(pixels), pitch);
+      ScreenPixels(screen, PixelOrder::kArgb, static_cast<std::uint32_t*>(pixels), pitch);
       SDL_UnlockTexture(texture_);
     }
     SDL_RendererInfo info{};
@@ -136,7 +136,7 @@ void ScaleFrameTo1280x960(benchmark::State& state, ScaleMode mode) {
   Screen screen;
   DrawDesign(screen);
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  ConvertFrame(screen, frame.data(), kScreenWidth * 4);
+  ScreenPixels(screen, PixelOrder::kArgb, frame.data(), kScreenWidth * 4);
   std::vector<std::uint32_t> target(static_cast<std::size_t>(1280) * 960);
   FrameScaler scaler(kScreenWidth, kScreenHeight, 1280, 960, mode);
   for (auto _ : state) {

@@ -1,7 +1,8 @@
 // The web edition's figures, beside the native headless display in the same run: the time to
 // draw demonstration 3 and the 32767-pass design (goal: within 2x of native), the size of what
 // a visitor downloads (goal: under 1 MB compressed) and the time from opening the page to the
-// main menu (goal: under 1 s). A timed tool, not a test: it prints the figures.
+// main menu (goal: under 1 s), first and again through the page's service worker. A timed
+// tool, not a test: it prints the figures.
 // Usage: node bench/web_figures.js <site folder> <native build folder> [repeats]
 'use strict';
 
@@ -84,8 +85,11 @@ async function pageDrawingMs(browser, url, before, lastCode) {
   return { first: median(first), again: median(again) };
 }
 
+// Every file of the site, its folders' too (the icons): the page's service worker fetches them
+// all on a first visit.
 function sizes() {
-  const files = fs.readdirSync(site).filter((name) => fs.statSync(path.join(site, name)).isFile());
+  const files = fs.readdirSync(site, { recursive: true })
+    .filter((name) => fs.statSync(path.join(site, name)).isFile());
   let raw = 0;
   let gzip = 0;
   const each = [];
@@ -104,15 +108,22 @@ async function main() {
   const browser = await kit.launchBrowser();
   try {
     const opens = [];
+    const visitsAgain = [];
+    const toMenu = (page) => page.evaluate(() => window.twl.ready.then(() => performance.now()));
     for (let i = 0; i < repeats; i += 1) {
       const page = await kit.openPage(browser, server.url);
       // From the start of the navigation to the main menu drawn and waiting for its letter.
-      opens.push(await page.evaluate(() => window.twl.ready.then(() => performance.now())));
+      opens.push(await toMenu(page));
+      // The same again once the service worker keeps the site: its requests go through it.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.reload();
+      visitsAgain.push(await toMenu(page));
       await page.done();
     }
     const size = sizes();
     console.log(`site: ${size.raw} bytes, ${size.gzip} bytes gzip -9 (${size.each.join(', ')})`);
-    console.log(`page opened to main menu: median ${median(opens).toFixed(0)} ms of ${repeats}`);
+    console.log(`page opened to main menu: median ${median(opens).toFixed(0)} ms of ${repeats}; ` +
+      `again, through the service worker: ${median(visitsAgain).toFixed(0)} ms`);
 
     const cases = [
       { name: 'demonstration 3', before: 'R', last: '3' },

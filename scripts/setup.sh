@@ -13,7 +13,7 @@ set -euo pipefail
 build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev libgif-dev
                 dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-               xvfb openbox xdotool imagemagick x11-utils python3
+               xvfb openbox xdotool imagemagick x11-utils python3 python3-ezdxf
                cups cups-client printer-driver-cups-pdf poppler-utils
                desktop-file-utils appstream man-db dpkg-dev mmdebstrap
                emscripten chromium nodejs)

@@ -149,10 +149,10 @@ TEST(ExportBudgetTest, ListFilesCarryTheBudget) {
   EXPECT_EQ(rows.substr(0, rows.find('\n')),
             "record,step,pass,position,attribute,colour,from_pin,to_pin,length_cm,thread_change,"
             "jump_from_pin,chords,jumps,colour_name,rim_cm,threads,wraps,wraps_cm,reserve_cm,"
-            "total_cm,spools");
+            "total_cm,spools,tails_cm");
   // Colour 8 cut at its 391 jumps: 392 threads, 1568 wraps of 1 cm, 10% on 40270.573 + 1568.
   EXPECT_NE(rows.find("\ncolour,,,,8,#555555,,,40270.573,,,1176,391,dark grey,0.000,392,1568,"
-                      "1568.000,4183.857,46022.430,5\n"),
+                      "1568.000,4183.857,46022.430,5,0.000\n"),
             std::string::npos)
       << rows.substr(rows.find("\ncolour"));
 }

@@ -160,7 +160,10 @@ TEST(ExportCliTest, BadInputGivesOneErrorLineAndLeavesNothingBehind) {
        "twl-export: D.T^W: the design does not draw: error 9 (subscript out of range: a pin or "
        "colour position outside the tables)\n"},
       {"zero size", nullptr, "picture --demo 1 --diameter 0mm -o out.png", 1,
-       "twl-export: the diameter must be a positive length\n"},
+       "twl-export: --diameter 0mm is out of range: from 1mm to 100m\n"},
+      {"chords all of length 0", nullptr, "list W-628-628-1-1-1 --diameter 1m -o out.csv", 1,
+       "twl-export: W-628-628-1-1-1: every one of its 628 chords runs from a pin to itself "
+       "(length 0): there is nothing to draw or wind\n"},
       {"not a length", nullptr, "picture --demo 1 --diameter 2ft -o out.png", 2,
        "twl-export: diameter \"2ft\" is not a length such as 500mm, 50cm, 1.2m or 20in\nTry "
        "'twl-export --help'.\n"},

@@ -104,12 +104,14 @@ TEST(ExportDesignCodeCliTest, OptionsThatDoNotApplyAreAUsageError) {
 
 TEST(ExportDesignCodeCliTest, ListsAndPinsRefuseACircleOfNoSize) {
   TempDir dir;
-  for (const char* args :
-       {"list --demo 1 --diameter 0 -o a.csv", "list --demo 1 --diameter -5cm -o a.txt",
-        "pins --diameter 0mm -o p.dxf"}) {
+  for (const auto& [args, value] : {std::pair{"list --demo 1 --diameter 0 -o a.csv", "0"},
+                                    {"list --demo 1 --diameter -5cm -o a.txt", "-5cm"},
+                                    {"pins --diameter 0mm -o p.dxf", "0mm"}}) {
     const ExportRun run = RunExportProgram(dir, args);
     EXPECT_EQ(run.status, 1) << args;
-    EXPECT_EQ(run.stderr_text, "twl-export: the diameter must be a positive length\n") << args;
+    EXPECT_EQ(run.stderr_text, "twl-export: --diameter " + std::string(value) +
+                                   " is out of range: from 1mm to 100m\n")
+        << args;
   }
   EXPECT_EQ(testkit::FilesIn(dir), std::vector<std::string>{});
 }

@@ -98,8 +98,21 @@ TEST(ExportMetadataTest, WordsAreEscapedForTheFormat) {
   EXPECT_EQ(svg,
             "<?xml?>\n<svg a=\"1\">\n<title>&lt;a &amp; b&gt;</title>\n<desc>caf\xc3\xa9 "
             "&quot;x&quot;</desc>\n</svg>\n");
-  // Not a PNG: left as it is.
-  EXPECT_EQ(exporter::AddPngMetadata("GIF89a", 300, metadata), "GIF89a");
+  // A PNG's text is Latin-1 and no markup: the words as they are, bytes beyond ASCII as "?".
+  const std::uint32_t pixel = 0x123456;
+  std::string png;
+  ASSERT_TRUE(EncodePng({&pixel, 1, 1, 4}, exporter::PngMetadataOf(300, metadata),
+                        [&png](const std::uint8_t* data, std::size_t length) {
+                          png.append(reinterpret_cast<const char*>(data), length);
+                          return true;
+                        }));
+  std::vector<std::string> texts;
+  for (const auto& [type, data] : PngChunks(png)) {
+    if (type == "tEXt") texts.push_back(data);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{std::string("Title\0<a & b>", 13),
+                                             std::string("Description\0caf?? \"x\"", 21),
+                                             std::string("Software\0twl-export", 19)}));
 }
 
 }  // namespace

@@ -66,27 +66,30 @@ TEST(ExportScreenPictureTest, PngShowsThePaletteAndStretchesToFourByThree) {
     const char* args;
     int palette;
     std::uint32_t width, height;
-  } cases[] = {{"screen --demo 1 -o a.png", 1, 640, 350},
-               {"screen --demo 1 --palette 2 --aspect 4:3 -o a.png", 2, 640, 480}};
+    int screen_row, picture_row;  // a row of the picture lying wholly within the screen row
+  } cases[] = {{"screen --demo 1 -o a.png", 1, 640, 350, 4, 4},
+               // The 4:3 picture is scaled smoothly, so its rows over an edge of two screen
+               // rows mix them; its row 11 spans screen rows 8.02 to 8.75 (350 / 480 a row).
+               {"screen --demo 1 --palette 2 --aspect 4:3 -o a.png", 2, 640, 480, 8, 11}};
   for (const auto& c : cases) {
     const testkit::ExportRun run = RunExportProgram(dir, c.args);
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_EQ(run.stderr_text, "");
     const std::string bytes = testkit::ReadFile(dir.File("a.png"));
     EXPECT_EQ(testkit::PngSize(bytes), std::make_pair(c.width, c.height)) << c.args;
-    // The pixel at pin 1 shows the colour of its attribute on the designer's screen in the
-    // palette asked for.
+    // A pixel at pin 1 (or of the chords below it) shows the colour of its attribute on the
+    // designer's screen in the palette asked for.
     const auto design = exporter::LoadDemonstration(1);
     Screen screen;
     exporter::DrawOnScreen(screen, *exporter::WalkAllChords(design.winding));
-    const int attribute = screen.pixel(320, 4);
+    const int attribute = screen.pixel(320, c.screen_row);
     EXPECT_NE(attribute, 0);
     cairo_surface_t* png = cairo_image_surface_create_from_png(dir.File("a.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     const unsigned char* data = cairo_image_surface_get_data(png);
     const int stride = cairo_image_surface_get_stride(png);
-    const int y = c.height == 480 ? 4 * 480 / 350 + 1 : 4;  // a row of the 4:3 picture over row 4
-    const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 320 * 4);
+    const auto pixel =
+        *reinterpret_cast<const std::uint32_t*>(data + c.picture_row * stride + 320 * 4);
     EXPECT_EQ(pixel & 0xFFFFFF,
               EgaToRgb(testkit::WrittenPalette(c.palette)[static_cast<std::size_t>(attribute)]))
         << c.args;

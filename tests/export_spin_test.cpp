@@ -120,7 +120,8 @@ std::vector<std::vector<std::uint32_t>> PlayGif(GifFileType* gif) {
 
 TEST(ExportSpinTest, GifOfDemonstration2LoopsThroughEveryWrite) {
   TempDir dir;
-  const testkit::ExportRun run = testkit::RunExportProgram(dir, "spin --demo 2 -o s.gif");
+  const testkit::ExportRun run =
+      testkit::RunExportProgram(dir, "spin --demo 2 --aspect screen -o s.gif");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   int error = 0;
   GifFileType* gif = DGifOpenFileName(dir.File("s.gif").c_str(), &error);
@@ -172,6 +173,48 @@ TEST(ExportSpinTest, GifOfDemonstration2LoopsThroughEveryWrite) {
     ASSERT_EQ(wrong, 0) << "frame " << i;
   }
   DGifCloseFile(gif, &error);
+}
+
+// The spin is stretched to 4:3 unless asked otherwise, as the monitor showed the screen: its
+// circle of pins is then round (as wide as tall to within a row or two), where TWL's own
+// 640 x 350 pixels (--aspect screen) make it an ellipse.
+TEST(ExportSpinTest, SpinIsFourByThreeUnlessTheScreenIsAskedFor) {
+  TempDir dir;
+  const struct {
+    const char* aspect;
+    int height;
+  } cases[] = {{"", 480}, {"--aspect 4:3", 480}, {"--aspect screen", 350}};
+  std::vector<std::string> bytes;
+  for (const auto& c : cases) {
+    const auto run =
+        testkit::RunExportProgram(dir, std::string("spin --demo 1 ") + c.aspect + " -o s.gif");
+    ASSERT_EQ(run.status, 0) << run.stderr_text;
+    bytes.push_back(testkit::ReadFile(dir.File("s.gif")));
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(dir.File("s.gif").c_str(), &error);
+    ASSERT_NE(gif, nullptr) << GifErrorString(error);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+    EXPECT_EQ(gif->SWidth, 640) << c.aspect;
+    EXPECT_EQ(gif->SHeight, c.height) << c.aspect;
+    // The lit extent of the first frame: the design's circle.
+    const std::vector<std::uint32_t> frame = PlayGif(gif).front();
+    int left = 640, right = -1, top = c.height, bottom = -1;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if (frame[static_cast<std::size_t>(y * 640 + x)] == 0) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    const double ratio = static_cast<double>(right - left + 1) / (bottom - top + 1);
+    if (c.height == 480) {
+      EXPECT_NEAR(ratio, 1.0, 0.03) << c.aspect;
+    } else {
+      EXPECT_GT(ratio, 1.2) << c.aspect;
+    }
+    DGifCloseFile(gif, &error);
+  }
+  EXPECT_EQ(bytes[0], bytes[1]);  // the default is --aspect 4:3
 }
 
 // The real designer spinning demonstration 2: the palette it shows after its palette writes

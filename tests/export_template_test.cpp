@@ -46,7 +46,12 @@ TEST(ExportTemplateTest, SvgMarksEachPinAtTheRightRadius) {
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   const std::string svg = testkit::ReadFile(dir.File("t.svg"));
   const exporter::TemplateLayout layout = exporter::LayOutTemplate(120);
-  const std::string size = std::to_string(static_cast<int>(layout.size_mm));
+  // The sheet of its own size: the layout's, with a margin round it.
+  exporter::TemplateOptions options;
+  options.diameter = {120, exporter::LengthUnit::kMillimetre};
+  const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
+  EXPECT_GT(pages.page_width_mm, layout.size_mm);
+  const std::string size = std::to_string(static_cast<int>(pages.page_width_mm));
   EXPECT_NE(svg.find("width=\"" + size), std::string::npos);
   std::vector<testkit::Segment> crosses;
   for (const auto& path : testkit::SvgLinePaths(svg)) {
@@ -55,6 +60,7 @@ TEST(ExportTemplateTest, SvgMarksEachPinAtTheRightRadius) {
   ASSERT_EQ(crosses.size(), 2u * 628);
   for (int pin = 1; pin <= 628; ++pin) {
     const testkit::Segment& bar = crosses[2 * static_cast<std::size_t>(pin - 1)];
+    // (Cairo writes the page's part in its own group, moved by the margin with a transform.)
     const double x = (bar.x1 + bar.x2) / 2 - layout.centre.x;
     const double y = (bar.y1 + bar.y2) / 2 - layout.centre.y;
     ASSERT_NEAR(std::hypot(x, y), 60, 0.01) << "pin " << pin;

@@ -4,9 +4,12 @@
 // left out unless asked for, and a page maps the sheets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "export/pin_template.h"
+#include "export/template_page_parts.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
 
@@ -71,25 +74,29 @@ TEST(ExportTemplateTilingTest, CutsPassClearOfPin1AndTheNotes) {
 
 TEST(ExportTemplateTilingTest, PagesWithoutPinsAreLeftOutAndTheMapComesFirst) {
   TempDir dir;
-  // 500 mm on A4: a grid of 3 by 3 whose middle page holds no pin.
-  const auto run = RunExportProgram(dir, "template --diameter 500mm -o t.pdf");
+  // 1000 mm on A4: a grid of 4 by 6 of which 7 pages inside the circle hold no pin (the
+  // centre's page, which holds none either, is printed for the centre).
+  const auto run = RunExportProgram(dir, "template --diameter 1000mm -o t.pdf");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("t.pdf"))), 1 + 8);
-  EXPECT_NE(run.stderr_text.find("t.pdf: the template takes 8 pages and a map of the sheets "
-                                 "before them; one page of its grid of 3 by 3 without pins left "
-                                 "out (--all-pages prints it)\n"),
+  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("t.pdf"))), 1 + 17);
+  EXPECT_NE(run.stderr_text.find("t.pdf: the template takes 17 pages and a map of the sheets "
+                                 "before them; 7 pages of its grid of 4 by 6 without pins left "
+                                 "out (--all-pages prints them)\n"),
             std::string::npos)
       << run.stderr_text;
-  const auto all = RunExportProgram(dir, "template --diameter 500mm --all-pages -o all.pdf");
+  const auto all = RunExportProgram(dir, "template --diameter 1000mm --all-pages -o all.pdf");
   ASSERT_EQ(all.status, 0) << all.stderr_text;
-  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("all.pdf"))), 1 + 9);
+  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("all.pdf"))), 1 + 24);
 
-  const auto svg = RunExportProgram(dir, "template --diameter 500mm -o s.svg");
+  // The SVG's pages are numbered among the printed ones, as the pages say.
+  const auto svg = RunExportProgram(dir, "template --diameter 1000mm -o s.svg");
   ASSERT_EQ(svg.status, 0) << svg.stderr_text;
   EXPECT_TRUE(testkit::FileExists(dir.File("s-map.svg")));
-  EXPECT_TRUE(testkit::FileExists(dir.File("s-04.svg")));
-  EXPECT_FALSE(testkit::FileExists(dir.File("s-05.svg")));  // the empty middle
-  EXPECT_TRUE(testkit::FileExists(dir.File("s-06.svg")));
+  EXPECT_TRUE(testkit::FileExists(dir.File("s-01.svg")));
+  EXPECT_TRUE(testkit::FileExists(dir.File("s-17.svg")));
+  EXPECT_FALSE(testkit::FileExists(dir.File("s-18.svg")));
+  EXPECT_NE(svg.stderr_text.find("17 pages, written as s-01.svg to s-17.svg"), std::string::npos)
+      << svg.stderr_text;
 }
 
 // What every page says, where the PDF tools are there to read it.
@@ -100,7 +107,7 @@ TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
   }
   TempDir dir;
   ASSERT_EQ(RunExportProgram(dir, "template --diameter 500mm -o t.pdf").status, 0);
-  for (int page = 1; page <= 9; ++page) {
+  for (int page = 1; page <= 10; ++page) {
     const std::string n = std::to_string(page);
     ASSERT_EQ(std::system(("pdftotext -f " + n + " -l " + n + " '" + dir.File("t.pdf") + "' '" +
                            dir.File("p.txt") + "'")
@@ -111,8 +118,84 @@ TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
     EXPECT_NE(text.find("Warning: pins stand 2.5 mm apart"), std::string::npos) << "page " << page;
     if (page == 1) {
       EXPECT_NE(text.find("map of the sheets"), std::string::npos) << text;
-      EXPECT_NE(text.find("5 (empty)"), std::string::npos) << text;
+      EXPECT_NE(text.find("\n10\n"), std::string::npos) << text;  // the pages' numbers
     }
+  }
+}
+
+// The arcs of the pin circle a page draws: the ones that pass through it, and nothing else.
+TEST(ExportTemplateTilingTest, APageDrawsTheArcsOfTheCircleThatCrossIt) {
+  constexpr double kPi = std::numbers::pi;
+  const exporter::Point centre{100, 100};
+  const struct {
+    const char* what;
+    exporter::Box box;
+    std::vector<std::pair<double, double>> arcs;  // radians, cairo's sense (y downwards)
+  } cases[] = {
+      {"the whole circle", {-1, -1, 201, 201}, {{0, 2 * kPi}}},
+      {"inside the circle", {60, 60, 140, 140}, {}},
+      {"beyond it", {300, 0, 400, 100}, {}},
+      {"across the top, touching the box's top", {0, 0, 200, 50}, {{7 * kPi / 6, 11 * kPi / 6}}},
+      // Touching the box's sides at 0 and half a turn.
+      {"through the middle",
+       {0, 50, 200, 150},
+       {{5 * kPi / 6, 7 * kPi / 6}, {11 * kPi / 6, 2 * kPi + kPi / 6}}},
+      {"over the right edge", {150, 0, 300, 200}, {{5 * kPi / 3, 2 * kPi + kPi / 3}}},
+      {"a corner", {100, 100, 300, 300}, {{0, kPi / 2}}},
+  };
+  for (const auto& c : cases) {
+    const auto arcs = exporter::CircleArcsInBox(centre, 100, c.box);
+    ASSERT_EQ(arcs.size(), c.arcs.size()) << c.what;
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+      EXPECT_NEAR(arcs[i].first, c.arcs[i].first, 1e-9) << c.what << " " << i;
+      EXPECT_NEAR(arcs[i].second, c.arcs[i].second, 1e-9) << c.what << " " << i;
+    }
+  }
+}
+
+// Each page lists the pins whose marks reach into its part of the template (its cell and its
+// glue strips) and no other.
+TEST(ExportTemplateTilingTest, EachPageFindsThePinsThatStandOnIt) {
+  const struct {
+    double diameter_mm;
+    double overlap_mm;
+  } cases[] = {{300, 0}, {1000, 0}, {1000, 20}, {5000, 50}, {40000, 0}};
+  for (const auto& c : cases) {
+    exporter::TemplateOptions options;
+    options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
+    options.paper = exporter::FindPaper("A4");
+    options.overlap_mm = c.overlap_mm;
+    const exporter::TemplateLayout layout = exporter::LayOutTemplate(c.diameter_mm);
+    const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
+    const exporter::PinsByPage pins(layout, pages);
+    const std::string what =
+        std::to_string(c.diameter_mm) + " mm, overlap " + std::to_string(c.overlap_mm);
+    int listed = 0;
+    for (int page = 0; page < pages.count(); ++page) {
+      const exporter::PageView view =
+          exporter::ViewOfPage(pages, page / pages.columns, page % pages.columns);
+      // All pages might show their strips: a pin under the strip of a page left out is listed.
+      exporter::Box reach = view.cell;
+      reach.right += pages.overlap_mm;
+      reach.bottom += pages.overlap_mm;
+      std::vector<bool> on(layout.pins.size(), false);
+      for (const int i : pins.On(page)) {
+        on[static_cast<std::size_t>(i)] = true;
+        ++listed;
+      }
+      for (std::size_t i = 0; i < layout.pins.size(); ++i) {
+        const exporter::Box ink = exporter::PinInkBox(layout, layout.pins[i]);
+        if (exporter::Overlaps(ink, view.Shown())) {
+          ASSERT_TRUE(on[i]) << what << ": pin " << i + 1 << " not on page " << page;
+        }
+        if (on[i]) {
+          ASSERT_TRUE(exporter::Overlaps(ink, reach))
+              << what << ": pin " << i + 1 << " on page " << page;
+        }
+      }
+    }
+    EXPECT_GE(listed, 628) << what;
+    EXPECT_LT(listed, 628 * 4) << what;
   }
 }
 

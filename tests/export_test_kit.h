@@ -1,5 +1,6 @@
 // What the export tests share: the design file of demonstration 1, running the real twl-export,
-// reading the line segments of an SVG's paths, and the size a PNG file says it has.
+// reading the rows of a CSV, the line segments of an SVG's paths, and the size a PNG file says
+// it has.
 #pragma once
 
 #include <sys/wait.h>
@@ -50,6 +51,24 @@ inline ExportRun RunExportProgram(const TempDir& dir, const std::string& args) {
   std::remove(out.c_str());
   std::remove(err.c_str());
   return run;
+}
+
+// The cells of each line of a CSV without quoted cells, such as the winding list's.
+inline std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
+         start = comma + 1) {
+      cells.push_back(line.substr(start, comma - start));
+    }
+    cells.push_back(line.substr(start));
+    rows.push_back(cells);
+  }
+  return rows;
 }
 
 struct Segment {

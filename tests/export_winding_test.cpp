@@ -26,22 +26,7 @@ std::vector<exporter::WalkedChord> DemoChords(int number) {
   return *exporter::WalkAllChords(exporter::LoadDemonstration(number).winding);
 }
 
-std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(csv);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos;
-         start = comma + 1) {
-      cells.push_back(line.substr(start, comma - start));
-    }
-    cells.push_back(line.substr(start));
-    rows.push_back(cells);
-  }
-  return rows;
-}
+using testkit::CsvRows;
 
 TEST(ExportWindingTest, ChordLengthsAreTheTrueCircles) {
   const struct {
@@ -141,7 +126,7 @@ TEST(ExportWindingTest, CsvTotalsMatchItsChords) {
   int changes = 0;
   bool summed = false;
   for (const auto& row : rows) {
-    ASSERT_EQ(row.size(), 21u);
+    ASSERT_EQ(row.size(), 22u);
     if (row[0] == "chord") {
       per_colour[row[4]] += std::stod(row[8]);
       ++chords_of[row[4]];

@@ -17,15 +17,6 @@
 namespace twl::testkit {
 namespace {
 
-// The names in a folder, hidden ones included.
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 // Limits the size of every file this process writes to `bytes` for the length of the scope,
 // the way a full disk stops a write (the size signal is ignored, so the write fails instead).
 class ScopedFileSizeLimit {

@@ -12,14 +12,6 @@
 namespace twl::testkit {
 namespace {
 
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 enum class Adapter { kGraphics, kAdapterPage, kRefused };
 
 TEST(LaunchEnvironmentTest, TheAdapterIsOneOfFourWrittenInCapitals) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace twl {
@@ -51,6 +52,38 @@ TEST(MenuClickTest, AClickOnAMenuLineTypesItsLetter) {
   for (const auto& click : clicks) {
     EXPECT_EQ(MenuKeyAt(screen, click.row, click.column), click.key)
         << "row " << click.row << ", column " << click.column;
+  }
+}
+
+TEST(MenuClickTest, APointOfTheScreenTypesTheLetterOfTheCellUnderIt) {
+  Screen screen;
+  screen.SetMode(DisplayMode::kGraphics);
+  EXPECT_TRUE(screen.SetCursor(1, 1));
+  screen.Print("(A) = Alpha");  // columns 1..11 of the first row
+  EXPECT_TRUE(screen.SetCursor(25, 71));
+  screen.Print("(Z) = Zulu");  // columns 71..80 of the last row
+  // A cell is 8 pixels wide and 14 high; its left and top edges are its own.
+  const struct {
+    double x;
+    double y;
+    std::optional<unsigned char> key;
+  } points[] = {
+      {0, 0, 'A'},
+      {87.99, 13.99, 'A'},    // the last pixel of column 11, row 1
+      {88, 0, std::nullopt},  // column 12
+      {0, 14, std::nullopt},  // row 2
+      {560, 336, 'Z'},        // column 71, row 25
+      {639.99, 349.99, 'Z'},  // the screen's last pixel
+      {559.99, 349, std::nullopt},
+      {-0.01, 0, std::nullopt},  // just off the screen on every side
+      {0, -0.01, std::nullopt},
+      {640, 349, std::nullopt},
+      {639, 350, std::nullopt},
+      {std::nan(""), 0, std::nullopt},
+  };
+  for (const auto& point : points) {
+    EXPECT_EQ(MenuKeyAtPoint(screen, point.x, point.y), point.key)
+        << "x " << point.x << ", y " << point.y;
   }
 }
 

@@ -12,6 +12,7 @@ package_of() {
     emcmake | emcc) echo emscripten ;;
     node) echo nodejs ;;
     pdfinfo | pdftotext | pdftoppm) echo poppler-utils ;;
+    ezdxf) echo python3-ezdxf ;;
     cupsd) echo cups ;;
     lp | lpadmin | lpstat | cupsreject | cupsaccept) echo cups-client ;;
     desktop-file-validate) echo desktop-file-utils ;;

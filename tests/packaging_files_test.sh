@@ -116,7 +116,7 @@ while IFS='|' read -r words offered; do
   got=$(complete_words "${typed[@]}")
   [ "$got" = "$offered" ] || fail "completing \"twl-export $words\" offers \"$got\", not \"$offered\""
 done <<'EOF'
- |--help --version code list picture pins player screen spin template
+ |--help --version code list picture pins player screen sheet spin template
 pi|picture pins
 pl|player
 picture --pal|--palette
@@ -132,7 +132,7 @@ picture --background w|white
 screen MY|MYDESIGN.T^W
 screen --demo 1 -o m|my.png
 list --diameter |
-template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --paper -o
+template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --overlap --paper --used-pins -o
 list --jumps |cut rim
 code -|--demo --help
 EOF

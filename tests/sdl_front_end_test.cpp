@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/ega_colors.h"
+#include "platform/frame_pixels.h"
 #include "platform/screen.h"
-#include "platform/sdl/frame_colors.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/screen_print.h"
 #include "test_support.h"
@@ -410,7 +410,7 @@ TEST(FrameColorsTest, EveryAttributeIsShownInItsPaletteColour) {
   // Rows of the frame may be padded: the pitch is the texture's, not the width.
   constexpr int kPitchPixels = kScreenWidth + 8;
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kPitchPixels) * kScreenHeight, 0);
-  ConvertFrame(screen, frame.data(), kPitchPixels * 4);
+  ScreenPixels(screen, PixelOrder::kArgb, frame.data(), kPitchPixels * 4);
   for (int attribute = 0; attribute < 16; ++attribute) {
     EXPECT_EQ(frame[static_cast<std::size_t>(attribute * 40 + 20)],
               0xFF000000u | EgaToRgb(colors[attribute]))

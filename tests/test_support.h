@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class TempDir {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& data);
 bool FileExists(const std::string& path);
+// The names in a folder, hidden ones included.
+std::set<std::string> NamesIn(const std::string& folder);
 
 // What a headless run left behind: its exit status and its snapshots.
 struct HeadlessRun {

@@ -4,8 +4,10 @@
 # loading a software OpenGL, shows the main menu in yellow with every screen row equally high
 # (resized too, between bars), takes a key, saves what it shows with Ctrl+F5 (the same picture as
 # a headless run's), opens a menu line that is clicked, tells its state in the title, and ends
-# when the window is closed; the scaling and full-screen settings do what they say. DOCLST's
-# window closed while its printer keeps it waiting ends DOCLST at once.
+# when the window is closed; the scaling and full-screen settings do what they say. However the
+# window goes away (closed by the window manager, destroyed by another client, its connection
+# cut by the X server) the program ends as when it is closed, at the menu and while it draws.
+# DOCLST's window closed while its printer keeps it waiting ends DOCLST at once.
 # Without a display the program says so in one line and fails.
 # Usage: window_smoke_test.sh <build dir> <source dir>; skipped without Xvfb & co (failed under CI=true).
 set -u
@@ -54,12 +56,14 @@ start_display 1400x1050x24
 unset TWL_DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
-# A window manager that binds PrtSc to a screenshot command of its own, as desktops do.
+# A window manager that binds PrtSc to a screenshot command of its own, as desktops do, and
+# closes the window that has the focus with Alt+F4.
 cat >"$work/openbox.xml" <<EOF
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <keyboard>
     <keybind key="Print"><action name="Execute"><command>touch $work/wm-took-print</command></action></keybind>
+    <keybind key="A-F4"><action name="Close"/></keybind>
   </keyboard>
 </openbox_config>
 EOF
@@ -273,6 +277,45 @@ full_screen() {
 wait_for 300 full_screen || fail "TWL_FULLSCREEN=1 did not start full screen"
 stop_window
 echo "ok: TWL_SCALE=nearest scales by whole pixels, TWL_FULLSCREEN=1 starts full screen"
+
+# However the window goes away, the program ends as when it is closed: status 0 and nothing on
+# standard error, both at the menu (waiting for a key) and while it draws (polling the keys and
+# pausing). Ways: the window manager's close key (its WM_DELETE_WINDOW message); destroyed by
+# another client (xdotool windowclose: XDestroyWindow), after which the program's requests and
+# SDL's own meet errors about the gone window; its connection cut by the X server (xdotool
+# windowkill: XKillClient, as xkill does).
+busy() {
+  xdotool getwindowname "$window" 2>/dev/null | grep -Eq '^TWL - CLASSIC1\.T\^W - (drawing|viewing)$'
+}
+end_window() {  # how, where
+  start_with
+  if [ "$2" = drawing ]; then
+    wait_for 100 has_focus || fail "the window does not take the focus ($2)"
+    xdotool type --delay 60 R1  # demonstration 1
+    wait_for 300 busy || fail "demonstration 1 does not draw: $(xdotool getwindowname "$window")"
+  fi
+  case $1 in
+    closed-by-the-window-manager)
+      wait_for 100 has_focus || fail "the window does not take the focus ($1)"
+      xdotool key alt+F4
+      ;;
+    destroyed-by-another-client) xdotool windowclose "$window" ;;
+    connection-cut) xdotool windowkill "$window" ;;
+  esac
+  wait_for 600 ended || fail "twl still runs 60 s after its window went away ($1, $2)"
+  status=0
+  wait "$twl_pid" || status=$?
+  twl_pid=""
+  [ "$status" -eq 0 ] || fail "twl exited $status ($1, $2); stderr: $(cat "$work/twl.err")"
+  [ ! -s "$work/twl.err" ] || fail "twl wrote to stderr ($1, $2): $(cat "$work/twl.err")"
+  wait_for 300 gone || fail "the window stays after the program ended ($1, $2)"
+  echo "ok: $1 at the $2: status 0, nothing on stderr"
+}
+for how in closed-by-the-window-manager destroyed-by-another-client connection-cut; do
+  for where in menu drawing; do
+    end_window "$how" "$where"
+  done
+done
 
 echo "== DOCLST closed while its printer keeps it waiting"
 # A FIFO that nobody reads: the print waits for its printer, a minute unless the close ends it.

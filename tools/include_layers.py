@@ -40,7 +40,8 @@ ALLOWED = {
 
 # The platform headers a folder may reach at all, directly or through another header, where
 # it may not see the whole platform: the model only the number rules; the export besides them
-# the emulated screen, the EGA colours and where a write goes, never the machine.
+# the emulated screen, the EGA colours, a frame's pixels and its 4:3 picture, the PNG encoder
+# and where a write goes, never the machine.
 NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h"}
 PLATFORM_REACH = {
     "model": NUMBER_RULES,
@@ -51,6 +52,9 @@ PLATFORM_REACH = {
         "platform/glyph_pixels.h",
         "platform/intact_cells.h",
         "platform/ega_colors.h",
+        "platform/frame_pixels.h",
+        "platform/frame_scaler.h",
+        "platform/png_writer.h",
         "platform/link_target.h",
     },
 }

@@ -1,40 +1,62 @@
 // The keyboard and the pointer as the PC's keys: a key pressed anywhere on the page (but in its
-// text fields) types its PC code, a click or a tap on a menu line "(X) = ..." types its letter;
-// PrtSc or Ctrl+F5 and Alt+Enter or F11 are the screen print's and the full screen's keys.
-// `actions` are { type, screenPrint, fullScreen, wakeAudio }.
-function twlKeyboard(program, canvas, actions) {
+// text fields other than the answer field, and Enter or Space on its buttons) types its PC code,
+// a click or a tap on a menu line "(X) = ..." types its letter; PrtSc or Ctrl+F5 and Alt+Enter
+// or F11 are the screen print's and the full screen's keys. Tab is the page's: it moves between
+// its controls (the key bar's Tab types it). The page's own Caps Lock, on at start and switched
+// by the Caps Lock key, types letters in upper case (the module's rule, twl_caps_lock_code).
+// Which code a key without text types, and which letter a click types, the module says: the
+// keys come as its table (learnKeys, when its front end starts), the clicks as its answer.
+// `screen` is the screen part (glue_screen.js); `actions` are
+// { type, screenPrint, fullScreen, wakeAudio }.
+function twlKeyboard(program, screen, actions) {
   'use strict';
 
-  const SCAN = 0x1000000;    // a key without a character: its PC scan code in the low byte
-  // Keys without a character, as the PC numbered them.
-  const SCAN_CODES = {
-    Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77, End: 79,
-    ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
-  };
-  const CONTROL_KEYS = { Enter: 13, Backspace: 8, Tab: 9, Escape: 27 };
+  const canvas = screen.canvas;
+  // The module's keys: the browser's key name to the 16 codes it types, one for each set of
+  // modifiers held (Shift 1, Ctrl 2, Alt 4, Meta 8), null where the key is the browser's.
+  const keyTable = new Map();
+  const caps = { on: true, listeners: [] };
 
-  function functionKey(number, event) {
-    // F1..F10 are 59..68, with Shift 84.., Ctrl 94.., Alt 104..; F11, F12 are 133, 134, with
-    // Shift 135/136, Ctrl 137/138, Alt 139/140.
-    const level = event.altKey ? 3 : event.ctrlKey ? 2 : event.shiftKey ? 1 : 0;
-    if (number <= 10) return SCAN | (59 + (level === 0 ? 0 : 15 + 10 * level) + number - 1);
-    return SCAN | (133 + 2 * level + number - 11);
+  function learnKeys(json) {
+    const table = JSON.parse(json);
+    for (const name of Object.keys(table)) keyTable.set(name, table[name]);
   }
 
   // The PC's code of a key, or null when the key types nothing (Shift, Caps Lock...) or is the
   // browser's (Ctrl or Alt with a letter).
   function pcKey(event) {
     const key = event.key;
-    if (key in CONTROL_KEYS && !event.ctrlKey && !event.altKey && !event.metaKey) {
-      return CONTROL_KEYS[key];
+    const codes = keyTable.get(key);
+    if (codes !== undefined) {
+      return codes[(event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+        (event.metaKey ? 8 : 0)];
     }
-    if (key in SCAN_CODES) return SCAN | SCAN_CODES[key];
-    const f = /^F([1-9]|1[0-2])$/.exec(key);
-    if (f) return functionKey(Number(f[1]), event);
     if ([...key].length !== 1) return null;
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return null;
     return key.codePointAt(0);
+  }
+
+  // A character typed into the program, through the page's Caps Lock.
+  function typeCharacter(code) {
+    actions.type(caps.on ? Module._twl_caps_lock_code(code) : code);
+  }
+
+  // Types the characters of `text`, as typed keys.
+  function typeText(text) {
+    for (const character of text) typeCharacter(character.codePointAt(0));
+  }
+
+  // Types the PC key a browser would name `name` ("Enter", "Escape", "Tab", "R", ","), alone.
+  function typeKeyName(name) {
+    const codes = keyTable.get(name);
+    if (codes !== undefined && codes[0] !== null) actions.type(codes[0]);
+    else if ([...name].length === 1) typeCharacter(name.codePointAt(0));
+  }
+
+  function setCapsLock(on) {
+    caps.on = on;
+    for (const listener of caps.listeners) listener(on);
   }
 
   function isScreenPrintKey(event) {
@@ -47,15 +69,27 @@ function twlKeyboard(program, canvas, actions) {
       (event.key === 'Enter' && event.altKey);
   }
 
-  function typedIntoPage(event) {
+  // Keys the page keeps: typing into its text fields (the answer field's keys are the
+  // program's), Enter and Space on a focused control, and Tab, which moves the focus.
+  function keptByPage(event) {
     const target = event.target;
-    return target && (target.tagName === 'TEXTAREA' ||
-      (target.tagName === 'INPUT' && target.type !== 'file' && target.type !== 'button'));
+    if (event.key === 'Tab') return true;
+    if (!target || target.id === 'answer') return false;
+    if (target.tagName === 'TEXTAREA' ||
+        (target.tagName === 'INPUT' && target.type !== 'file' && target.type !== 'button')) {
+      return true;
+    }
+    const control = ['BUTTON', 'A', 'SUMMARY', 'SELECT', 'LABEL'].includes(target.tagName);
+    return control && (event.key === 'Enter' || event.key === ' ');
   }
 
   function onKeyDown(event) {
-    if (typedIntoPage(event)) return;
+    if (keptByPage(event)) return;
     actions.wakeAudio();
+    if (event.key === 'CapsLock') {
+      setCapsLock(!caps.on);
+      return;
+    }
     if (isScreenPrintKey(event)) {
       event.preventDefault();
       actions.screenPrint();
@@ -69,21 +103,28 @@ function twlKeyboard(program, canvas, actions) {
     const code = pcKey(event);
     if (code === null) return;
     event.preventDefault();
-    actions.type(code);
+    if (keyTable.has(event.key)) actions.type(code);
+    else typeCharacter(code);
   }
 
   function onPointerDown(event) {
     actions.wakeAudio();
     canvas.focus();
     if (!program.frontEnd || program.ended !== null) return;
-    const box = canvas.getBoundingClientRect();
-    const column = 1 + Math.floor((event.clientX - box.left) * 80 / box.width);
-    const row = 1 + Math.floor((event.clientY - box.top) * 25 / box.height);
-    if (row < 1 || row > 25 || column < 1 || column > 80) return;
-    const letter = Module._twl_menu_key(program.frontEnd, row, column);
+    const point = screen.pointAt(event.clientX, event.clientY);
+    const letter = Module._twl_click_key(program.frontEnd, point.x, point.y);
     if (letter !== 0) actions.type(letter);
   }
 
   if (canvas) canvas.addEventListener('pointerdown', onPointerDown);
   window.addEventListener('keydown', onKeyDown);
+
+  return {
+    learnKeys: learnKeys,
+    typeText: typeText,
+    typeKeyName: typeKeyName,
+    capsLock: () => caps.on,
+    setCapsLock: setCapsLock,
+    onCapsLock: (listener) => caps.listeners.push(listener),
+  };
 }

@@ -1,5 +1,5 @@
 // The screen on the page: each frame of 640 x 350 RGBA pixels drawn into the canvas "screen",
-// scaled up by whole numbers; the screen's rows and pixels as the program shows them (or as it
+// scaled up by whole numbers, at most once a display frame (the newest frame of each); the screen's rows and pixels as the program shows them (or as it
 // left them when it ended); full screen. `program` is the running program (twl_glue.js).
 function twlScreen(program) {
   'use strict';
@@ -16,11 +16,20 @@ function twlScreen(program) {
   }
   const context = frame ? frame.getContext('2d') : null;
   const image = context ? context.createImageData(WIDTH, HEIGHT) : null;
+  const drawing = { pending: false, frames: 0 };
 
   function present(rgba) {
     if (context === null) return;
     // A new view each time: the heap's buffer is replaced when memory grows.
     image.data.set(HEAPU8.subarray(rgba, rgba + WIDTH * HEIGHT * 4));
+    if (drawing.pending) return;
+    drawing.pending = true;
+    requestAnimationFrame(drawFrame);
+  }
+
+  function drawFrame() {
+    drawing.pending = false;
+    drawing.frames += 1;
     context.putImageData(image, 0, 0);
     showFrame();
   }
@@ -64,6 +73,16 @@ function twlScreen(program) {
     return { rows: lastRows, pixels: HEAPU8.slice(rgba, rgba + WIDTH * HEIGHT * 4) };
   }
 
+  // The point of the screen under a position of the page (clientX, clientY), in the screen's
+  // own 640 x 350 pixels, with fractions: { x, y }, outside 0..640 and 0..350 off the screen.
+  function pointAt(clientX, clientY) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: (clientX - box.left) * WIDTH / box.width,
+      y: (clientY - box.top) * HEIGHT / box.height,
+    };
+  }
+
   function toggleFullScreen() {
     const box = document.getElementById('screen-box') || canvas;
     if (!box) return;
@@ -80,6 +99,8 @@ function twlScreen(program) {
     rows: rows,
     pixels: pixels,
     lastScreen: lastScreen,
+    pointAt: pointAt,
+    frames: () => drawing.frames,
     toggleFullScreen: toggleFullScreen,
   };
 }

@@ -75,14 +75,39 @@
       ' bytes can be downloaded or printed below.' });
   }
 
+  // The "how to start" line that fits what TWL shows now: the main menu (it offers T and R), the
+  // demonstrations' menu (it offers 1), a design drawn, shown or spinning.
+  function stepOf(state) {
+    if (state.wait === 'key' && /T/.test(state.menu) && /R/.test(state.menu)) return 'menu';
+    if (state.wait === 'key' && /1/.test(state.menu)) return 'demonstrations';
+    if (['drawing', 'viewing', 'spinning'].includes(state.activity)) return 'design';
+    return null;
+  }
+  function showStep(state) {
+    const step = stepOf(state);
+    for (const line of document.querySelectorAll('#how-to-start li')) {
+      line.classList.toggle('now', line.dataset.step === step);
+      if (line.dataset.step === step) line.setAttribute('aria-current', 'step');
+      else line.removeAttribute('aria-current');
+    }
+  }
+
+  twl.on('awaiting', showStep);
+  twl.on('ended', () => {
+    element('restart').hidden = false;
+    element('restart').focus();
+  });
+  element('restart').addEventListener('click', () => location.reload());
+  twl.ready.then(() => { element('loading').hidden = true; }, () => {
+    element('loading').textContent = 'TWL could not start.';
+  });
   twl.on('message', showMessage);
   twl.on('files', showFiles);
   twl.on('printed', offerPrint);
 
+  // The file itself goes to the check, which looks at its size before reading a byte of it.
   element('upload').addEventListener('change', async (event) => {
-    for (const file of event.target.files) {
-      await twl.upload(file.name, new Uint8Array(await file.arrayBuffer()));
-    }
+    for (const file of event.target.files) await twl.upload(file.name, file);
     event.target.value = '';
     screen.focus();
   });
@@ -110,5 +135,6 @@
   });
 
   showFiles([]);
+  showStep(twl.awaiting());
   screen.focus();
 })();

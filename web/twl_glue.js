@@ -13,22 +13,25 @@ const TWL = (function () {
   const screen = twlScreen(program);
   const turns = twlTurns(program);
   const sound = twlSound();
-  const files = twlFiles(events);
+  const files = twlFiles(events, twlStorage());
+  const uploads = twlUploads(files, events);
   const screenPrints = twlScreenPrints(screen, events.message);
   const printer = twlPrinter(events);
   const title = twlTitle();
   const sharing = twlSharing(program);
   const ended = twlSettlers();
-  twlKeyboard(program, screen.canvas, {
+  const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
     screenPrint: screenPrints.screenPrint,
     fullScreen: screen.toggleFullScreen,
     wakeAudio: sound.start,
   });
+  const keyBar = twlKeyBar(events, keyboard, () => screen.canvas && screen.canvas.focus());
 
-  function attach(pointer, keysWaitingPointer) {
+  function attach(pointer, keysWaitingPointer, keyTable) {
     program.frontEnd = pointer;
     turns.attach(keysWaitingPointer);
+    if (keyTable !== null) keyboard.learnKeys(keyTable);
   }
 
   function finished(status, lastRows, rgba) {
@@ -36,13 +39,15 @@ const TWL = (function () {
     turns.ready.resolve();
     ended.resolve(status);
     turns.release();
-    events.message(status === 0 ? 'TWL has ended. Reload the page to start it again.'
-      : 'TWL has stopped (status ' + status + '). Reload the page to start it again.',
+    keyBar.ended();
+    events.emit('ended', status);
+    events.message(status === 0 ? 'TWL has ended. Start it again below.'
+      : 'TWL has stopped (status ' + status + '). Start it again below.',
       status === 0 ? 'info' : 'error');
   }
 
   Module.preRun = (Module.preRun || []).concat([files.mount]);
-  if (sharing.addressCode() !== null) Module.arguments = ['--design', sharing.addressCode()];
+  Module.arguments = sharing.addressArguments();
   Module.onAbort = function (what) {
     turns.ready.reject(new Error('TWL stopped: ' + what));
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
@@ -58,18 +63,23 @@ const TWL = (function () {
     files: files.list,
     readFile: files.read,
     download: files.download,
-    upload: files.upload,
+    upload: uploads.upload,
+    uploadLimit: uploads.limit,
     filesSaved: files.saved,
     screenPrint: screenPrints.screenPrint,
     fullScreen: screen.toggleFullScreen,
     storageKept: files.kept,
     type: turns.typeKey,
+    awaiting: keyBar.state,
+    capsLock: keyboard.capsLock,
+    frames: screen.frames,
     beeps: sound.beeps,
     waiting: turns.waiting,
     nextWait: turns.nextWait,
     on: events.on,
     shareAddress: sharing.shareAddress,
     addressCode: sharing.addressCode,
+    addressPalette: sharing.addressPalette,
   };
 
   return {
@@ -83,6 +93,7 @@ const TWL = (function () {
     finished: finished,
     message: events.message,
     status: title.show,
+    awaiting: keyBar.awaiting,
     filesChanged: files.changed,
   };
 })();

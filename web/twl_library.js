@@ -2,8 +2,8 @@
 // Each forwards to the glue object `TWL` of twl_glue.js; the two waits suspend the program
 // (Asyncify) until the page resumes it, so a waiting program costs the browser nothing.
 mergeInto(LibraryManager.library, {
-  twl_page_attach: function (frontEnd, keysWaiting) {
-    TWL.attach(frontEnd, keysWaiting);
+  twl_page_attach: function (frontEnd, keysWaiting, keyTable) {
+    TWL.attach(frontEnd, keysWaiting, keyTable !== 0 ? UTF8ToString(keyTable) : null);
   },
   twl_page_present: function (rgba) {
     TWL.present(rgba);
@@ -35,6 +35,9 @@ mergeInto(LibraryManager.library, {
   },
   twl_page_status: function (status) {
     TWL.status(UTF8ToString(status));
+  },
+  twl_page_awaiting: function (state) {
+    TWL.awaiting(UTF8ToString(state));
   },
   twl_page_message: function (text, isError) {
     TWL.message(UTF8ToString(text), isError !== 0 ? 'error' : 'info');

@@ -35,7 +35,7 @@ foreach(glue_file ${web_glue})
 endforeach()
 set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
-add_executable(twl_web src/main/web_main.cpp)
+add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp)
 target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
@@ -44,15 +44,41 @@ target_link_options(twl_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[twl_page_wait,twl_page_yield]"
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
-  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_menu_key,_twl_is_dos_name]"
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_upload_name,_twl_upload_problem,_twl_caps_lock_code]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
-  -lidbfs.js
   ${web_glue_options}
   --js-library ${web_library})
 
-# The page and its styles and script, copied beside the module.
-foreach(page_file index.html style.css page.js)
-  add_custom_command(TARGET twl_web POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different
-            ${CMAKE_CURRENT_SOURCE_DIR}/web/${page_file} ${web_site}/${page_file})
+# The page, its styles and scripts, the app manifest and the icons (the project's, and larger
+# ones rendered from its SVG once, web/icons/), copied beside the module; then the service
+# worker, which keeps them for visits without network in a cache named by a hash of them all
+# (web/site_cache.cmake). Any of them changed makes the site again.
+set(web_page_files index.html style.css page.js offline.js manifest.json)
+set(web_icons ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl.svg:twl.svg
+              ${PROJECT_SOURCE_DIR}/packaging/org.threadwhirl.twl-48.png:twl-48.png
+              ${CMAKE_CURRENT_SOURCE_DIR}/web/icons/twl-192.png:twl-192.png
+              ${CMAKE_CURRENT_SOURCE_DIR}/web/icons/twl-512.png:twl-512.png)
+set(web_site_commands)
+set(web_site_sources)
+foreach(page_file ${web_page_files})
+  list(APPEND web_site_sources ${CMAKE_CURRENT_SOURCE_DIR}/web/${page_file})
+  list(APPEND web_site_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+       ${CMAKE_CURRENT_SOURCE_DIR}/web/${page_file} ${web_site}/${page_file})
 endforeach()
+foreach(icon ${web_icons})
+  string(REGEX REPLACE ":[^:]*$" "" icon_source ${icon})
+  string(REGEX REPLACE "^.*:" "" icon_name ${icon})
+  list(APPEND web_site_sources ${icon_source})
+  list(APPEND web_site_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different
+       ${icon_source} ${web_site}/icons/${icon_name})
+endforeach()
+set(web_worker_source ${CMAKE_CURRENT_SOURCE_DIR}/web/service_worker.js)
+set(web_cache_script ${CMAKE_CURRENT_SOURCE_DIR}/web/site_cache.cmake)
+add_custom_command(OUTPUT ${web_site}/service_worker.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_site}/icons
+  ${web_site_commands}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${web_site} -DWORKER=${web_worker_source} -P ${web_cache_script}
+  DEPENDS twl_web ${web_site_sources} ${web_worker_source} ${web_cache_script}
+  COMMENT "The site's page files and its service worker"
+  VERBATIM)
+add_custom_target(twl_site ALL DEPENDS ${web_site}/service_worker.js)

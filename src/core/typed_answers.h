@@ -13,7 +13,7 @@
 namespace twl {
 
 inline Outcome<std::int16_t> InputWholeNumber(Machine& m, std::string_view prompt) {
-  const Outcome<std::string> line = m.InputLine(prompt);
+  const Outcome<std::string> line = m.InputLine(prompt, WaitKind::kNumber);
   if (!line) return line.stop();
   const Outcome<Real> number = ParseTypedNumber(*line);
   if (!number) return number.stop();
@@ -21,7 +21,7 @@ inline Outcome<std::int16_t> InputWholeNumber(Machine& m, std::string_view promp
 }
 
 inline Outcome<float> InputReal(Machine& m, std::string_view prompt) {
-  const Outcome<std::string> line = m.InputLine(prompt);
+  const Outcome<std::string> line = m.InputLine(prompt, WaitKind::kNumber);
   if (!line) return line.stop();
   const Outcome<Real> number = ParseTypedNumber(*line);
   if (!number) return number.stop();
@@ -37,7 +37,7 @@ inline Outcome<std::string> InputAnswer(Machine& m, std::string_view prompt) {
 // The answer to an error line: read as a number and dropped (the user is expected to press
 // Enter).
 inline Status InputAndDropNumber(Machine& m, std::string_view prompt) {
-  const Outcome<std::string> line = m.InputLine(prompt);
+  const Outcome<std::string> line = m.InputLine(prompt, WaitKind::kNumber);
   if (!line) return line.stop();
   return ParseTypedNumber(*line).status();
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "export/file_metadata.h"
 #include "export/output_file.h"
+#include "platform/png_writer.h"
 
 namespace twl::exporter {
 
@@ -17,10 +17,10 @@ cairo_status_t WriteToOutputFile(void* closure, const unsigned char* data, unsig
 // The cairo_write_func_t that appends to the std::string given as closure.
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length);
 
-// Writes an image surface as PNG into `file`, with `dpi` and `metadata` in it when given; false
-// with `error` set when cairo fails.
-bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error, double dpi = 0,
-                     const FileMetadata* metadata = nullptr);
+// Writes an RGB24 image surface as PNG into `file`, with `metadata` in it; false with `error`
+// set when it fails.
+bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error,
+                     const PngMetadata& metadata = {});
 
 // True when `status` is success; otherwise `error` names the problem.
 bool CairoOk(cairo_status_t status, std::string& error);

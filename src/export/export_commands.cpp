@@ -10,7 +10,7 @@ namespace {
 
 using F = ExportFormat;
 using K = ExportKind;
-const std::array<CommandEntry, 8> kCommands = {{
+const std::array<CommandEntry, 9> kCommands = {{
     {K::kScreen,
      "screen",
      "PNG exactly as the screen shows it: 640 x 350 pixels",
@@ -47,10 +47,16 @@ const std::array<CommandEntry, 8> kCommands = {{
      {F::kHtml},
      true,
      false},
+    {K::kSheet,
+     "sheet",
+     "contact sheet of the design's variations: PNG, SVG, PDF or HTML",
+     {F::kPng, F::kSvg, F::kPdf, F::kHtml},
+     true,
+     false},
     {K::kPins,
      "pins",
-     "the pin positions for a machine: CSV (pin, x, y in mm) or DXF",
-     {F::kCsv, F::kDxf},
+     "the pin positions for a machine: CSV (pin, x, y in mm), or DXF or SVG in layers",
+     {F::kCsv, F::kDxf, F::kSvg},
      false,
      true},
     {K::kCode, "code", "prints the design's short code", {}, true, false},

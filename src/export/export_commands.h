@@ -13,7 +13,7 @@
 
 namespace twl::exporter {
 
-enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode };
+enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode, kSheet };
 
 // A set of commands, one bit a command.
 using CommandSet = unsigned;

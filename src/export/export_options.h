@@ -10,6 +10,7 @@
 #include "export/lengths.h"
 #include "export/thread_budget.h"
 #include "export/winding_list.h"
+#include "model/variations.h"
 
 namespace twl::exporter {
 
@@ -22,7 +23,8 @@ struct ExportOptions {
   // What the output is written as: --format's, else the output's extension's (not for code).
   ExportFormat format = ExportFormat::kPng;
   int palette = 1;
-  bool four_by_three = false;
+  bool four_by_three = false;                // the screen or spin stretched to 4:3 (spin's default)
+  std::optional<bool> aspect_four_by_three;  // as --aspect gave it
   std::optional<Length> diameter;
   std::optional<PaperSize> page;  // the picture's sheet, or the template's paper
   bool paper_none = false;        // template: one sheet of its own size
@@ -34,17 +36,27 @@ struct ExportOptions {
   bool show_pins = false;
   int delay_units = 50;
   double min_spacing_mm = 5;
-  bool all_pages = false;  // template: also the pages without pins
+  bool all_pages = false;                // template: also the pages without pins
+  double overlap_mm = 0;                 // template: the glue strips' width
+  bool used_pins = false;                // template, pins: only the pins the design winds round
+  std::optional<Length> hole_diameter;   // pins: a hole at each pin (DXF, SVG)
+  bool numbers = false;                  // pins: each pin's number (DXF, SVG)
+  std::optional<Length> board_diameter;  // pins: the board's edge (DXF, SVG)
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;
+  std::optional<VariationRange> vary;  // sheet: the one value stepped (none: the default mix)
+  int columns = 6;                     // sheet: cells a row
+  int cell_px = 160;                   // sheet: each drawing's width in pixels
+  std::string site = "index.html";     // sheet: the web edition's page its HTML cells link to
   bool help = false;
   bool version = false;
 };
 
 // Reads the arguments after the program name, walking the option table. Nothing, with `error`
-// set, for a command line that does not make sense.
+// set, for a command line that does not make sense; `out_of_range`, when given, tells whether
+// that was a value read well but outside its option's range.
 std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
-                                                std::string& error);
+                                                std::string& error, bool* out_of_range = nullptr);
 
 // What --help prints: the usage, then the commands and options of their tables.
 std::string ExportUsage();

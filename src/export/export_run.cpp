@@ -1,9 +1,11 @@
 // Running one export.
 #include "export/export_run.h"
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "export/contact_sheet.h"
 #include "export/design_input.h"
 #include "export/design_source.h"
 #include "export/design_summary.h"
@@ -11,12 +13,14 @@
 #include "export/export_version.h"
 #include "export/output_file.h"
 #include "export/physical_picture.h"
+#include "export/pin_loads.h"
 #include "export/pin_positions.h"
 #include "export/pin_template.h"
 #include "export/screen_picture.h"
 #include "export/spin_frames.h"
 #include "export/spin_gif.h"
 #include "export/thread_budget.h"
+#include "export/true_circle.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
@@ -49,6 +53,19 @@ std::optional<PictureFormat> PictureFormatOf(ExportFormat format) {
   return std::nullopt;
 }
 
+SheetFormat SheetFormatOf(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::kSvg:
+      return SheetFormat::kSvg;
+    case ExportFormat::kPdf:
+      return SheetFormat::kPdf;
+    case ExportFormat::kHtml:
+      return SheetFormat::kHtml;
+    default:
+      return SheetFormat::kPng;
+  }
+}
+
 std::optional<TemplateFormat> TemplateFormatOf(ExportFormat format) {
   switch (format) {
     case ExportFormat::kSvg:
@@ -64,6 +81,14 @@ std::optional<TemplateFormat> TemplateFormatOf(ExportFormat format) {
       break;
   }
   return std::nullopt;
+}
+
+// Whether any chord runs between two different pins of the real circle.
+bool HasLength(const std::vector<WalkedChord>& chords) {
+  for (const WalkedChord& walked : chords) {
+    if (RealPin(walked.chord.start_pin) != RealPin(walked.chord.end_pin)) return true;
+  }
+  return false;
 }
 
 ColorValues PaletteColors(int palette) {
@@ -84,8 +109,11 @@ class Run {
     if (options_.kind != ExportKind::kCode && !Writes(CommandOf(options_.kind), options_.format)) {
       return NotWritten();
     }
-    if (options_.kind == ExportKind::kTemplate) return Template();
-    if (options_.kind == ExportKind::kPins) return Pins();
+    const bool pins_only =
+        options_.kind == ExportKind::kTemplate || options_.kind == ExportKind::kPins;
+    if (pins_only && !options_.used_pins) {
+      return options_.kind == ExportKind::kTemplate ? Template() : Pins();
+    }
     if (!Load()) return kFailed;
     if (options_.kind == ExportKind::kCode) return Code();
     Outcome<std::vector<WalkedChord>> walked = WalkAllChords(design_.winding);
@@ -95,6 +123,17 @@ class Run {
                                     FailureMeaning(code) + ")");
     }
     chords_ = std::move(*walked);
+    if (!HasLength(chords_)) {
+      return Fail(design_.name, chords_.empty()
+                                    ? "the design has no chords: there is nothing to draw or wind"
+                                    : "every one of its " + std::to_string(chords_.size()) +
+                                          " chords runs from a pin to itself (length 0): there is "
+                                          "nothing to draw or wind");
+    }
+    if (pins_only) {
+      used_pins_ = PinLoadsOf(chords_).UsedPins();
+      return options_.kind == ExportKind::kTemplate ? Template() : Pins();
+    }
     switch (options_.kind) {
       case ExportKind::kScreen:
         return Screen();
@@ -106,6 +145,8 @@ class Run {
         return List();
       case ExportKind::kPlayer:
         return Player();
+      case ExportKind::kSheet:
+        return Sheet();
       case ExportKind::kTemplate:
       case ExportKind::kPins:
       case ExportKind::kCode:
@@ -146,13 +187,20 @@ class Run {
     return true;
   }
 
-  // A diameter a list, a player or the pins can be measured on.
+  // A diameter a list, a player or the pins can be measured on (its range the command line
+  // checked).
   bool DiameterOk() {
-    const double mm = options_.diameter ? options_.diameter->mm : 1;
-    if (mm > 0 && mm <= 100000) return true;
-    Fail("", mm > 0 ? "a circle of more than 100 m is beyond any board"
-                    : "the diameter must be a positive length");
+    if (options_.diameter) return true;
+    Fail("", "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)");
     return false;
+  }
+
+  // The budget's warning about the rim, on standard error.
+  void WarnOfRim(const WindingList& list, const ThreadBudget& budget) {
+    if (budget.options.jumps != JumpThread::kAlongRim) return;
+    const std::string warning = RimWarning(list, budget);
+    if (!warning.empty())
+      err_ << kProgram << ": warning: " << design_.name << ": " << warning << "\n";
   }
 
   DesignTitle Title() const {
@@ -178,16 +226,44 @@ class Run {
 
   int Pins() {
     if (!DiameterOk()) return kFailed;
-    const double mm = options_.diameter->mm;
-    return WriteText(options_.format == ExportFormat::kDxf ? PinPositionsDxf(mm)
-                                                           : PinPositionsCsv(mm));
+    MachinePins pins = AllPins(options_.diameter->mm);
+    if (options_.used_pins) pins.pins = used_pins_;
+    if (options_.hole_diameter) pins.hole_mm = options_.hole_diameter->mm;
+    pins.numbers = options_.numbers;
+    if (options_.board_diameter) {
+      pins.board_mm = options_.board_diameter->mm;
+      const double inside = pins.diameter_mm + pins.hole_mm.value_or(0);
+      if (!(*pins.board_mm > inside)) {
+        const LengthUnit unit = options_.board_diameter->unit;
+        return Fail("",
+                    "a board of " + FormatLength(*pins.board_mm, unit) +
+                        " does not hold the pins: it must be larger than " +
+                        FormatLength(inside, unit) +
+                        (pins.hole_mm ? " (the pin circle and its holes)" : " (the pin circle)"));
+      }
+    }
+    const double spacing = PinSpacing(pins.diameter_mm);
+    if (pins.hole_mm && *pins.hole_mm >= spacing) {
+      const LengthUnit unit = options_.hole_diameter->unit;
+      err_ << kProgram << ": warning: holes of " << FormatLength(*pins.hole_mm, unit)
+           << " touch or overlap: neighbouring pins stand " << FormatLength(spacing, unit)
+           << " apart\n";
+    }
+    switch (options_.format) {
+      case ExportFormat::kDxf:
+        return WriteText(PinPositionsDxf(pins));
+      case ExportFormat::kSvg:
+        return WriteText(PinPositionsSvg(pins));
+      default:
+        return WriteText(PinPositionsCsv(pins));
+    }
   }
 
   int Screen() {
     DrawOnScreen(screen_, chords_);
     std::string error;
-    const bool ok = WriteRasterPng(ScreenRaster(screen_, options_.four_by_three),
-                                   PaletteColors(options_.palette), options_.output, error);
+    const bool ok = WriteScreenPng(screen_, PaletteColors(options_.palette), options_.four_by_three,
+                                   options_.output, error);
     return Written(ok, error);
   }
 
@@ -246,12 +322,17 @@ class Run {
     const WindingList list = BuildWindingList(chords_, PaletteColors(options_.palette),
                                               *options_.diameter, options_.order);
     const ThreadBudget budget = BudgetOf(list, options_.budget);
+    WarnOfRim(list, budget);
     return WriteText(options_.format == ExportFormat::kCsv ? WindingCsv(list, budget)
                                                            : WindingText(list, budget, Title()));
   }
 
   int Player() {
-    if (!DiameterOk()) return kFailed;
+    if (options_.diameter) {
+      const WindingList list = BuildWindingList(chords_, PaletteColors(options_.palette),
+                                                *options_.diameter, options_.order);
+      WarnOfRim(list, BudgetOf(list, options_.budget));
+    }
     PlayerOptions player;
     player.colors = PaletteColors(options_.palette);
     player.order = options_.order;
@@ -260,22 +341,67 @@ class Run {
     return WriteText(PlayerHtml(chords_, Title(), player));
   }
 
+  // The design and its variations (the default mix, or the --vary range) as a contact sheet.
+  int Sheet() {
+    std::vector<DesignState> designs;
+    if (options_.vary) {
+      std::string error;
+      const std::optional<std::vector<Variation>> range =
+          RangeVariations(design_.winding, *options_.vary, error);
+      if (!range) return Fail(design_.name, error);
+      for (const Variation& variation : *range) designs.push_back(variation.design);
+    } else {
+      if (IsDrawnDesign(design_.winding)) designs.push_back(design_.winding);
+      const int wanted = kDefaultVariationCount - static_cast<int>(designs.size());
+      for (const Variation& variation : DefaultVariations(design_.winding, wanted)) {
+        designs.push_back(variation.design);
+      }
+    }
+    if (designs.empty()) return Fail(design_.name, "no variation of it draws");
+    SheetOptions sheet;
+    sheet.columns = options_.columns;
+    sheet.cell_width = options_.cell_px;
+    sheet.colors = PaletteColors(options_.palette);
+    sheet.palette = options_.palette;
+    sheet.site = options_.site;
+    const DesignTitle title = Title();
+    sheet.metadata.title =
+        "TWL designs around " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
+    sheet.metadata.description = std::to_string(designs.size()) + " designs in " +
+                                 std::to_string(options_.columns) + " columns; palette " +
+                                 std::to_string(options_.palette);
+    const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
+    std::string error;
+    return Written(WriteSheet(cells, sheet, SheetFormatOf(options_.format), options_.output, error),
+                   error);
+  }
+
   int Template() {
     TemplateOptions options;
     options.diameter = *options_.diameter;
     if (!options_.paper_none) options.paper = options_.page;
     options.min_spacing_mm = options_.min_spacing_mm;
     options.all_pages = options_.all_pages;
+    if (options_.used_pins) {
+      options.used_pins.assign(kPins, false);
+      for (const int pin : used_pins_) options.used_pins[static_cast<std::size_t>(pin - 1)] = true;
+    }
+    options.overlap_mm = options_.overlap_mm;
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;
     std::string error;
     const std::optional<TemplateFormat> format = TemplateFormatOf(options_.format);
     if (!format) return NotWritten();
+    const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
+    if (*format == TemplateFormat::kSvg && pages.count() > 1 && IsStandardOutput(options_.output)) {
+      return Fail(options_.output,
+                  "a tiled SVG template is a file a page, which standard output cannot hold: "
+                  "give a file name, or write it as one PDF (--format pdf)");
+    }
     if (!WriteTemplate(options, *format, options_.output, written, error)) {
       return Fail(options_.output, error);
     }
-    const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
     if (pages.count() > 1) {
       const int left_out = pages.count() - pages.printed_count();
       err_ << kProgram << ": " << options_.output << ": the template takes "
@@ -303,13 +429,19 @@ class Run {
   twl::Screen screen_;  // the screen-exact outputs draw on it
   LoadedDesign design_;
   std::vector<WalkedChord> chords_;
+  std::vector<int> used_pins_;  // --used-pins: the pins the design winds round
 };
 
 }  // namespace
 
 int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string error;
-  const std::optional<ExportOptions> options = ParseExportOptions(args, error);
+  bool out_of_range = false;
+  const std::optional<ExportOptions> options = ParseExportOptions(args, error, &out_of_range);
+  if (!options && out_of_range) {
+    err << kProgram << ": " << error << "\n";
+    return kFailed;
+  }
   if (!options) {
     err << kProgram << ": " << error << "\nTry '" << kProgram << " --help'.\n";
     return kWrongUse;
@@ -321,6 +453,10 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (options->version) {
     out << kProgram << " " << kVersion << "\n";
     return kDone;
+  }
+  if (!OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"), error)) {
+    err << kProgram << ": " << error << "\n";
+    return kFailed;
   }
   return Run(*options, out, err).Go();
 }

@@ -23,7 +23,8 @@ N (1-4, or its name: CLASSIC1, ROTATE7, ROPE1, CLASSIC2).
 )";
 
 constexpr std::string_view kExitStatus =
-    "Exit status: 0 done, 1 the design or a file failed, 2 a wrong command line.\n";
+    "Exit status: 0 done, 1 the design or a file failed or a value is out of its\n"
+    "range, 2 a wrong command line.\n";
 
 // Columns of the two lists.
 constexpr std::size_t kCommandColumn = 13;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/png_writer.h"
+
 namespace twl::exporter {
 
 struct FileMetadata {
@@ -13,9 +15,9 @@ struct FileMetadata {
   std::string description;  // the design's numbers and the circle's diameter
 };
 
-// `png` with a pHYs chunk of `dpi` and tEXt chunks Title, Description and Software put right
-// after its IHDR chunk; `png` as it is when it does not start with a PNG signature and IHDR.
-std::string AddPngMetadata(std::string_view png, double dpi, const FileMetadata& metadata);
+// What a PNG says about itself: a pHYs chunk of `dpi` and the text entries Title, Description
+// and Software.
+PngMetadata PngMetadataOf(double dpi, const FileMetadata& metadata);
 
 // `svg` with <title> and <desc> as the first children of its root element.
 std::string AddSvgMetadata(std::string_view svg, const FileMetadata& metadata);

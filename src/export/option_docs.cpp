@@ -66,7 +66,13 @@ std::string ManualTag(const OptionEntry& option) {
 }
 
 std::string ManualText(const OptionEntry& option) {
-  if (option.kind != ValueKind::kFormat) return std::string(option.manual);
+  if (option.kind != ValueKind::kFormat) {
+    const ValueRange* range = RangeOf(option);
+    if (range == nullptr) return std::string(option.manual);
+    std::string words = RangeInWords(*range);
+    words.front() = 'F';
+    return std::string(option.manual) + "\n" + Roff(words) + ".";
+  }
   // .BR png ", " svg ... " or " dxf .
   const std::vector<std::string> names = FormatNames();
   std::string text = ".BR";
@@ -209,7 +215,15 @@ bool Fill(std::string& text, const std::vector<std::pair<std::string, std::strin
 
 std::string OptionHelp(const OptionEntry& option) {
   if (option.kind == ValueKind::kFormat) return JoinedWithOr(FormatNames());
-  return std::string(option.help);
+  std::string help(option.help);
+  const ValueRange* range = RangeOf(option);
+  if (range == nullptr || help.empty()) return help;
+  // The range after the text's last line when it fits the 80 columns of --help, else below.
+  constexpr std::size_t kTextWidth = 80 - 24;
+  const std::string words = RangeInWords(*range);
+  const std::size_t line_start = help.rfind('\n') == std::string::npos ? 0 : help.rfind('\n') + 1;
+  const bool fits = help.size() - line_start + 2 + words.size() <= kTextWidth;
+  return help + (fits ? "; " : "\n") + words;
 }
 
 std::string ManualOptionList() {

@@ -47,10 +47,28 @@ struct OptionEntry {
   TakeValue take;
 };
 
+// The values an option of a length or a number takes: from `low` to `high`, both included,
+// written as a user types them ("1mm", "100m", "10000").
+struct ValueRange {
+  std::string_view option;  // "--dpi"
+  std::string_view low;
+  std::string_view high;
+};
+
 // Every option, in the order the manual page lists them.
 std::span<const OptionEntry> ExportOptionTable();
 
 // The option named `word` ("--palette", "-o", "--by-color"); nothing for another word.
 const OptionEntry* FindOption(std::string_view word);
+
+// The range of every option of a length or a number, and the one of `option` (nothing for an
+// option without one).
+std::span<const ValueRange> ExportOptionRanges();
+const ValueRange* RangeOf(const OptionEntry& option);
+// "from 1mm to 100m"
+std::string RangeInWords(const ValueRange& range);
+// False, with `error` saying the range, for a value the option read but that lies outside its
+// range.
+bool InRange(const OptionEntry& option, const OptionValue& value, std::string& error);
 
 }  // namespace twl::exporter

@@ -1,20 +1,38 @@
-// Temporary file beside the target, renamed over it when complete.
+// Temporary file beside the target, renamed over it when complete; devices, FIFOs and standard
+// output written directly, with a time-out.
 #include "export/output_file.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <thread>
 #include <vector>
 
+#include "export/signal_cleanup.h"
 #include "platform/link_target.h"
 
 namespace twl::exporter {
 
+// A descriptor written as it takes the bytes, waiting at most `timeout_ms` for it to take more.
+struct DirectWriter {
+  int fd = -1;
+  int timeout_ms = 0;
+  bool timed_out = false;
+};
+
 namespace {
+
+constexpr int kDefaultTimeoutMs = 10000;
+constexpr double kLongestTimeoutSeconds = 86400;
+constexpr auto kFifoRetry = std::chrono::milliseconds(20);
 
 std::string SystemError(int error_number) {
   return std::strerror(error_number);
@@ -27,9 +45,95 @@ mode_t NewFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+std::string TimeoutInWords(int timeout_ms) {
+  if (timeout_ms == 0) return "at once";
+  char text[48];
+  std::snprintf(text, sizeof text, "in %g s", timeout_ms / 1000.0);
+  return text;
+}
+
+// The stream's write: every byte taken, or 0 (an error) when the descriptor fails or takes
+// nothing for the time-out.
+ssize_t WriteDirect(void* cookie, const char* data, std::size_t size) {
+  auto* writer = static_cast<DirectWriter*>(cookie);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(writer->fd, data + done, size - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd ready{writer->fd, POLLOUT, 0};
+      const int polled = ::poll(&ready, 1, writer->timeout_ms);
+      if (polled > 0 || (polled < 0 && errno == EINTR)) continue;
+      if (polled == 0) {
+        writer->timed_out = true;
+        errno = ETIMEDOUT;
+      }
+    }
+    return 0;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int CloseDirect(void* cookie) {
+  auto* writer = static_cast<DirectWriter*>(cookie);
+  const int closed = ::close(writer->fd);
+  writer->fd = -1;
+  return closed;
+}
+
+// Opens a FIFO for writing without blocking: a FIFO without a reader is tried again until the
+// time-out. -1 with errno set (ENXIO: nobody opened it to read).
+int OpenFifo(const std::string& path, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (true) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= deadline) return fd;
+    std::this_thread::sleep_for(kFifoRetry);
+  }
+}
+
 }  // namespace
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+std::optional<int> OutputTimeoutMs(const char* value, std::string& error) {
+  if (value == nullptr) return kDefaultTimeoutMs;
+  const std::string text = value;
+  double seconds = -1;
+  const char* end = text.data() + text.size();
+  const auto [stop, problem] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+  if (text.empty() || problem != std::errc() || stop != end || !(seconds >= 0) ||
+      seconds > kLongestTimeoutSeconds) {
+    error = "TWL_EXPORT_TIMEOUT \"" + text +
+            "\" is not a number of seconds from 0 to 86400 (the time a device or FIFO may take "
+            "nothing)";
+    return std::nullopt;
+  }
+  return static_cast<int>(std::lround(seconds * 1000));
+}
+
+bool IsStandardOutput(const std::string& path) {
+  return path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
+}
+
+OutputFile::OutputFile(std::string path) : path_(std::move(path)), progress_(path_) {
+  if (IsStandardOutput(path_)) {
+    // Written as a filter writes: standard output is shared with the caller, so it keeps the
+    // way the caller opened it (no time-out of ours on it).
+    const int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0) {
+      error_ = "cannot write to standard output: " + SystemError(errno);
+      return;
+    }
+    stream_ = ::fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+      error_ = "cannot write to standard output: " + SystemError(errno);
+      ::close(fd);
+    }
+    return;
+  }
   const std::optional<std::string> target = FollowLinks(path_);
   if (!target) {
     error_ = "cannot write: its symbolic links lead nowhere (a loop)";
@@ -53,32 +157,82 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     }
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
       // A device or a pipe takes the bytes as they come; it is never replaced by a file.
-      stream_ = std::fopen(target_path_.c_str(), "wbe");
-      if (stream_ == nullptr) error_ = "cannot write: " + SystemError(errno);
+      OpenDirect(S_ISFIFO(info.st_mode));
       return;
     }
     if (!S_ISREG(info.st_mode)) {
       error_ = "cannot write: it is neither a file, a character device nor a FIFO";
       return;
     }
+    if (MarkedReadOnly(info)) {
+      error_ =
+          "cannot write: the file is read-only (no write permission); it is replaced only "
+          "when made writable (chmod u+w)";
+      return;
+    }
+    if (::access(target_path_.c_str(), W_OK) != 0) {
+      error_ = "cannot write: " + SystemError(errno);
+      return;
+    }
     mode = info.st_mode & 07777;
   }
+  OpenTemporary(folder, base, mode);
+}
+
+void OutputFile::OpenDirect(bool fifo) {
+  std::string error;
+  const int timeout_ms =
+      OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"), error).value_or(kDefaultTimeoutMs);
+  const int fd = fifo ? OpenFifo(target_path_, timeout_ms)
+                      : ::open(target_path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = fifo && errno == ENXIO
+                 ? "cannot write: nobody reads the FIFO (gave up " + TimeoutInWords(timeout_ms) +
+                       "; TWL_EXPORT_TIMEOUT sets how long to wait)"
+                 : "cannot write: " + SystemError(errno);
+    return;
+  }
+  direct_ = std::make_unique<DirectWriter>();
+  direct_->fd = fd;
+  direct_->timeout_ms = timeout_ms;
+  const cookie_io_functions_t functions{nullptr, WriteDirect, nullptr, CloseDirect};
+  stream_ = ::fopencookie(direct_.get(), "w", functions);
+  if (stream_ == nullptr) {
+    error_ = "cannot write: " + SystemError(errno);
+    ::close(fd);
+    direct_.reset();
+  }
+}
+
+void OutputFile::OpenTemporary(const std::string& folder, const std::string& base, unsigned mode) {
   std::string pattern = folder + "." + base + ".XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
+  const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) {
     error_ = "cannot write: " + SystemError(errno);
     return;
   }
   temp_path_ = buffer.data();
-  ::fchmod(fd, mode);
+  cleanup_slot_ = RegisterTemporaryFile(temp_path_);
+  if (cleanup_slot_ < 0) {
+    // Without its place in the registry an interrupted export would leave the file behind.
+    error_ =
+        temp_path_.size() >= kCleanupPathBytes
+            ? "cannot write: the name is too long (at most " +
+                  std::to_string(kCleanupPathBytes - 16) + " bytes with its folder)"
+            : "cannot write: more than " + std::to_string(kCleanupSlots) + " files open at once";
+    ::close(fd);
+    ::unlink(temp_path_.c_str());
+    temp_path_.clear();
+    return;
+  }
+  ::fchmod(fd, static_cast<mode_t>(mode));
   stream_ = ::fdopen(fd, "wb");
   if (stream_ == nullptr) {
     error_ = "cannot write: " + SystemError(errno);
     ::close(fd);
-    ::unlink(temp_path_.c_str());
-    temp_path_.clear();
+    Discard();
   }
 }
 
@@ -87,10 +241,21 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(const void* data, std::size_t size) {
-  if (stream_ != nullptr && size > 0) std::fwrite(data, 1, size, stream_);
+  if (stream_ == nullptr || size == 0) return;
+  std::fwrite(data, 1, size, stream_);
+  progress_.Add(size);
+}
+
+std::string OutputFile::WriteError(int error_number) const {
+  if (direct_ && direct_->timed_out) {
+    return "cannot write: the reader takes nothing (gave up " +
+           TimeoutInWords(direct_->timeout_ms) + "; TWL_EXPORT_TIMEOUT sets how long to wait)";
+  }
+  return "cannot write: " + SystemError(error_number);
 }
 
 bool OutputFile::Commit() {
+  progress_.End();
   if (stream_ == nullptr) {
     if (error_.empty()) error_ = "cannot write: the file was not opened";
     return false;
@@ -101,7 +266,7 @@ bool OutputFile::Commit() {
   const int close_error = errno;
   stream_ = nullptr;
   if (!written || !closed) {
-    error_ = "cannot write: " + SystemError(!written ? write_error : close_error);
+    error_ = WriteError(!written ? write_error : close_error);
     Discard();
     return false;
   }
@@ -112,10 +277,13 @@ bool OutputFile::Commit() {
     return false;
   }
   temp_path_.clear();
+  ReleaseTemporaryFile(cleanup_slot_);
+  cleanup_slot_ = -1;
   return true;
 }
 
 void OutputFile::Discard() {
+  progress_.End();
   if (stream_ != nullptr) {
     std::fclose(stream_);
     stream_ = nullptr;
@@ -124,6 +292,8 @@ void OutputFile::Discard() {
     ::unlink(temp_path_.c_str());
     temp_path_.clear();
   }
+  ReleaseTemporaryFile(cleanup_slot_);
+  cleanup_slot_ = -1;
 }
 
 }  // namespace twl::exporter

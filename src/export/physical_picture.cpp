@@ -226,7 +226,8 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
     RasteriseThreads(surface.get(), chords, options, *layout, scale);
   }
   if (format == PictureFormat::kPng) {
-    if (!WriteSurfacePng(surface.get(), file, error, options.dpi, &metadata)) return false;
+    if (!WriteSurfacePng(surface.get(), file, error, PngMetadataOf(options.dpi, metadata)))
+      return false;
   } else {
     cairo_surface_finish(surface.get());
     if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;

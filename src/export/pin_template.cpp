@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <span>
 
 #include "export/cairo_output.h"
 #include "export/template_page_marks.h"
+#include "export/template_page_parts.h"
 #include "export/template_text.h"
 
 namespace twl::exporter {
@@ -21,6 +24,7 @@ constexpr double kSheetMarginMm = 5;  // round the labels
 constexpr double kLongTickMm = 4;
 constexpr double kShortTickMm = 2.5;
 constexpr double kThinLineMm = 0.15;
+constexpr double kStripGrey = 0.9;  // under a glue strip, which the neighbour covers
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -43,30 +47,57 @@ std::string BarWords(double bar_mm) {
   return "print at actual size: this bar is " + Fixed(bar_mm, 0) + " mm";
 }
 
-// Pin marks, ticks, numbers, the pin-1 mark, the direction arrow and the centre's notes.
+// Whether a pin gets a nail's ring and cross: every pin, or the ones the design winds round.
+bool HasNail(const PinMark& mark, const TemplateOptions& options) {
+  return options.used_pins.empty() || options.used_pins[static_cast<std::size_t>(mark.pin - 1)];
+}
+
+// The box the direction arrow and its word take: the arc from pin 6 to pin 40 just inside the
+// circle, which runs right and down all the way.
+Box ArrowBox(const TemplateLayout& layout, double arrow_radius, double start, double end) {
+  const double reach = std::max(1.5, layout.label_height_mm) * 3 + layout.label_height_mm;
+  const double cx = layout.centre.x;
+  const double cy = layout.centre.y;
+  return {cx + arrow_radius * std::cos(start) - reach, cy + arrow_radius * std::sin(start) - reach,
+          cx + arrow_radius * std::cos(end) + reach, cy + arrow_radius * std::sin(end) + reach};
+}
+
+// What of the template stands in `shown` (millimetres on the template): the pin circle's arcs
+// through it, the marks of `pins` (indices into the layout's pins), and the pin-1 mark, the
+// direction arrow and the centre's notes where they reach into it.
 void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptions& options,
-                  Point notes, const std::string& warning) {
+                  Point notes, const std::string& warning, const Box& shown,
+                  std::span<const int> pins) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   const double ring = layout.ring_radius_mm;
   cairo_set_line_width(cr, std::min(kThinLineMm, ring / 3));
 
-  // The circle the pins stand on, faint, to show the line the nails follow.
+  // The circle the pins stand on, faint, to show the line the nails follow: the arcs of it that
+  // cross the page, a little beyond it so that the page's edge cuts them.
   cairo_save(cr);
   cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
-  cairo_arc(cr, layout.centre.x, layout.centre.y, layout.radius_mm, 0, 2 * std::numbers::pi);
+  const Box around{shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1};
+  for (const auto& [from, to] : CircleArcsInBox(layout.centre, layout.radius_mm, around)) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, layout.centre.x, layout.centre.y, layout.radius_mm, from, to);
+  }
   cairo_stroke(cr);
   cairo_restore(cr);
 
   // A ring round each pin, then a cross on each (one path of two strokes a pin).
-  for (const PinMark& mark : layout.pins) {
+  for (const int i : pins) {
+    const PinMark& mark = layout.pins[static_cast<std::size_t>(i)];
+    if (!HasNail(mark, options)) continue;
     cairo_new_sub_path(cr);
     cairo_arc(cr, mark.at.x, mark.at.y, ring, 0, 2 * std::numbers::pi);
   }
   cairo_stroke(cr);
   const double arm = ring * 1.5;
-  for (const PinMark& mark : layout.pins) {
+  for (const int i : pins) {
+    const PinMark& mark = layout.pins[static_cast<std::size_t>(i)];
+    if (!HasNail(mark, options)) continue;
     cairo_move_to(cr, mark.at.x - arm, mark.at.y);
     cairo_line_to(cr, mark.at.x + arm, mark.at.y);
     cairo_move_to(cr, mark.at.x, mark.at.y - arm);
@@ -74,7 +105,8 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   }
   cairo_stroke(cr);
   // Ticks outwards, one path.
-  for (const PinMark& mark : layout.pins) {
+  for (const int i : pins) {
+    const PinMark& mark = layout.pins[static_cast<std::size_t>(i)];
     if (mark.tick_end.x == mark.at.x && mark.tick_end.y == mark.at.y) continue;
     const double angle = PinAngle(mark.pin);
     cairo_move_to(cr, mark.at.x + (ring * 1.2) * std::sin(angle),
@@ -83,7 +115,8 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   }
   cairo_stroke(cr);
   // Numbers; pin 1 in bold and larger.
-  for (const PinMark& mark : layout.pins) {
+  for (const int i : pins) {
+    const PinMark& mark = layout.pins[static_cast<std::size_t>(i)];
     if (mark.label.empty()) continue;
     const bool first = mark.pin == 1;
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
@@ -93,60 +126,71 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   }
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
-  // Pin 1: its ring filled, and a wedge pointing at it from the centre's side.
-  const PinMark& first = layout.pins.front();
-  cairo_arc(cr, first.at.x, first.at.y, ring * 0.6, 0, 2 * std::numbers::pi);
-  cairo_fill(cr);
   const double r = layout.radius_mm;
   const double cx = layout.centre.x;
   const double cy = layout.centre.y;
   const double wedge = std::max(1.5, layout.label_height_mm);
-  cairo_move_to(cr, cx, cy - r + ring * 2);
-  cairo_line_to(cr, cx - wedge / 2, cy - r + ring * 2 + wedge * 1.2);
-  cairo_line_to(cr, cx + wedge / 2, cy - r + ring * 2 + wedge * 1.2);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  if (Overlaps(layout.pin1_box, shown)) {
+    // Pin 1: its ring filled, and a wedge pointing at it from the centre's side.
+    const PinMark& first = layout.pins.front();
+    cairo_arc(cr, first.at.x, first.at.y, ring * 0.6, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy - r + ring * 2);
+    cairo_line_to(cr, cx - wedge / 2, cy - r + ring * 2 + wedge * 1.2);
+    cairo_line_to(cr, cx + wedge / 2, cy - r + ring * 2 + wedge * 1.2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
 
   // The clockwise direction: an arc inside the circle from pin 1's side towards pin 40, with an
   // arrow head, and its name.
   const double arrow_radius = r - ring * 2 - wedge * 2.5;
   const double start = -std::numbers::pi / 2 + 2 * std::numbers::pi * 6 / kPins;
   const double end = -std::numbers::pi / 2 + 2 * std::numbers::pi * 40 / kPins;
-  cairo_set_line_width(cr, std::max(kThinLineMm, layout.label_height_mm / 8));
-  cairo_arc(cr, cx, cy, arrow_radius, start, end);
-  cairo_stroke(cr);
-  const double head = wedge;
-  const Point tip{cx + arrow_radius * std::cos(end), cy + arrow_radius * std::sin(end)};
-  const Point along{-std::sin(end), std::cos(end)};  // the direction of travel at the tip
-  const Point out{std::cos(end), std::sin(end)};
-  cairo_move_to(cr, tip.x + along.x * head, tip.y + along.y * head);
-  cairo_line_to(cr, tip.x + out.x * head / 2, tip.y + out.y * head / 2);
-  cairo_line_to(cr, tip.x - out.x * head / 2, tip.y - out.y * head / 2);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  const double middle = (start + end) / 2;
-  CentredText(cr, "clockwise", cx + (arrow_radius - wedge * 1.5) * std::cos(middle),
-              cy + (arrow_radius - wedge * 1.5) * std::sin(middle), layout.label_height_mm * 0.8);
+  if (Overlaps(ArrowBox(layout, arrow_radius, start, end), shown)) {
+    cairo_set_line_width(cr, std::max(kThinLineMm, layout.label_height_mm / 8));
+    cairo_arc(cr, cx, cy, arrow_radius, start, end);
+    cairo_stroke(cr);
+    const double head = wedge;
+    const Point tip{cx + arrow_radius * std::cos(end), cy + arrow_radius * std::sin(end)};
+    const Point along{-std::sin(end), std::cos(end)};  // the direction of travel at the tip
+    const Point out{std::cos(end), std::sin(end)};
+    cairo_move_to(cr, tip.x + along.x * head, tip.y + along.y * head);
+    cairo_line_to(cr, tip.x + out.x * head / 2, tip.y + out.y * head / 2);
+    cairo_line_to(cr, tip.x - out.x * head / 2, tip.y - out.y * head / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const double middle = (start + end) / 2;
+    CentredText(cr, "clockwise", cx + (arrow_radius - wedge * 1.5) * std::cos(middle),
+                cy + (arrow_radius - wedge * 1.5) * std::sin(middle), layout.label_height_mm * 0.8);
+  }
 
   // The centre: a cross; round `notes`, what the template is and a bar to check the print's
   // scale (and on a template of one sheet the spacing warning).
   const double note = layout.note_height_mm;
   cairo_set_line_width(cr, kThinLineMm);
-  cairo_move_to(cr, cx - note * 2, cy);
-  cairo_line_to(cr, cx + note * 2, cy);
-  cairo_move_to(cr, cx, cy - note * 2);
-  cairo_line_to(cr, cx, cy + note * 2);
-  cairo_stroke(cr);
+  if (Overlaps({cx - note * 2, cy - note * 2, cx + note * 2, cy + note * 2}, shown)) {
+    cairo_move_to(cr, cx - note * 2, cy);
+    cairo_line_to(cr, cx + note * 2, cy);
+    cairo_move_to(cr, cx, cy - note * 2);
+    cairo_line_to(cr, cx, cy + note * 2);
+    cairo_stroke(cr);
+  }
   const double nx = notes.x;
   const double ny = notes.y;
-  CentredText(cr, "TWL pin template: 628 pins", nx, ny - note * 7, note);
-  CentredText(cr, SizeLine(2 * r, options.diameter.unit), nx, ny - note * 5, note * 0.8);
-  const double bar_mm = CentreBarMm(r);
-  cairo_set_line_width(cr, note / 4);
-  cairo_move_to(cr, nx - bar_mm / 2, ny + note * 4);
-  cairo_line_to(cr, nx + bar_mm / 2, ny + note * 4);
-  cairo_stroke(cr);
-  CentredText(cr, BarWords(bar_mm), nx, ny + note * 6, note * 0.7);
+  const Box& box = layout.notes_box;
+  const Box notes_box{box.left + nx - cx, box.top + ny - cy, box.right + nx - cx,
+                      box.bottom + ny - cy};
+  if (!warning.empty() || Overlaps(notes_box, shown)) {
+    CentredText(cr, "TWL pin template: 628 pins", nx, ny - note * 7, note);
+    CentredText(cr, SizeLine(2 * r, options.diameter.unit), nx, ny - note * 5, note * 0.8);
+    const double bar_mm = CentreBarMm(r);
+    cairo_set_line_width(cr, note / 4);
+    cairo_move_to(cr, nx - bar_mm / 2, ny + note * 4);
+    cairo_line_to(cr, nx + bar_mm / 2, ny + note * 4);
+    cairo_stroke(cr);
+    CentredText(cr, BarWords(bar_mm), nx, ny + note * 6, note * 0.7);
+  }
   if (!warning.empty()) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     // In two lines at its "; ", each as large as the circle's width allows.
@@ -158,31 +202,166 @@ void DrawTemplate(cairo_t* cr, const TemplateLayout& layout, const TemplateOptio
   }
 }
 
-void DrawPage(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages, int row,
-              int column, const TemplateOptions& options, const std::string& warning) {
+// Page (row, column): its part of the template, its glue strips tinted, and its marks.
+void DrawPage(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages,
+              const PinsByPage& pins, int row, int column, const TemplateOptions& options,
+              const SheetNumbering& numbering, const std::string& warning) {
+  const PageView view = ViewOfPage(pages, row, column);
+  const Box shown = view.Shown();
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   const double m = pages.margin_mm;
-  const double w = pages.page_width_mm - 2 * m;
-  const double h = pages.page_height_mm - 2 * m;
-  cairo_rectangle(cr, m, m, w, h);
+  const double w = view.cell.right - view.cell.left;
+  const double h = view.cell.bottom - view.cell.top;
+  cairo_rectangle(cr, m, m, shown.right - shown.left, shown.bottom - shown.top);
   cairo_clip(cr);
-  cairo_translate(cr, m - column * w + pages.offset_x_mm, m - row * h + pages.offset_y_mm);
+  // The glue strips (and the corner between two) tinted: what lies outside the page's cell.
+  if (view.right_strip || view.bottom_strip) {
+    cairo_set_source_rgb(cr, kStripGrey, kStripGrey, kStripGrey);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, m, m, shown.right - shown.left, shown.bottom - shown.top);
+    cairo_rectangle(cr, m, m, w, h);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  }
+  cairo_translate(cr, m - view.cell.left, m - view.cell.top);
   // A template of one sheet says the warning at its centre; tiled pages in their margins.
-  DrawTemplate(cr, layout, options, pages.notes_centre, pages.count() == 1 ? warning : "");
+  DrawTemplate(cr, layout, options, pages.notes_centre, pages.count() == 1 ? warning : "", shown,
+               pins.On(row * pages.columns + column));
   cairo_restore(cr);
-  if (options.paper) DrawPageMarks(cr, layout, pages, row, column, options, warning);
+  if (options.paper)
+    DrawPageMarks(cr, layout, pages, view, row, column, options, numbering, warning);
 }
 
-std::string PagePath(const std::string& path, const std::string& suffix) {
+// NAME.svg's stem and extension: ("NAME", ".svg").
+std::pair<std::string, std::string> StemAndExtension(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t dot = path.rfind('.');
   const bool has_extension =
       dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  const std::string stem = has_extension ? path.substr(0, dot) : path;
-  const std::string extension = has_extension ? path.substr(dot) : "";
+  return {has_extension ? path.substr(0, dot) : path, has_extension ? path.substr(dot) : ""};
+}
+
+std::string PagePath(const std::string& path, const std::string& suffix) {
+  const auto [stem, extension] = StemAndExtension(path);
   return stem + "-" + suffix + extension;
+}
+
+// A page file's number as the pages are numbered: "01" ... "99", "100", ...
+std::string PageSuffix(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", number);
+  return text;
+}
+
+// Removes the page files NAME-NN.svg numbered beyond `kept` that an earlier template to the same
+// name left; only regular files named exactly as the pages are.
+void RemoveStalePages(const std::string& path, int kept) {
+  namespace fs = std::filesystem;
+  const auto [stem, extension] = StemAndExtension(path);
+  const fs::path stem_path(stem);
+  const std::string prefix = stem_path.filename().string() + "-";
+  const fs::path folder = stem_path.has_parent_path() ? stem_path.parent_path() : fs::path(".");
+  std::error_code error;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() + extension.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
+      continue;
+    }
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+    if (digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      continue;
+    }
+    const int number = std::stoi(digits);
+    std::error_code kind_error;
+    if (number > kept && PageSuffix(number) == digits &&
+        fs::is_regular_file(it->symlink_status(kind_error))) {
+      stale.push_back(it->path());
+    }
+  }
+  for (const fs::path& file : stale) fs::remove(file, error);
+}
+
+// Draws sheet `sheet` (-1: the map of the sheets; else a page of the grid) on `cr`.
+void DrawSheet(cairo_t* cr, int sheet, const TemplateLayout& layout, const TemplatePages& pages,
+               const PinsByPage& pins, const TemplateOptions& options,
+               const SheetNumbering& numbering, const std::string& warning) {
+  if (sheet < 0) {
+    DrawSheetMap(cr, layout, pages, options, numbering, warning);
+  } else {
+    DrawPage(cr, layout, pages, pins, sheet / pages.columns, sheet % pages.columns, options,
+             numbering, warning);
+  }
+}
+
+// An SVG of one sheet into `file`, its user unit 1 mm.
+bool WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
+                   const TemplatePages& pages, const PinsByPage& pins,
+                   const TemplateOptions& options, const SheetNumbering& numbering,
+                   const std::string& warning, std::string& error) {
+  if (!file.is_open()) {
+    error = file.error();
+    return false;
+  }
+  // Cairo labels the document's numbers with the unit as they stand: the SVG is made in
+  // millimetres, its user unit 1 mm.
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_svg_surface_create_for_stream(
+      WriteToOutputFile, &file, pages.page_width_mm, pages.page_height_mm));
+  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  {
+    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+    DrawSheet(cr.get(), sheet, layout, pages, pins, options, numbering, warning);
+    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+  }
+  cairo_surface_finish(surface.get());
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  surface.reset();
+  if (!file.Commit()) {
+    error = file.error();
+    return false;
+  }
+  return true;
+}
+
+// The PDF: the map of the sheets first when the template is tiled, then every printed page.
+bool WritePdf(const std::string& path, const TemplateLayout& layout, const TemplatePages& pages,
+              const PinsByPage& pins, const TemplateOptions& options,
+              const SheetNumbering& numbering, const std::string& warning, std::string& error) {
+  OutputFile file(path);
+  if (!file.is_open()) {
+    error = file.error();
+    return false;
+  }
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
+      WriteToOutputFile, &file, pages.page_width_mm * kPointsPerMillimetre,
+      pages.page_height_mm * kPointsPerMillimetre));
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  const std::string title =
+      "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
+  for (int sheet = pages.count() > 1 ? -1 : 0; sheet < pages.count(); ++sheet) {
+    if (sheet >= 0 && !pages.printed[static_cast<std::size_t>(sheet)]) continue;
+    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), kPointsPerMillimetre, kPointsPerMillimetre);
+    DrawSheet(cr.get(), sheet, layout, pages, pins, options, numbering, warning);
+    cairo_show_page(cr.get());
+    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+  }
+  cairo_surface_finish(surface.get());
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  surface.reset();
+  if (!file.Commit()) {
+    error = file.error();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -248,83 +427,53 @@ bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const 
     error = "the diameter must be a positive length";
     return false;
   }
-  if (options.diameter.mm > 100000) {
+  if (options.diameter.mm > kMaxTemplateDiameterMm) {
     error = "a circle of more than 100 m is beyond any board";
+    return false;
+  }
+  if (!(options.overlap_mm >= 0 && options.overlap_mm <= kMaxOverlapMm)) {
+    error = "the overlap must be from 0 to " + Fixed(kMaxOverlapMm, 0) + " mm";
     return false;
   }
   const TemplateLayout layout = LayOutTemplate(options.diameter.mm);
   const TemplatePages pages = PaginateTemplate(layout, options);
+  const PinsByPage pins(layout, pages);
   const std::string warning = SpacingWarning(options);
-  const double width_pt = pages.page_width_mm * kPointsPerMillimetre;
-  const double height_pt = pages.page_height_mm * kPointsPerMillimetre;
-  // The sheets to print, by their number on the grid (0..count-1); -1 is the map of the sheets,
-  // which comes first when the template is tiled.
-  std::vector<int> sheets;
-  if (pages.count() > 1) sheets.push_back(-1);
-  for (int page = 0; page < pages.count(); ++page) {
-    if (pages.printed[static_cast<std::size_t>(page)]) sheets.push_back(page);
-  }
-  const bool one_file = format == TemplateFormat::kPdf || sheets.size() == 1;
-  std::vector<std::unique_ptr<OutputFile>> outputs;
-  for (const int sheet : sheets) {
-    if (one_file && !outputs.empty()) break;
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", sheet + 1);
-    outputs.push_back(
-        std::make_unique<OutputFile>(one_file ? path : PagePath(path, sheet < 0 ? "map" : number)));
-    if (!outputs.back()->is_open()) {
-      error = outputs.back()->error();
+  const bool tiled = pages.count() > 1;
+  if (format == TemplateFormat::kPdf) {
+    const int before = tiled ? 1 : 0;
+    if (!WritePdf(path, layout, pages, pins, options, {before, before + pages.printed_count()},
+                  warning, error)) {
       return false;
     }
+    written.push_back(path);
+    return true;
   }
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    if (format == TemplateFormat::kSvg) {
-      // Cairo labels the document's numbers with the unit as they stand: the SVG is made in
-      // millimetres, its user unit 1 mm.
-      surface.reset(cairo_svg_surface_create_for_stream(WriteToOutputFile,
-                                                        outputs[one_file ? 0 : i].get(),
-                                                        pages.page_width_mm, pages.page_height_mm));
-      cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
-    } else if (i == 0) {
-      surface.reset(cairo_pdf_surface_create_for_stream(WriteToOutputFile, outputs[0].get(),
-                                                        width_pt, height_pt));
-      const std::string title =
-          "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-      cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
-    }
-    if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-    {
-      std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-      if (format == TemplateFormat::kPdf) {
-        cairo_scale(cr.get(), kPointsPerMillimetre, kPointsPerMillimetre);
-      }
-      const int sheet = sheets[i];
-      if (sheet < 0) {
-        DrawSheetMap(cr.get(), layout, pages, options, warning);
-      } else {
-        DrawPage(cr.get(), layout, pages, sheet / pages.columns, sheet % pages.columns, options,
-                 warning);
-      }
-      if (format == TemplateFormat::kPdf) cairo_show_page(cr.get());
-      if (!CairoOk(cairo_status(cr.get()), error)) return false;
-    }
-    if (format == TemplateFormat::kSvg) {
-      cairo_surface_finish(surface.get());
-      if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-    }
-  }
-  cairo_surface_finish(surface.get());
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-  surface.reset();
-  for (auto& output : outputs) {
-    if (!output->Commit()) {
-      error = output->error();
+  // SVG has no pages: a tiled template is a file a sheet, NAME-map.svg and NAME-01.svg on,
+  // numbered among the printed pages. Each appears whole as it is done; when one fails, those
+  // this run wrote go again, so no part of a template stands under its names.
+  const SheetNumbering numbering{0, pages.printed_count()};
+  if (!tiled) {
+    OutputFile file(path);
+    if (!WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning, error)) {
       return false;
     }
-    written.push_back(output->path());
+    written.push_back(path);
+    RemoveStalePages(path, 0);
+    return true;
   }
+  std::vector<std::string> done;
+  for (int sheet = -1; sheet < pages.count(); ++sheet) {
+    if (sheet >= 0 && !pages.printed[static_cast<std::size_t>(sheet)]) continue;
+    OutputFile file(PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))));
+    if (!WriteSvgSheet(file, sheet, layout, pages, pins, options, numbering, warning, error)) {
+      for (const std::string& page : done) std::remove(page.c_str());
+      return false;
+    }
+    done.push_back(file.path());
+  }
+  RemoveStalePages(path, pages.printed_count());
+  written.insert(written.end(), done.begin(), done.end());
   return true;
 }
 

@@ -2,10 +2,13 @@
 // pin is marked, every fifth has a short tick and every tenth a long one with its number; pin 1
 // has its own mark and an arrow shows the clockwise direction of the numbering. A template
 // larger than one sheet is tiled across pages with cut lines, registration marks, page numbers,
-// a scale bar and the page's place on a small map of the sheets; the cuts never pass through
-// pin 1's mark and number, nor through the title and scale bar at the centre. Pages without pins
-// are left out unless asked for, and a page of its own maps the sheets. A template too close for
-// a nail and thread is warned about on every page.
+// a scale bar and the page's place on a small map of the sheets, every mark at least 6 mm inside
+// the sheet's edge; the cuts never pass through pin 1's mark and number, nor through the title
+// and scale bar at the centre. Pages without pins are left out unless asked for (the centre's
+// page never is), a page of its own maps the sheets, and glue strips can repeat the neighbours'
+// edges. A template too close for a nail and thread is warned about on every page. Each page
+// draws only what stands on it, so a template of thousands of pages takes time and memory in
+// proportion to its pages.
 #pragma once
 
 #include <optional>
@@ -24,7 +27,17 @@ struct TemplateOptions {
   std::optional<PaperSize> paper;  // none: one sheet the size of the template
   double min_spacing_mm = 5;       // what a nail and a thread need between pins
   bool all_pages = false;          // print the pages without pins too
+  // The pins whose nails are marked, pin p at [p - 1]; empty: every pin. The ticks and numbers
+  // stay for every pin, to count along.
+  std::vector<bool> used_pins;
+  double overlap_mm = 0;  // a glue strip along the right and bottom edges repeating the neighbour's
 };
+
+// The largest circle a template is made for.
+constexpr double kMaxTemplateDiameterMm = 100000;
+
+// The glue strip's longest length: the rest of a sheet stays most of it.
+constexpr double kMaxOverlapMm = 50;
 
 // A rectangle on the template, in millimetres.
 struct Box {
@@ -58,11 +71,14 @@ struct TemplateLayout {
 
 TemplateLayout LayOutTemplate(double diameter_mm);
 
-// How the template is cut into pages.
+// How the template is cut into pages. Each page holds one cell of a grid laid over the template
+// and, with an overlap, a glue strip beyond the cell's right and bottom edges that repeats the
+// neighbour's edge.
 struct TemplatePages {
   double page_width_mm = 0;  // the sheet, as it is printed (portrait or landscape)
   double page_height_mm = 0;
-  double margin_mm = 0;  // the printer's margin round the printed part
+  double margin_mm = 0;   // the printer's margin round the printed part
+  double overlap_mm = 0;  // the glue strips' width
   int columns = 1;
   int rows = 1;
   // Where the template's top left corner stands on the grid of printed parts.
@@ -74,6 +90,24 @@ struct TemplatePages {
   std::vector<bool> printed;  // page by page, row after row: whether it is printed
   int count() const { return columns * rows; }
   int printed_count() const;
+  // The cell's size: the sheet less its margins and the glue strip.
+  double cell_width_mm() const { return page_width_mm - 2 * margin_mm - overlap_mm; }
+  double cell_height_mm() const { return page_height_mm - 2 * margin_mm - overlap_mm; }
+  // The page of the grid on which the point of the template stands.
+  int PageAt(const Point& p) const;
+  // Page `page`'s place among the printed pages, from 1; 0 for a page left out.
+  int Number(int page) const { return numbers[static_cast<std::size_t>(page)]; }
+  std::vector<int> numbers;  // filled by PaginateTemplate from `printed`
+};
+
+// How the pages are called: the PDF counts its pages with the map of the sheets first; the SVG
+// counts its page files, the map standing beside them under a name of its own.
+struct SheetNumbering {
+  int before = 0;  // the pages before the first sheet
+  int total = 1;   // all the pages counted
+  int Of(const TemplatePages& pages, int page) const {
+    return pages.Number(page) == 0 ? 0 : before + pages.Number(page);
+  }
 };
 
 TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options);
@@ -82,8 +116,9 @@ TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptio
 std::string SpacingWarning(const TemplateOptions& options);
 
 // Writes the template. PDF puts every page in the file; SVG, which has no pages, writes one file
-// per page when there are several (NAME-01.svg, NAME-02.svg, ...) and `written` lists them.
-// Nothing is left under any output name when it fails.
+// per page when there are several (NAME-map.svg, NAME-01.svg, NAME-02.svg, ...) and `written`
+// lists them; the pages NAME-NN.svg an earlier template to the same name left beyond these are
+// removed. Nothing is left under any output name when it fails.
 bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const std::string& path,
                    std::vector<std::string>& written, std::string& error);
 

@@ -1,12 +1,12 @@
-// Drawing on the designer's screen and writing it as PNG through cairo.
+// Drawing on the designer's screen and writing it as PNG.
 #include "export/screen_picture.h"
 
-#include <memory>
-
-#include "export/cairo_output.h"
+#include "export/output_file.h"
+#include "export/png_output.h"
 #include "model/chord_drawing.h"
 #include "model/pin_table.h"
-#include "platform/ega_colors.h"
+#include "platform/frame_pixels.h"
+#include "platform/frame_scaler.h"
 
 namespace twl::exporter {
 
@@ -29,27 +29,18 @@ AttributeRaster ScreenRaster(const Screen& screen, bool four_by_three) {
   return raster;
 }
 
-bool WriteRasterPng(const AttributeRaster& raster, const ColorValues& colors,
+bool WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
                     const std::string& path, std::string& error) {
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, raster.width, raster.height));
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-  std::uint32_t rgb[16];
-  for (std::size_t a = 0; a < 16; ++a) rgb[a] = EgaToRgb(colors[a]);
-  cairo_surface_flush(surface.get());
-  unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < raster.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < raster.width; ++x) row[x] = rgb[raster.at(x, y) & 15];
-  }
-  cairo_surface_mark_dirty(surface.get());
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  AttributesToPixels(screen.pixels().data(), kScreenWidth, kScreenHeight, colors, PixelOrder::kArgb,
+                     frame.data(), kScreenWidth * 4);
+  if (four_by_three) frame = FourByThreeFrame(frame, kScreenWidth, ScaleMode::kSmooth);
   OutputFile file(path);
   if (!file.is_open()) {
     error = file.error();
     return false;
   }
-  if (!WriteSurfacePng(surface.get(), file, error)) return false;
+  if (!WritePng(PackedRows(frame, kScreenWidth), {}, file, error)) return false;
   if (!file.Commit()) {
     error = file.error();
     return false;

@@ -31,11 +31,14 @@ using ColorValues = std::array<std::uint8_t, 16>;  // an EGA colour value for ea
 void DrawOnScreen(Screen& screen, const std::vector<WalkedChord>& chords);
 
 // The screen's attributes, 640 x 350, or 640 x 480 when `four_by_three` (each row of the
-// taller picture repeats the nearest screen row, as a 4:3 monitor spreads the 350 lines).
+// taller picture repeats the nearest screen row): the spin's frames, whose pixels stay
+// attributes so that each frame changes only the palette.
 AttributeRaster ScreenRaster(const Screen& screen, bool four_by_three);
 
-// Writes `raster` through `colors` as a PNG file; false with `error` set when it fails.
-bool WriteRasterPng(const AttributeRaster& raster, const ColorValues& colors,
+// Writes the screen through `colors` as a PNG file, 640 x 350, or at the monitor's 4:3
+// (640 x 480) when `four_by_three`, scaled smoothly as the window's 4:3 screen print is; false
+// with `error` set when it fails.
+bool WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
                     const std::string& path, std::string& error);
 
 }  // namespace twl::exporter

@@ -2,6 +2,7 @@
 #include "export/template_page_marks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "export/template_text.h"
@@ -12,13 +13,22 @@ namespace {
 
 constexpr double kThinLineMm = 0.15;
 constexpr double kMarkTextMm = 2;
+constexpr double kSmallestCellMm = 2;  // a map draws its cells one by one when they are as large
+constexpr double kNumberedCellMm = 3;    // and numbers them when they are this tall
+
+// Where the marks stand, from the sheet's edge (the band between the edge's 6 mm and the cut
+// line at the margin's 14 mm): each line of words by its centre, which its letters' ink
+// stays within 1.5 mm of.
+constexpr double kMapTopMm = 7;  // the small map of the sheets, 6 mm tall
+constexpr double kMapHeightMm = 6;
+constexpr double kBarMm = 8;          // the scale bar's line; its ticks 1 mm either side
+constexpr double kBarWordsMm = 11.5;  // its words below it
+constexpr double kNeighbourMm = 10;   // "above: page 3", and the sides' words
+constexpr double kTitleMm = 11;       // from the bottom: the page's title and "below: ..."
+constexpr double kWarningMm = 7.6;    // from the bottom: the spacing warning
 
 std::string Fixed0(double value) {
   return std::to_string(static_cast<long long>(value + 0.5));
-}
-
-std::string PageName(const TemplatePages& pages, int row, int column) {
-  return "page " + std::to_string(row * pages.columns + column + 1);
 }
 
 void Bold(cairo_t* cr, bool bold) {
@@ -26,37 +36,75 @@ void Bold(cairo_t* cr, bool bold) {
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 
+void Grey(cairo_t* cr, double level) {
+  cairo_set_source_rgb(cr, level, level, level);
+}
+
 // The grid of sheets inside (x, y, width, height) at the largest scale that fits, the circle
-// and pin 1 on it, page `current` (or none: -1) filled; `numbers` writes each sheet's number.
+// and pin 1 on it, page `current` (or none: -1) filled; `numbering`, when given, writes each
+// sheet's number. Cells too small to see are not drawn one by one: a grid of thousands of
+// pages is drawn in the time of a small one, apart from the map's printed pages.
 void DrawGrid(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages, double x,
-              double y, double width, double height, int current, bool numbers) {
-  const double w = pages.page_width_mm - 2 * pages.margin_mm;
-  const double h = pages.page_height_mm - 2 * pages.margin_mm;
+              double y, double width, double height, int current, const SheetNumbering* numbering) {
+  const double w = pages.cell_width_mm();
+  const double h = pages.cell_height_mm();
   const double scale = std::min(width / (pages.columns * w), height / (pages.rows * h));
-  const double left = x + (width - pages.columns * w * scale) / 2;
-  const double top = y + (height - pages.rows * h * scale) / 2;
+  const double cw = w * scale;
+  const double ch = h * scale;
+  const double left = x + (width - pages.columns * cw) / 2;
+  const double top = y + (height - pages.rows * ch) / 2;
+  const double grid_w = pages.columns * cw;
+  const double grid_h = pages.rows * ch;
+  const auto cell = [&](int page, double least) {
+    const double cx = left + (page % pages.columns) * cw + cw / 2;
+    const double cy = top + (page / pages.columns) * ch + ch / 2;
+    cairo_rectangle(cr, cx - std::max(cw, least) / 2, cy - std::max(ch, least) / 2,
+                    std::max(cw, least), std::max(ch, least));
+  };
   cairo_save(cr);
-  cairo_set_line_width(cr, std::min(kThinLineMm, w * scale / 20));
-  for (int row = 0; row < pages.rows; ++row) {
-    for (int column = 0; column < pages.columns; ++column) {
-      const int page = row * pages.columns + column;
-      const bool printed = pages.printed[static_cast<std::size_t>(page)];
-      const double cx = left + column * w * scale;
-      const double cy = top + row * h * scale;
-      cairo_rectangle(cr, cx, cy, w * scale, h * scale);
-      if (page == current) {
-        cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-      } else {
-        cairo_set_source_rgb(cr, printed ? 1.0 : 0.85, printed ? 1.0 : 0.85, printed ? 1.0 : 0.85);
-      }
-      cairo_fill_preserve(cr);
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      cairo_stroke(cr);
-      if (numbers) {
-        cairo_set_source_rgb(cr, printed ? 0.0 : 0.45, printed ? 0.0 : 0.45, printed ? 0.0 : 0.45);
-        CentredText(cr, std::to_string(page + 1) + (printed ? "" : " (empty)"), cx + w * scale / 2,
-                    cy + h * scale / 2, std::min(4.0, h * scale / 6), w * scale * 0.9);
-      }
+  cairo_set_line_width(cr, std::min(kThinLineMm, std::max(cw, ch) / 20));
+  cairo_rectangle(cr, left, top, grid_w, grid_h);
+  Grey(cr, 1);
+  cairo_fill(cr);
+  const bool cells_drawn = cw >= kSmallestCellMm && ch >= kSmallestCellMm;
+  if (cells_drawn) {
+    // The pages left out greyed, then the lines between the cells.
+    for (int page = 0; page < pages.count(); ++page) {
+      if (!pages.printed[static_cast<std::size_t>(page)]) cell(page, 0);
+    }
+    Grey(cr, 0.85);
+    cairo_fill(cr);
+    for (int column = 1; column < pages.columns; ++column) {
+      cairo_move_to(cr, left + column * cw, top);
+      cairo_line_to(cr, left + column * cw, top + grid_h);
+    }
+    for (int row = 1; row < pages.rows; ++row) {
+      cairo_move_to(cr, left, top + row * ch);
+      cairo_line_to(cr, left + grid_w, top + row * ch);
+    }
+  } else if (numbering) {
+    // Too fine to draw cell by cell: the printed pages as dots.
+    for (int page = 0; page < pages.count(); ++page) {
+      if (pages.printed[static_cast<std::size_t>(page)]) cell(page, 0.3);
+    }
+    Grey(cr, 0.4);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, left, top, grid_w, grid_h);
+  Grey(cr, 0);
+  cairo_stroke(cr);
+  if (current >= 0) {
+    cell(current, 0.8);
+    Grey(cr, 0.25);
+    cairo_fill(cr);
+  }
+  if (numbering && cells_drawn && ch >= kNumberedCellMm) {
+    for (int page = 0; page < pages.count(); ++page) {
+      const int number = numbering->Of(pages, page);
+      Grey(cr, number > 0 ? 0.0 : 0.45);
+      CentredText(cr, number > 0 ? std::to_string(number) : "empty",
+                  left + (page % pages.columns) * cw + cw / 2,
+                  top + (page / pages.columns) * ch + ch / 2, std::min(4.0, ch / 3), cw * 0.8);
     }
   }
   // The circle and pin 1 where they stand on the grid.
@@ -64,6 +112,7 @@ void DrawGrid(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pa
   const double ccy = top + (pages.offset_y_mm + layout.centre.y) * scale;
   const double r = layout.radius_mm * scale;
   cairo_set_source_rgb(cr, 0.6, 0.1, 0.1);
+  cairo_set_line_width(cr, std::min(kThinLineMm, std::max(r / 20, 0.05)));
   cairo_new_sub_path(cr);
   cairo_arc(cr, ccx, ccy, r, 0, 2 * std::numbers::pi);
   cairo_stroke(cr);
@@ -73,8 +122,8 @@ void DrawGrid(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pa
 }
 
 // A bar of `bar_mm` from (right - bar_mm, y) to (right, y) with a tick every 10 mm, and what
-// it is for beneath it.
-void ScaleBar(cairo_t* cr, double right, double y, double bar_mm) {
+// it is for beneath it at `words_y`.
+void ScaleBar(cairo_t* cr, double right, double y, double words_y, double bar_mm) {
   cairo_set_line_width(cr, 0.3);
   cairo_move_to(cr, right - bar_mm, y);
   cairo_line_to(cr, right, y);
@@ -83,48 +132,71 @@ void ScaleBar(cairo_t* cr, double right, double y, double bar_mm) {
     cairo_line_to(cr, right - bar_mm + at, y + (at == 0 || at + 1e-9 >= bar_mm ? 1 : 0));
   }
   cairo_stroke(cr);
-  CentredText(cr, Fixed0(bar_mm) + " mm: check the print's scale", right - bar_mm / 2, y + 3.5,
+  CentredText(cr, Fixed0(bar_mm) + " mm: check the print's scale", right - bar_mm / 2, words_y,
               1.6);
+}
+
+std::string Title(const TemplateOptions& options) {
+  return "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
 }
 
 }  // namespace
 
-void DrawPageMarks(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages, int row,
-                   int column, const TemplateOptions& options, const std::string& warning) {
+void DrawPageMarks(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages,
+                   const PageView& view, int row, int column, const TemplateOptions& options,
+                   const SheetNumbering& numbering, const std::string& warning) {
   const double m = pages.margin_mm;
-  const double w = pages.page_width_mm - 2 * m;
-  const double h = pages.page_height_mm - 2 * m;
+  const double w = view.cell.right - view.cell.left;
+  const double h = view.cell.bottom - view.cell.top;
+  const Box shown = view.Shown();
+  const double shown_w = shown.right - shown.left;
+  const double shown_h = shown.bottom - shown.top;
+  const double page_w = pages.page_width_mm;
   const double page_h = pages.page_height_mm;
+  const int page = row * pages.columns + column;
   cairo_set_source_rgb(cr, 0, 0, 0);
   Bold(cr, false);
   const std::string where =
-      pages.count() > 1 ? ", page " + std::to_string(row * pages.columns + column + 1) + " of " +
-                              std::to_string(pages.count()) + " (row " + std::to_string(row + 1) +
+      pages.count() > 1 ? ", page " + std::to_string(numbering.Of(pages, page)) + " of " +
+                              std::to_string(numbering.total) + " (row " + std::to_string(row + 1) +
                               ", column " + std::to_string(column + 1) + ")"
                         : "";
-  CentredText(
-      cr, "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit) + where,
-      pages.page_width_mm / 2, page_h - m * 0.7, 2.2, w * 0.6);
-  // A scale bar on every page, top right.
-  ScaleBar(cr, m + w, m * 0.3, w >= 120 ? 50 : 20);
+  // The title on the left two thirds of the bottom margin, "below: ..." on the rest.
+  const double printed_w = page_w - 2 * m;
+  CentredText(cr, Title(options) + where, pages.count() > 1 ? m + printed_w * 0.34 : page_w / 2,
+              page_h - kTitleMm, 2.2, printed_w * 0.66);
+  // A scale bar on every page, top right, its words clear of the registration mark.
+  ScaleBar(cr, m + w - 3, kBarMm, kBarWordsMm, printed_w >= 120 ? 50 : 20);
   if (!warning.empty() && pages.count() > 1) {
     Bold(cr, true);
-    CentredText(cr, "Warning: " + warning, pages.page_width_mm / 2, page_h - m * 0.3, 1.8, w);
+    CentredText(cr, "Warning: " + warning, page_w / 2, page_h - kWarningMm, 1.8, printed_w);
     Bold(cr, false);
   }
   if (pages.count() == 1) return;
 
-  // Where the page lies among the sheets, top left.
-  DrawGrid(cr, layout, pages, m, m * 0.15, std::min(40.0, w / 4), m * 0.7,
-           row * pages.columns + column, false);
+  // Where the page lies among the sheets, top left, clear of the registration mark.
+  DrawGrid(cr, layout, pages, m + 6, kMapTopMm, std::min(40.0, printed_w / 4), kMapHeightMm, page,
+           nullptr);
   cairo_set_source_rgb(cr, 0, 0, 0);
 
-  // Cut along the dashed line and butt the pages edge to edge; the registration marks of
-  // neighbouring pages then meet.
+  // Cut along the dashed line round the page's part and its glue strips. A neighbour's edge
+  // goes along the dotted line at the inner edge of a strip, so that the registration marks
+  // at the corners meet.
   const double dash[] = {2, 1.5};
   cairo_set_line_width(cr, kThinLineMm);
   cairo_set_dash(cr, dash, 2, 0);
-  cairo_rectangle(cr, m, m, w, h);
+  cairo_rectangle(cr, m, m, shown_w, shown_h);
+  cairo_stroke(cr);
+  const double dots[] = {0.4, 1.2};
+  cairo_set_dash(cr, dots, 2, 0);
+  if (view.right_strip) {
+    cairo_move_to(cr, m + w, m);
+    cairo_line_to(cr, m + w, m + shown_h);
+  }
+  if (view.bottom_strip) {
+    cairo_move_to(cr, m, m + h);
+    cairo_line_to(cr, m + shown_w, m + h);
+  }
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   const Point corners[] = {{m, m}, {m + w, m}, {m, m + h}, {m + w, m + h}};
@@ -138,31 +210,36 @@ void DrawPageMarks(cairo_t* cr, const TemplateLayout& layout, const TemplatePage
   }
   cairo_stroke(cr);
   const auto neighbour = [&](int r, int c) {
-    const bool printed = pages.printed[static_cast<std::size_t>(r * pages.columns + c)];
-    return PageName(pages, r, c) + (printed ? "" : " (empty)");
+    const int number = numbering.Of(pages, r * pages.columns + c);
+    return number > 0 ? "page " + std::to_string(number) : std::string("none (left out, empty)");
   };
-  if (row > 0)
-    CentredText(cr, "above: " + neighbour(row - 1, column), m + w / 2, m * 0.6, kMarkTextMm);
+  const std::string glued = ", laid over the grey glue strip";
+  if (row > 0) {
+    CentredText(cr, "above: " + neighbour(row - 1, column), m + w / 2, kNeighbourMm, kMarkTextMm);
+  }
   if (row + 1 < pages.rows) {
-    CentredText(cr, "below: " + neighbour(row + 1, column), m + w * 0.9, page_h - m * 0.7,
-                kMarkTextMm);
+    CentredText(cr, "below: " + neighbour(row + 1, column) + (view.bottom_strip ? glued : ""),
+                m + printed_w * 0.84, page_h - kTitleMm, kMarkTextMm, printed_w * 0.3);
   }
   const auto side_text = [&](const std::string& text, double x, double angle) {
     cairo_save(cr);
     cairo_translate(cr, x, m + h / 2);
     cairo_rotate(cr, angle);
-    CentredText(cr, text, 0, 0, kMarkTextMm);
+    CentredText(cr, text, 0, 0, kMarkTextMm, h * 0.9);
     cairo_restore(cr);
   };
-  if (column > 0) side_text("left: " + neighbour(row, column - 1), m / 2, -std::numbers::pi / 2);
+  if (column > 0) {
+    side_text("left: " + neighbour(row, column - 1), kNeighbourMm, -std::numbers::pi / 2);
+  }
   if (column + 1 < pages.columns) {
-    side_text("right: " + neighbour(row, column + 1), pages.page_width_mm - m / 2,
-              std::numbers::pi / 2);
+    side_text("right: " + neighbour(row, column + 1) + (view.right_strip ? glued : ""),
+              page_w - kNeighbourMm, std::numbers::pi / 2);
   }
 }
 
 void DrawSheetMap(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages,
-                  const TemplateOptions& options, const std::string& warning) {
+                  const TemplateOptions& options, const SheetNumbering& numbering,
+                  const std::string& warning) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
@@ -170,10 +247,9 @@ void DrawSheetMap(cairo_t* cr, const TemplateLayout& layout, const TemplatePages
   const double width = pages.page_width_mm - 2 * m;
   const double centre = pages.page_width_mm / 2;
   Bold(cr, true);
-  CentredText(cr,
-              "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit) +
-                  ": map of the sheets",
-              centre, m + 3, 4, width);
+  const std::string page =
+      numbering.before > 0 ? ", page 1 of " + std::to_string(numbering.total) : "";
+  CentredText(cr, Title(options) + ": map of the sheets" + page, centre, m + 3, 4, width);
   Bold(cr, false);
   const int left_out = pages.count() - pages.printed_count();
   std::string count = std::to_string(pages.printed_count()) + " pages of a grid of " +
@@ -186,8 +262,12 @@ void DrawSheetMap(cairo_t* cr, const TemplateLayout& layout, const TemplatePages
   }
   CentredText(cr, count, centre, m + 10, 2.4, width);
   CentredText(cr,
-              "Cut each page along its dashed line and lay the pages edge to edge by their "
-              "numbers, so that the registration marks meet; pin 1 is at the top.",
+              pages.overlap_mm > 0
+                  ? "Cut each page along its dashed line and lay it over the grey glue strips of "
+                    "the pages to its left and above, so that the registration marks meet; pin 1 "
+                    "is at the top."
+                  : "Cut each page along its dashed line and lay the pages edge to edge by their "
+                    "numbers, so that the registration marks meet; pin 1 is at the top.",
               centre, m + 15, 2.2, width);
   if (!warning.empty()) {
     Bold(cr, true);
@@ -195,9 +275,10 @@ void DrawSheetMap(cairo_t* cr, const TemplateLayout& layout, const TemplatePages
     Bold(cr, false);
   }
   const double top = m + 26;
-  DrawGrid(cr, layout, pages, m, top, width, pages.page_height_mm - top - m - 12, -1, true);
+  DrawGrid(cr, layout, pages, m, top, width, pages.page_height_mm - top - m - 12, -1, &numbering);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  ScaleBar(cr, m + width, pages.page_height_mm - m - 6, width >= 120 ? 50 : 20);
+  ScaleBar(cr, m + width, pages.page_height_mm - m - 6, pages.page_height_mm - m - 2.5,
+           width >= 120 ? 50 : 20);
 }
 
 }  // namespace twl::exporter

@@ -1,5 +1,5 @@
 // Cutting the pin template into pages: the fewest printed pages, with the cuts clear of pin 1
-// and of the notes at the centre, and the pages without pins left out.
+// and of the notes at the centre, and the pages without pins left out (but never the centre's).
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kPageMarginMm = 14;  // room for the page's marks, clear of a printer's edge
 constexpr double kClearMm = 0.5;      // how far a cut stays from what it must not pass through
+// A template of one sheet of its own size: the margin added round the layout's sheet, so that
+// the numbers stand more than the 6 mm a printer may lose inside its edge.
+constexpr double kOwnSheetMarginMm = 2;
 
 // The offset (0..slack) of the template on a grid of `cells` cells of `cell` nearest `wanted`
 // at which no cut (at k * cell - offset, k = 1..cells-1, in template coordinates) passes through
@@ -66,12 +69,22 @@ int TemplatePages::printed_count() const {
   return static_cast<int>(std::count(printed.begin(), printed.end(), true));
 }
 
+int TemplatePages::PageAt(const Point& p) const {
+  const int column = std::clamp(static_cast<int>(std::floor((p.x + offset_x_mm) / cell_width_mm())),
+                                0, columns - 1);
+  const int row =
+      std::clamp(static_cast<int>(std::floor((p.y + offset_y_mm) / cell_height_mm())), 0, rows - 1);
+  return row * columns + column;
+}
+
 TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options) {
   TemplatePages best;
   best.notes_centre = layout.centre;
   if (!options.paper) {
-    best.page_width_mm = best.page_height_mm = layout.size_mm;
+    best.page_width_mm = best.page_height_mm = layout.size_mm + 2 * kOwnSheetMarginMm;
+    best.margin_mm = kOwnSheetMarginMm;
     best.printed = {true};
+    best.numbers = {1};
     return best;
   }
   const double size = layout.size_mm;
@@ -81,31 +94,36 @@ TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptio
     pages.page_width_mm = landscape ? options.paper->height_mm : options.paper->width_mm;
     pages.page_height_mm = landscape ? options.paper->width_mm : options.paper->height_mm;
     pages.margin_mm = kPageMarginMm;
-    const double w = pages.page_width_mm - 2 * kPageMarginMm;
-    const double h = pages.page_height_mm - 2 * kPageMarginMm;
+    pages.overlap_mm = std::clamp(options.overlap_mm, 0.0, kMaxOverlapMm);
+    const double w = pages.cell_width_mm();
+    const double h = pages.cell_height_mm();
     FitSide(size, w, layout.pin1_box.left, layout.pin1_box.right, pages.columns, pages.offset_x_mm);
     FitSide(size, h, layout.pin1_box.top, layout.pin1_box.bottom, pages.rows, pages.offset_y_mm);
     pages.notes_centre = {NotesAlong(layout.centre.x, layout.centre.x - notes.left,
                                      notes.right - layout.centre.x, w, pages.offset_x_mm),
                           NotesAlong(layout.centre.y, layout.centre.y - notes.top,
                                      notes.bottom - layout.centre.y, h, pages.offset_y_mm)};
-    // A page is printed when a pin or a pin's number stands on it (or every page is asked for).
+    // A page is printed when a pin or a pin's number stands on it, or the centre's mark or the
+    // notes (or every page is asked for).
     pages.printed.assign(static_cast<std::size_t>(pages.count()), options.all_pages);
     const auto mark_page = [&](const Point& p) {
-      const int column = std::clamp(static_cast<int>(std::floor((p.x + pages.offset_x_mm) / w)), 0,
-                                    pages.columns - 1);
-      const int row = std::clamp(static_cast<int>(std::floor((p.y + pages.offset_y_mm) / h)), 0,
-                                 pages.rows - 1);
-      pages.printed[static_cast<std::size_t>(row * pages.columns + column)] = true;
+      pages.printed[static_cast<std::size_t>(pages.PageAt(p))] = true;
     };
     for (const PinMark& mark : layout.pins) {
       mark_page(mark.at);
       if (!mark.label.empty()) mark_page(mark.label_centre);
     }
+    mark_page(layout.centre);
+    mark_page(pages.notes_centre);
     if (!landscape || pages.printed_count() < best.printed_count() ||
         (pages.printed_count() == best.printed_count() && pages.count() < best.count())) {
-      best = pages;
+      best = std::move(pages);
     }
+  }
+  best.numbers.resize(best.printed.size());
+  int number = 0;
+  for (std::size_t page = 0; page < best.printed.size(); ++page) {
+    best.numbers[page] = best.printed[page] ? ++number : 0;
   }
   return best;
 }

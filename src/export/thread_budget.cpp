@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "export/colour_names.h"
 #include "export/true_circle.h"
 
 namespace twl::exporter {
 
 double RimLength(int from, int to, double radius) {
-  const int apart = std::abs(RealPin(from) - RealPin(to));
-  const int steps = std::min(apart, kPins - apart);
-  return 2 * std::numbers::pi * radius * steps / kPins;
+  return 2 * std::numbers::pi * radius * RimWayOf(from, to).pins / kPins;
 }
 
 ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options) {
@@ -42,7 +41,8 @@ ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options) {
     colour.threads = 1 + (rim ? 0 : colour.jumps);
     colour.wraps = colour.chords + colour.jumps + 1;
     colour.wraps_mm = colour.wraps * options.wrap_mm;
-    const double before = colour.chords_mm + colour.rim_mm + colour.wraps_mm;
+    colour.tails_mm = colour.threads * options.tail_mm;
+    const double before = colour.chords_mm + colour.rim_mm + colour.wraps_mm + colour.tails_mm;
     colour.reserve_mm = before * options.reserve_percent / 100;
     colour.total_mm = before + colour.reserve_mm;
     if (options.spool && options.spool->mm > 0) {
@@ -56,11 +56,27 @@ ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options) {
     sum.chords_mm += colour.chords_mm;
     sum.rim_mm += colour.rim_mm;
     sum.wraps_mm += colour.wraps_mm;
+    sum.tails_mm += colour.tails_mm;
     sum.reserve_mm += colour.reserve_mm;
     sum.total_mm += colour.total_mm;
     sum.spools += colour.spools;
   }
   return budget;
+}
+
+std::string RimWarning(const WindingList& list, const ThreadBudget& budget) {
+  std::string colours;
+  for (std::size_t i = 0; i < budget.colours.size() && i < list.colours.size(); ++i) {
+    const ColourBudget& colour = budget.colours[i];
+    if (!(colour.total_mm > 0) || colour.rim_mm <= kRimWarningShare * colour.total_mm) continue;
+    const int percent = static_cast<int>(std::lround(100 * colour.rim_mm / colour.total_mm));
+    colours += (colours.empty() ? "" : ", ") + std::to_string(colour.attribute) + " (" +
+               std::string(ColourName(list.colours[i].value)) + ", " + std::to_string(percent) +
+               "%)";
+  }
+  if (colours.empty()) return "";
+  return "the rim carries more than a fifth of the thread of colour " + colours +
+         "; --jumps cut cuts the thread at each jump and ties it on anew instead";
 }
 
 }  // namespace twl::exporter

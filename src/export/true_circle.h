@@ -41,6 +41,19 @@ inline double ChordLength(int from, int to, double radius) {
   return 2 * radius * std::sin(std::numbers::pi * steps / kPins);
 }
 
+// The shorter way round the rim from pin `from` to pin `to`: how many pin gaps it passes and
+// whether it goes clockwise (the way the pins are numbered). Half-way round either way is the
+// same length; it is then taken clockwise.
+struct RimWay {
+  int pins = 0;
+  bool clockwise = true;
+};
+constexpr RimWay RimWayOf(int from, int to) {
+  const int ahead = (RealPin(to) - RealPin(from) + kPins) % kPins;  // clockwise gaps
+  if (ahead <= kPins - ahead) return {ahead, true};
+  return {kPins - ahead, false};
+}
+
 // The distance between neighbouring pins on a circle of `diameter`, and the diameter that
 // gives neighbours `spacing` apart.
 inline double PinSpacing(double diameter) {

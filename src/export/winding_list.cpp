@@ -2,6 +2,7 @@
 #include "export/winding_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -26,6 +27,22 @@ std::string Percent(double value) {
   return text;
 }
 
+// "157 of the 628 pins wound round; the most thread ends at one pin: 30 (pins 5, 121, ...)".
+std::string PinLoadLine(const PinLoads& loads) {
+  const std::vector<int> busiest = loads.BusiestPins();
+  std::string line =
+      std::to_string(loads.UsedPins().size()) + " of the " + std::to_string(kPins) +
+      " pins wound round; the most thread ends at one pin: " + std::to_string(loads.Most());
+  if (busiest.empty()) return line;
+  constexpr std::size_t kNamed = 6;
+  line += busiest.size() == 1 ? " (pin " : " (pins ";
+  for (std::size_t i = 0; i < busiest.size() && i < kNamed; ++i) {
+    line += (i > 0 ? ", " : "") + std::to_string(busiest[i]);
+  }
+  if (busiest.size() > kNamed) line += " and " + std::to_string(busiest.size() - kNamed) + " more";
+  return line + ")";
+}
+
 }  // namespace
 
 std::string HexColour(std::uint32_t rgb) {
@@ -38,15 +55,24 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
                              Length diameter, WindingOrder order) {
   WindingList list;
   list.diameter = diameter;
+  list.pin_loads = PinLoadsOf(chords);
   const double radius = diameter.mm / 2;
   std::vector<WalkedChord> ordered = chords;
   if (order == WindingOrder::kByColour) {
-    std::map<int, int> first_use;
-    for (const WalkedChord& c : chords) first_use.emplace(c.chord.attribute & 15, first_use.size());
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [&](const WalkedChord& a, const WalkedChord& b) {
-                       return first_use[a.chord.attribute & 15] < first_use[b.chord.attribute & 15];
-                     });
+    // Each attribute's rank in the order the colours are first used; unused ones never compare.
+    std::array<int, 16> first_use{};
+    first_use.fill(-1);
+    int used = 0;
+    for (const WalkedChord& c : chords) {
+      int& rank = first_use[static_cast<std::size_t>(c.chord.attribute & 15)];
+      if (rank < 0) rank = used++;
+    }
+    const auto rank = [&first_use](const WalkedChord& c) {
+      return first_use[static_cast<std::size_t>(c.chord.attribute & 15)];
+    };
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [&rank](const WalkedChord& a, const WalkedChord& b) { return rank(a) < rank(b); });
   }
   std::map<int, std::size_t> colour_index;  // attribute -> position in list.colours
   std::map<int, int> last_end;              // attribute -> real pin its thread last ended at
@@ -107,7 +133,8 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
   const double radius = list.diameter.mm / 2;
   std::string csv = "record,step,pass,position,attribute,colour,from_pin,to_pin,length_" + u +
                     ",thread_change,jump_from_pin,chords,jumps,colour_name,rim_" + u +
-                    ",threads,wraps,wraps_" + u + ",reserve_" + u + ",total_" + u + ",spools\n";
+                    ",threads,wraps,wraps_" + u + ",reserve_" + u + ",total_" + u +
+                    ",spools,tails_" + u + "\n";
   for (const WindingStep& s : list.steps) {
     csv +=
         "chord," + std::to_string(s.step) + "," + std::to_string(s.pass) + "," +
@@ -117,12 +144,12 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
         (s.jump_from_pin ? std::to_string(*s.jump_from_pin) : "") + ",,," +
         std::string(ColourName(s.value)) + "," +
         (s.jump_from_pin && rim ? in_unit(RimLength(*s.jump_from_pin, s.from_pin, radius)) : "") +
-        ",,,,,,\n";
+        ",,,,,,,\n";
   }
   const auto budget_cells = [&](const ColourBudget& b) {
     return in_unit(b.rim_mm) + "," + std::to_string(b.threads) + "," + std::to_string(b.wraps) +
            "," + in_unit(b.wraps_mm) + "," + in_unit(b.reserve_mm) + "," + in_unit(b.total_mm) +
-           "," + (budget.options.spool ? std::to_string(b.spools) : "");
+           "," + (budget.options.spool ? std::to_string(b.spools) : "") + "," + in_unit(b.tails_mm);
   };
   for (std::size_t i = 0; i < list.colours.size(); ++i) {
     const ColourTotal& c = list.colours[i];
@@ -133,6 +160,10 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
   csv += "design,,,,,,,," + in_unit(list.length_mm) + "," + std::to_string(list.thread_changes) +
          ",," + std::to_string(list.steps.size()) + "," + std::to_string(list.jumps) + ",," +
          budget_cells(budget.design) + "\n";
+  for (const int pin : list.pin_loads.UsedPins()) {
+    csv += "pin,,,,,," + std::to_string(pin) + ",,,,," +
+           std::to_string(list.pin_loads.EndsAt(pin)) + ",,,,,,,,,,\n";
+  }
   return csv;
 }
 
@@ -156,7 +187,7 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
     text += ", " + std::to_string(budget.design.spools) + " spools of " +
             FormatLength(o.spool->mm, o.spool->unit);
   }
-  text += "\n\n";
+  text += "\n" + PinLoadLine(list.pin_loads) + "\n\n";
   text += std::string("Thread per colour (") +
           (o.jumps == JumpThread::kAlongRim ? "jumps carried along the rim"
                                             : "a jump cuts the thread for a new start") +
@@ -186,6 +217,10 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                 budget.colours[i]);
   }
   text += row("all", "", "", budget.design);
+  if (o.tail_mm > 0)
+    text += "The totals hold a tail of " + length(o.tail_mm) + " at each of the " +
+            std::to_string(budget.design.threads) +
+            " thread starts: " + fixed(budget.design.tails_mm) + " " + u + "\n";
   text +=
       "\nChords in winding order (a jump: the colour's thread last ended elsewhere; lengths in " +
       u + "):\n";
@@ -205,6 +240,16 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                   s.from_pin, s.to_pin, fixed(s.length_mm).c_str(),
                   s.thread_change ? "  [change thread]" : "", jump.c_str());
     text += line;
+  }
+  text += "\nThread ends at each pin wound round (one a chord's end; a nail holds them all):\n";
+  const std::vector<int> used = list.pin_loads.UsedPins();
+  constexpr std::size_t kPerLine = 6;
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    // Each line starts at its margin: the lines that start with a space are the chords'.
+    std::snprintf(line, sizeof line, "%spin %3d: %4d", i % kPerLine == 0 ? "" : "  ", used[i],
+                  list.pin_loads.EndsAt(used[i]));
+    text += line;
+    if (i % kPerLine == kPerLine - 1 || i + 1 == used.size()) text += "\n";
   }
   return text;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/lengths.h"
+#include "export/pin_loads.h"
 #include "export/screen_picture.h"
 #include "export/walked_chords.h"
 
@@ -45,6 +46,7 @@ struct WindingList {
   int thread_changes = 0;
   int jumps = 0;
   double length_mm = 0;
+  PinLoads pin_loads;  // the thread ends at each pin (the same in either order)
 };
 
 enum class WindingOrder {
@@ -64,7 +66,8 @@ struct ThreadBudget;
 // jumps and thread) and one for the whole design ("design": chords, thread changes, jumps and
 // thread), then the colour's name and what `budget` adds: the thread along the rim (a chord
 // row: for its jump), the pieces of thread, the wraps, their thread, the reserve, the total and
-// the spools. Lengths in the diameter's unit.
+// the spools. Lengths in the diameter's unit. Last, one row for each pin the design winds
+// round, in pin order (record "pin": the pin as `from_pin`, its thread ends as `chords`).
 std::string WindingCsv(const WindingList& list, const ThreadBudget& budget);
 
 // How the design is named in a list: its name, and a line with its code and its numbers.
@@ -74,8 +77,9 @@ struct DesignTitle {
   std::string description;  // "triangles, chord lengths 120 and 120, ..."
 };
 
-// The same for people: a summary, the thread each colour takes, then the chords numbered in
-// winding order.
+// The same for people: a summary (with the pins wound round and the most thread ends at one),
+// the thread each colour takes, the chords numbered in winding order, then the thread ends at
+// each pin wound round.
 std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                         const DesignTitle& title);
 

@@ -6,8 +6,7 @@
 
 #include "export/colour_names.h"
 #include "export/player_page.h"
-#include "export/true_circle.h"
-#include "platform/ega_colors.h"
+#include "export/player_steps.h"
 
 namespace twl::exporter {
 
@@ -15,22 +14,40 @@ namespace {
 
 constexpr std::string_view kDataElement = "<script id=\"design\" type=\"application/json\">{}";
 
-std::string Budget(const std::vector<WalkedChord>& chords, const PlayerOptions& options) {
-  const Length diameter = options.diameter.value_or(Length{});
-  const WindingList list = BuildWindingList(chords, options.colors, diameter, WindingOrder::kWalk);
+std::string JsonStrings(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) json += (i ? "," : "") + JsonString(texts[i]);
+  return json + "]";
+}
+
+// The thread table as the page shows it: its head, and a row of cells for each colour (with
+// the colour of its chip) and one for the whole design, and the note above it.
+std::string Budget(const WindingList& list, const ColorValues& colors,
+                   const PlayerOptions& options) {
   const ThreadBudget budget = BudgetOf(list, options.budget);
-  const LengthUnit unit = diameter.unit;
-  const auto length = [unit](double mm) { return JsonString(FixedLength(mm, unit)); };
-  const auto row = [&](const ColourBudget& b) {
-    return "{\"attribute\":" + std::to_string(b.attribute) +
-           ",\"chords\":" + std::to_string(b.chords) + ",\"jumps\":" + std::to_string(b.jumps) +
-           ",\"threads\":" + std::to_string(b.threads) + ",\"wraps\":" + std::to_string(b.wraps) +
-           ",\"chords_length\":" + length(b.chords_mm) + ",\"rim\":" + length(b.rim_mm) +
-           ",\"wraps_length\":" + length(b.wraps_mm) + ",\"reserve\":" + length(b.reserve_mm) +
-           ",\"total\":" + length(b.total_mm) + ",\"spools\":" + std::to_string(b.spools) + "}";
+  const LengthUnit unit = list.diameter.unit;
+  const std::string u(UnitName(unit));
+  const bool lengths = options.diameter.has_value();
+  const bool spools = lengths && options.budget.spool;
+  std::vector<std::string> head = {"colour", "chords", "jumps"};
+  if (lengths) {
+    head.insert(head.end(),
+                {"chords " + u, "rim " + u, "wraps " + u, "reserve " + u, "total " + u});
+  }
+  if (spools) head.push_back("spools");
+  const auto row = [&](const std::string& rgb, const std::string& name, const ColourBudget& b) {
+    std::vector<std::string> cells = {name, std::to_string(b.chords), std::to_string(b.jumps)};
+    if (lengths) {
+      for (const double mm : {b.chords_mm, b.rim_mm, b.wraps_mm, b.reserve_mm, b.total_mm}) {
+        cells.push_back(FixedLength(mm, unit));
+      }
+    }
+    if (spools) cells.push_back(std::to_string(b.spools));
+    return "{\"rgb\":" + (rgb.empty() ? std::string("null") : JsonString(rgb)) +
+           ",\"cells\":" + JsonStrings(cells) + "}";
   };
   std::string note;
-  if (options.diameter) {
+  if (lengths) {
     const BudgetOptions& o = options.budget;
     char percent[32];
     std::snprintf(percent, sizeof percent, "%g%%", o.reserve_percent);
@@ -40,78 +57,46 @@ std::string Budget(const std::vector<WalkedChord>& chords, const PlayerOptions& 
                     : "") +
            (o.jumps == JumpThread::kAlongRim ? "; jumps carried along the rim"
                                              : "; a jump cuts the thread for a new start") +
-           ", " + FormatLength(o.wrap_mm, unit) + " a wrap round a pin, reserve " + percent + ".";
+           ", " + FormatLength(o.wrap_mm, unit) + " a wrap round a pin" +
+           (o.tail_mm > 0 ? ", a tail of " + FormatLength(o.tail_mm, unit) + " at each thread start"
+                          : "") +
+           ", reserve " + percent + ".";
   } else {
     note = "Give twl-export player a --diameter for the thread each colour takes.";
   }
-  std::string json = "{\"lengths\":" + std::string(options.diameter ? "true" : "false") +
-                     ",\"unit\":" + JsonString(std::string(UnitName(unit))) +
-                     ",\"spool\":" + (options.budget.spool ? "true" : "false") +
-                     ",\"note\":" + JsonString(note) + ",\"colours\":[";
-  for (std::size_t i = 0; i < budget.colours.size(); ++i) {
-    json += (i ? "," : "") + row(budget.colours[i]);
+  std::string json =
+      "{\"note\":" + JsonString(note) + ",\"head\":" + JsonStrings(head) + ",\"rows\":[";
+  for (const ColourBudget& b : budget.colours) {
+    const int value = colors[static_cast<std::size_t>(b.attribute)];
+    json += row(HexColour(b.rgb), std::string(ColourName(value)), b) + ",";
   }
-  return json + "],\"design\":" + row(budget.design) + "}";
+  return json + row("", "all", budget.design) + "]}";
 }
 
 }  // namespace
 
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        json += "\\\"";
-        break;
-      case '\\':
-        json += "\\\\";
-        break;
-      case '\n':
-        json += "\\n";
-        break;
-      default:
-        if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-          json += escaped;
-        } else {
-          json += c;
-        }
-    }
-  }
-  return json + "\"";
-}
-
 std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle& title,
                        const PlayerOptions& options) {
+  const Length diameter = options.diameter.value_or(Length{});
+  // The same lists as `twl-export list` and `twl-export list --by-colour`.
+  const WindingList walk = BuildWindingList(chords, options.colors, diameter, WindingOrder::kWalk);
+  const WindingList by_colour =
+      BuildWindingList(chords, options.colors, diameter, WindingOrder::kByColour);
+  const std::string name = title.name.empty() ? "TWL design" : title.name;
+  const std::string caption =
+      (title.code.empty() ? "" : "Design code " + title.code + ": ") + title.description +
+      (options.diameter ? "; circle " + FormatLength(options.diameter->mm, options.diameter->unit)
+                        : "");
+  int passes = 1;
+  for (const WalkedChord& c : chords) passes = std::max(passes, c.pass);
   std::string data = "{\"name\":" + JsonString(title.name) + ",\"code\":" + JsonString(title.code) +
-                     ",\"description\":" + JsonString(title.description);
-  data += ",\"diameter\":" +
-          (options.diameter ? JsonString(FormatLength(options.diameter->mm, options.diameter->unit))
-                            : std::string("null"));
+                     ",\"heading\":" + JsonString(name) + ",\"caption\":" + JsonString(caption) +
+                     ",\"title\":" + JsonString(name + " - winding player");
   data += ",\"order\":";
   data += options.order == WindingOrder::kByColour ? "\"colour\"" : "\"walk\"";
-  data += ",\"colours\":[";
-  for (std::size_t a = 0; a < 16; ++a) {
-    const int value = options.colors[a];
-    data += (a ? "," : "") + std::string("{\"rgb\":") + JsonString(HexColour(EgaToRgb(value))) +
-            ",\"name\":" + JsonString(std::string(ColourName(value))) + "}";
-  }
-  int passes = 0;
-  for (const WalkedChord& c : chords) passes = std::max(passes, c.pass);
-  data += "],\"passes\":" + std::to_string(passes) + ",\"chords\":[";
-  std::string numbers;
-  numbers.reserve(chords.size() * 20);
-  for (std::size_t i = 0; i < chords.size(); ++i) {
-    const WalkedChord& c = chords[i];
-    if (i) numbers += ',';
-    numbers += std::to_string(RealPin(c.chord.start_pin)) + "," +
-               std::to_string(RealPin(c.chord.end_pin)) + "," +
-               std::to_string(c.chord.attribute & 15) + "," + std::to_string(c.pass) + "," +
-               std::to_string(c.position);
-  }
-  data += numbers + "],\"budget\":" + Budget(chords, options) + "}";
+  data += ",\"passes\":" + std::to_string(passes) + "," +
+          PlayerStepsJson(walk, by_colour, options.colors, options.budget.jumps) +
+          ",\"budget\":" + Budget(walk, options.colors, options) + "}";
 
   std::string page(PlayerPage());
   const std::size_t at = page.find(kDataElement);

@@ -1,11 +1,13 @@
 // The winding player: one self-contained HTML page (web/player, joined at build time) with a
-// design's chords, colours and thread budget inside, that guides the winding step by step.
+// design's steps in both orders, their words, the colours and the thread budget inside, all
+// worked out here, that guides the winding step by step.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "export/json_text.h"
 #include "export/lengths.h"
 #include "export/screen_picture.h"
 #include "export/thread_budget.h"
@@ -24,9 +26,5 @@ struct PlayerOptions {
 // The page, ready to write.
 std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle& title,
                        const PlayerOptions& options);
-
-// `text` as a JSON string that can stand inside an HTML script element: quotes, backslashes
-// and control characters escaped, and "<", ">" and "&" too, so no text can close the element.
-std::string JsonString(const std::string& text);
 
 }  // namespace twl::exporter

@@ -20,6 +20,8 @@ struct StartOptions {
   // Told of the program state once it exists, before the first screen, so that the entry can
   // read the current design from it while the designer runs.
   std::function<void(const Program&)> started;
+  // The palette (1..3) in force from the start, as if chosen in the palette menu.
+  int first_palette = 1;
 };
 Status StartUp(Machine& machine, const StartOptions& options);
 

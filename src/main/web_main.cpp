@@ -1,17 +1,19 @@
 // TWL in a web page: the designer on the web front end, with the manual printer DOCLST started
 // in the same page from the help menu. The page has mounted the browser's storage as the
-// current folder before this runs, and passes the design its address carries ("#d=CODE") as
-// the arguments "--design CODE".
+// current folder before this runs, and passes the design and palette its address carries
+// ("#d=CODE&p=2") as the arguments "--design CODE --palette 2".
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "frame/start_up.h"
 #include "manual/manual_printer.h"
 #include "model/design_code.h"
+#include "model/palette_table.h"
 #include "platform/machine.h"
 #include "platform/run_to_end.h"
 #include "platform/web/web_front_end.h"
@@ -23,19 +25,42 @@ namespace {
 constexpr const char* kPrinterFolder = "/printer";
 constexpr const char* kPrinterFile = "/printer/LPT1.PRN";
 
+// The value of the argument pair "`option` VALUE", or nothing.
+std::optional<std::string_view> OptionValue(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::string_view(argv[i]) == option) return std::string_view(argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
 // The design of the page's address, or nothing (with a message on the page when the address
 // has a design TWL cannot draw).
 std::optional<twl::DesignNumbers> AddressDesign(int argc, char** argv,
                                                 twl::WebFrontEnd& front_end) {
-  if (argc < 3 || std::string_view(argv[1]) != "--design") return std::nullopt;
+  const std::optional<std::string_view> code = OptionValue(argc, argv, "--design");
+  if (!code) return std::nullopt;
   std::string error;
-  std::optional<twl::DesignNumbers> record = twl::DecodeDesignCode(argv[2], error);
+  std::optional<twl::DesignNumbers> record = twl::DecodeDesignCode(*code, error);
   if (!record) {
     front_end.ShowMessage("The address carries no design TWL can draw (" + error +
                               "), so TWL starts at its main menu.",
                           true);
   }
   return record;
+}
+
+// The palette of the page's address (1..3), or 1 (with a message on the page when the address
+// names a palette TWL does not have).
+int AddressPalette(int argc, char** argv, twl::WebFrontEnd& front_end) {
+  const std::optional<std::string_view> named = OptionValue(argc, argv, "--palette");
+  if (!named) return 1;
+  for (std::size_t number = 1; number <= twl::kPalettes.size(); ++number) {
+    if (*named == std::to_string(number)) return static_cast<int>(number);
+  }
+  front_end.ShowMessage("The address names no palette TWL has (\"" + std::string(*named) +
+                            "\", TWL has 1, 2 and 3), so TWL shows the standard colours.",
+                        true);
+  return 1;
 }
 
 }  // namespace
@@ -58,8 +83,10 @@ int main(int argc, char** argv) {
     std::string problem;
     return twl::EncodeDesignCode(state->DesignRecord, problem).value_or("");
   });
+  front_end.SetPaletteNumber([&state]() { return state == nullptr ? 1 : state->PaletteNumber; });
   twl::StartOptions options;
   options.first_design = AddressDesign(argc, argv, front_end);
+  options.first_palette = AddressPalette(argc, argv, front_end);
   options.started = [&state](const twl::Program& program) { state = &program; };
 
   int status = 0;

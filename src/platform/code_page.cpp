@@ -74,4 +74,19 @@ std::optional<std::string> Utf8ToCodePage(std::string_view host_text) {
   return text;
 }
 
+std::string CodePageUpper(std::string_view machine_text) {
+  // Small letter and capital, as code page 437 holds them.
+  constexpr unsigned char kPairs[][2] = {{0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+                                         {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
+  std::string upper(machine_text);
+  for (char& c : upper) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 'a' && code <= 'z') c = static_cast<char>(code - 'a' + 'A');
+    for (const auto& pair : kPairs) {
+      if (code == pair[0]) c = static_cast<char>(pair[1]);
+    }
+  }
+  return upper;
+}
+
 }  // namespace twl

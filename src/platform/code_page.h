@@ -28,4 +28,8 @@ std::string CodePageToUtf8(std::string_view machine_text);
 // Nothing when the text is not well-formed UTF-8 or holds a character the code page lacks.
 std::optional<std::string> Utf8ToCodePage(std::string_view host_text);
 
+// Code page text in upper case: the ASCII letters, and the code page's small letters that have a
+// capital in it (ç ü é ä å æ ö ñ); letters without one (à â ê ...) stay as they are.
+std::string CodePageUpper(std::string_view machine_text);
+
 }  // namespace twl

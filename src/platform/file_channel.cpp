@@ -42,13 +42,6 @@ Outcome<std::string> WrittenPath(const std::string& path) {
   return *target;
 }
 
-// A file none of whose write permissions is set is marked read-only, as DOS's attribute marked
-// it: no user, root included, replaces or deletes it, though root's writes pass the system's
-// own checks. Any write bit set, the system decides.
-bool MarkedReadOnly(const struct stat& info) {
-  return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 }  // namespace
 
 FileChannel::~FileChannel() {

@@ -10,6 +10,7 @@
 
 #include "platform/key.h"
 #include "platform/outcome.h"
+#include "platform/wait_kind.h"
 
 namespace twl {
 
@@ -54,6 +55,16 @@ class FrontEnd {
   // What the program is doing, for a window's title ("NONAME.T^W - menu"). Front ends without
   // a title ignore it.
   virtual void SetStatus(const std::string& status) { (void)status; }
+  // What the program does now ("menu", "drawing", "viewing", "spinning"), as it shows it in the
+  // title. A front end that offers the keys that matter now (a web page's key bar) follows it.
+  virtual void SetActivity(std::string_view activity) { (void)activity; }
+  // The program is about to wait for the keyboard, for `kind`. Returns what the title should
+  // say the program does while it waits ("menu", "typing"...), or "" to leave the title as it
+  // is; the text stays valid until the next call.
+  virtual std::string_view Awaiting(WaitKind kind) {
+    (void)kind;
+    return {};
+  }
   // A design file was written or removed in the current folder. A front end that keeps the
   // folder somewhere of its own (a web page's storage) keeps the change now; others ignore it.
   virtual void FilesChanged() {}

@@ -25,4 +25,8 @@ std::optional<std::string> FollowLinks(std::string path) {
   return std::nullopt;
 }
 
+bool MarkedReadOnly(const struct stat& info) {
+  return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 }  // namespace twl

@@ -77,6 +77,7 @@ Outcome<Key> Machine::PollKey() {
 Outcome<std::string> Machine::ReadKeys(int count) {
   std::string keys;
   for (int i = 0; i < count; ++i) {
+    Await(WaitKind::kKey);
     front_end_.Present(true);
     const Outcome<Key> key = front_end_.WaitKey();
     if (!key) return key.stop();
@@ -86,23 +87,24 @@ Outcome<std::string> Machine::ReadKeys(int count) {
 }
 
 Status Machine::WaitForKey() {
+  Await(WaitKind::kAnyKey);
   front_end_.Present(true);
   return front_end_.WaitKey().status();
 }
 
-Outcome<std::string> Machine::InputLine(std::string_view prompt) {
+Outcome<std::string> Machine::InputLine(std::string_view prompt, WaitKind kind) {
   screen_.Print(prompt);
   screen_.Print("? ");
-  Outcome<std::string> line = ReadLine();
+  Outcome<std::string> line = ReadLine(kind);
   if (line) screen_.NewLine();
   return line;
 }
 
-Outcome<std::string> Machine::InputField() {
-  return ReadLine();
+Outcome<std::string> Machine::InputField(WaitKind kind) {
+  return ReadLine(kind);
 }
 
-Outcome<std::string> Machine::ReadLine() {
+Outcome<std::string> Machine::ReadLine(WaitKind kind) {
   // Each echoed character's cell, so that Backspace and Escape can blank it again; rows move
   // up with the screen when the echo scrolls it.
   struct Cell {
@@ -124,6 +126,7 @@ Outcome<std::string> Machine::ReadLine() {
       static_cast<void>(screen_.SetCursor(row, cell.column));
     }
   };
+  Await(kind);
   for (;;) {
     front_end_.Present(true);
     const Outcome<Key> typed = front_end_.WaitKey();
@@ -174,11 +177,26 @@ Status Machine::Pause(int delay_units) {
   return {};
 }
 
-void Machine::ShowActivity(std::string_view design_name, std::string_view activity) {
+namespace {
+
+std::string StatusText(std::string_view design_name, std::string_view activity) {
   std::string status(design_name);
   if (!status.empty() && !activity.empty()) status += " - ";
   status += activity;
-  front_end_.SetStatus(status);
+  return status;
+}
+
+}  // namespace
+
+void Machine::ShowActivity(std::string_view design_name, std::string_view activity) {
+  design_name_ = design_name;
+  front_end_.SetStatus(StatusText(design_name, activity));
+  front_end_.SetActivity(activity);
+}
+
+void Machine::Await(WaitKind kind) {
+  const std::string_view activity = front_end_.Awaiting(kind);
+  if (!activity.empty()) front_end_.SetStatus(StatusText(design_name_, activity));
 }
 
 void Machine::Beep() {

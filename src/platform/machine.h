@@ -14,6 +14,7 @@
 #include "platform/key.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/wait_kind.h"
 
 namespace twl {
 
@@ -46,9 +47,10 @@ class Machine {
   Status WaitForKey();
   // Prints `prompt` and "? ", reads an edited line with echo until Enter, then moves to the next
   // row. Returns the line as typed; ParseTypedNumber / ParseTypedText take it as the caller needs.
-  Outcome<std::string> InputLine(std::string_view prompt);
+  // `kind` tells the front end whether a number or text is asked for.
+  Outcome<std::string> InputLine(std::string_view prompt, WaitKind kind = WaitKind::kText);
   // The entry-box form: no prompt, no "? ", the cursor stays on the row after Enter.
-  Outcome<std::string> InputField();
+  Outcome<std::string> InputField(WaitKind kind = WaitKind::kText);
 
   // Time and sound.
   // Waits `seconds`, in whole timer ticks of 1/18.2065 s, ignoring the keyboard.
@@ -119,13 +121,17 @@ class Machine {
   FrontEnd& front_end() { return front_end_; }
 
  private:
-  Outcome<std::string> ReadLine();
+  Outcome<std::string> ReadLine(WaitKind kind);
+  // Tells the front end what the program is about to wait for, and the title what it does then.
+  void Await(WaitKind kind);
 
   FrontEnd& front_end_;
   Screen screen_;
   FileChannel files_;
   Printer printer_;
   bool graphics_available_ = true;
+  // The design named in the title, as ShowActivity was last given it.
+  std::string design_name_;
   // When the last of a run of pauses ended on the front end's clock; below zero: none yet.
   double pause_deadline_ = -1;
 };

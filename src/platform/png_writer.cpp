@@ -3,49 +3,102 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
-
-#include "platform/ega_colors.h"
 
 namespace twl {
 
-bool WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
+namespace {
+
+void WriteData(png_structp png, png_bytep data, png_size_t length) {
+  const auto* sink = static_cast<const PngSink*>(png_get_io_ptr(png));
+  if (!(*sink)(data, length)) png_error(png, "write");
+}
+void FlushData(png_structp) {}
+
+// A tEXt chunk holds Latin-1 without NUL; the words given are UTF-8, so every byte beyond
+// printable ASCII becomes "?".
+std::string Latin1Text(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += (byte >= 0x20 && byte < 0x7F) ? c : '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The header, the metadata and the rows, with what they need made beforehand (`row` holds one
+// row of RGB bytes): libpng reports errors by a long jump back into this function, so it owns
+// nothing that a jump would skip the end of.
+bool WriteImage(png_structp png, png_infop info, const PngPixels& image, double dots_per_inch,
+                png_text* texts, int text_count, png_byte* row) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (dots_per_inch > 0) {
+    const auto per_metre = static_cast<png_uint_32>(std::lround(dots_per_inch / 0.0254));
+    png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
+  }
+  if (text_count > 0) png_set_text(png, info, texts, text_count);
+  // No row filter and quick compression: for pictures of flat colour and threads that is a
+  // quarter of the time of libpng's defaults, and a smaller file too.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 2);
+  png_write_info(png, info);
+  const auto* rows = reinterpret_cast<const std::uint8_t*>(image.pixels);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(rows + y * image.pitch_bytes);
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t pixel = pixels[x];
+      row[3 * x] = static_cast<png_byte>(pixel >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(pixel >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(pixel);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool EncodePng(const PngPixels& image, const PngMetadata& metadata, const PngSink& sink) {
+  std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
+  std::vector<PngText> texts;
+  for (const PngText& entry : metadata.texts) {
+    texts.push_back({entry.keyword, Latin1Text(entry.text)});
+  }
+  std::vector<png_text> chunks(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    chunks[i].compression = PNG_TEXT_COMPRESSION_NONE;
+    chunks[i].key = texts[i].keyword.data();
+    chunks[i].text = texts[i].text.data();
+    chunks[i].text_length = texts[i].text.size();
+  }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   bool ok = png != nullptr && info != nullptr;
-  // libpng reports errors by a long jump back here.
-  if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-      png_write_row(png, const_cast<png_bytep>(&rgb[static_cast<std::size_t>(y) * width * 3]));
-    }
-    png_write_end(png, nullptr);
-  } else {
-    ok = false;
+  if (ok) {
+    png_set_write_fn(png, const_cast<PngSink*>(&sink), WriteData, FlushData);
+    ok = WriteImage(png, info, image, metadata.dots_per_inch, chunks.data(),
+                    static_cast<int>(chunks.size()), row.data());
   }
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0 && ok;
+  return ok;
 }
 
-std::vector<std::uint8_t> ScreenToRgb(const Screen& screen) {
-  std::uint32_t colors[16];
-  for (int a = 0; a < 16; ++a) colors[a] = EgaToRgb(screen.palette()[static_cast<std::size_t>(a)]);
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
-  for (std::uint8_t attribute : screen.pixels()) {
-    const std::uint32_t color = colors[attribute & 15];
-    rgb.push_back(static_cast<std::uint8_t>(color >> 16));
-    rgb.push_back(static_cast<std::uint8_t>(color >> 8));
-    rgb.push_back(static_cast<std::uint8_t>(color));
-  }
-  return rgb;
+bool WritePngFile(const std::string& path, const PngPixels& image, const PngMetadata& metadata) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool ok = EncodePng(image, metadata, [file](const std::uint8_t* data, std::size_t length) {
+    return std::fwrite(data, 1, length, file) == length;
+  });
+  return std::fclose(file) == 0 && ok;
 }
 
 }  // namespace twl

@@ -1,19 +1,50 @@
-// Pictures of the screen as PNG files (libpng).
+// Pictures as PNG files (libpng): the one encoder of snapshots, screen prints and the export's
+// PNG pictures, with the resolution and words a file may carry about itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
-
 namespace twl {
 
-// Writes 8-bit RGB rows (width * 3 bytes each) as a PNG; false when the file cannot be written.
-bool WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb);
+// Rows of 32-bit pixels 0xXXRRGGBB (PixelOrder::kArgb, the top byte unused), `pitch_bytes`
+// apart.
+struct PngPixels {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t pitch_bytes = 0;
+};
 
-// The screen as a person sees it: 640 x 350 through the palette in force, as RGB bytes.
-std::vector<std::uint8_t> ScreenToRgb(const Screen& screen);
+// Rows of `width` pixels, one right after the other.
+inline PngPixels PackedRows(const std::vector<std::uint32_t>& pixels, int width) {
+  return {pixels.data(), width, width > 0 ? static_cast<int>(pixels.size()) / width : 0,
+          static_cast<std::ptrdiff_t>(width) * 4};
+}
+
+// One text entry (a tEXt chunk): keyword and text.
+struct PngText {
+  std::string keyword;
+  std::string text;
+};
+
+// What a file says about itself besides its pixels.
+struct PngMetadata {
+  double dots_per_inch = 0;    // a pHYs chunk of this resolution when above 0
+  std::vector<PngText> texts;  // each a tEXt chunk; bytes beyond printable ASCII become "?"
+};
+
+// Where the encoded bytes go: false when they could not be taken.
+using PngSink = std::function<bool(const std::uint8_t* data, std::size_t length)>;
+
+// Encodes `image` with `metadata` as RGB rows into `sink`; false when the sink refused bytes.
+bool EncodePng(const PngPixels& image, const PngMetadata& metadata, const PngSink& sink);
+
+// Writes `image` with `metadata` as the PNG file `path`; false when the file cannot be written.
+bool WritePngFile(const std::string& path, const PngPixels& image,
+                  const PngMetadata& metadata = {});
 
 }  // namespace twl

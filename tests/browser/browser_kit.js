@@ -25,14 +25,22 @@ function tempDir(prefix) {
 
 const CONTENT_TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm',
+  '.wasm': 'application/wasm', '.json': 'application/json', '.png': 'image/png',
+  '.svg': 'image/svg+xml',
 };
 
-// A static server of the site on a free port of 127.0.0.1; resolves to { url, close }.
+// A static server of the site on a free port of 127.0.0.1; resolves to { url, close }. `folder`
+// may also be a function giving the folder for each request: one site after another at the
+// same address, or null for a server that is gone (each connection dropped unanswered).
 function serveSite(folder = site) {
   const server = http.createServer((request, response) => {
+    const root = typeof folder === 'function' ? folder() : folder;
+    if (root === null) {
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-    const file = path.join(folder, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
+    const file = path.join(root, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
     const target = name.endsWith('/') ? path.join(file, 'index.html') : file;
     fs.readFile(target, (error, data) => {
       if (error) {

@@ -18,11 +18,21 @@ test('the manual from the help menu downloads as ten pages of 66 lines', async (
 
   const downloads = kit.tempDir('twl-downloads-');
   const page = await kit.openPage(web.browser, web.url, downloads);
-  await kit.typeScript(page, 'HMY\n');
+  // No printer row before anything was printed: its links would offer nothing.
+  const shown = () => page.$eval('#print-offer', (row) => getComputedStyle(row).display !== 'none' &&
+    row.getBoundingClientRect().height > 0);
+  assert.equal(await shown(), false);
+  // The manual print page speaks of the page's printer, not of a desktop's.
+  await kit.typeAndSettle(page, 'HM');
+  const help = (await page.evaluate(() => window.twl.rows().join('\n')));
+  assert.match(help, /the page's printer/);
+  assert.doesNotMatch(help, /TWL_PRINTER|\(lp\)/);
+  await kit.typeScript(page, 'Y\n');
   // DOCLST's own screen, then the designer's help menu once it has ended.
   await page.waitForFunction(() => window.twl.rows().join('').includes('Users Manual'),
     { polling: 10, timeout: 30000 });
   await page.waitForSelector('#print-offer:not([hidden])', { timeout: 30000 });
+  assert.equal(await shown(), true);
   await page.evaluate(() => window.twl.waiting());
   assert.ok((await page.evaluate(() => window.twl.rows().join('\n'))).includes('Help Screen Menu'));
 

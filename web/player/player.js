@@ -2,51 +2,52 @@
 // with the chords wound so far, the current one and the next few, says the pins when asked,
 // advances by itself at a chosen pace, and keeps the step of each design in the browser's
 // storage. The design comes from the JSON of the script element "design" that twl-export fills.
+//
+// twl-export works out every step of both orders (the same winding list `twl-export list`
+// prints), with its thread change, its jump and its words, and the thread table. This script
+// only looks steps up, draws them and reads out their words: it computes no winding order, no
+// thread change, no jump, no rim and no instruction of its own.
 'use strict';
 
 (function () {
   const PINS = 628;
   const AHEAD = 3;  // the chords after the current one, drawn faintly
   const data = JSON.parse(document.getElementById('design').textContent);
-  const walkChords = readChords(data.chords || []);
   const byId = (id) => document.getElementById(id);
-
-  // The chords of the data: five numbers each (from, to, attribute, pass, colour position).
-  function readChords(flat) {
-    const chords = [];
-    for (let i = 0; i + 4 < flat.length; i += 5) {
-      chords.push({ from: flat[i], to: flat[i + 1], attribute: flat[i + 2], pass: flat[i + 3],
-        position: flat[i + 4] });
-    }
-    return chords;
-  }
-
-  // The chords in `order`, each with where its thread changes colour and where it jumps: the
-  // same rules as the winding list. "colour" winds one colour after another, in the order the
-  // colours are first used, each colour's chords in the drawing's order.
-  function inOrder(order) {
-    let chords = walkChords.slice();
-    if (order === 'colour') {
-      const first = new Map();
-      chords.forEach((c) => { if (!first.has(c.attribute)) first.set(c.attribute, first.size); });
-      chords = chords.map((c, i) => ({ c, i }))
-        .sort((a, b) => (first.get(a.c.attribute) - first.get(b.c.attribute)) || (a.i - b.i))
-        .map((x) => x.c);
-    }
-    const lastEnd = new Map();
-    return chords.map((c, i) => {
-      const end = lastEnd.get(c.attribute);
-      lastEnd.set(c.attribute, c.to);
-      return Object.assign({}, c, {
-        change: i > 0 && chords[i - 1].attribute !== c.attribute,
-        jump: end !== undefined && end !== c.from ? end : null,
-      });
-    });
-  }
-
-  const orders = { walk: inOrder('walk'), colour: inOrder('colour') };
+  const words = data.words || [];
   const colourOf = (attribute) => (data.colours && data.colours[attribute]) ||
-    { rgb: '#ffffff', name: 'colour ' + attribute };
+    { rgb: '#ffffff', name: 'colour ' + attribute, line: 'colour ' + attribute };
+
+  // An order's steps: columns of numbers, one entry a step (from, to, colour, pass, position,
+  // the pin a jump comes from or 0, and the number of the step's words).
+  function readOrder(columns) {
+    const list = Object.assign({ from: [], to: [], colour: [], pass: [], position: [], jump: [],
+      words: [] }, columns);
+    list.length = list.from.length;
+    return list;
+  }
+  // The words of a step with its own pins put in where they say {from}, {to} and {jump}.
+  const fill = (text, step) => String(text || '').replace(/\{(from|to|jump)\}/g,
+    (all, name) => String(step[name]));
+  // What a step asks besides its chord, in the order it is done: the words' parts and the
+  // element each is shown in.
+  const PARTS = [['thread', 'change'], ['tieOn', 'tie-on'], ['jump', 'jump'], ['tieOff', 'tie-off']];
+  // Step `index` (0..) of `list`, as the page shows it.
+  function stepAt(list, index) {
+    if (index < 0 || index >= list.length) return null;
+    const told = words[list.words[index]] || { change: false, said: '' };
+    const step = { from: list.from[index], to: list.to[index], attribute: list.colour[index],
+      pass: list.pass[index], position: list.position[index], jump: list.jump[index] || null,
+      change: told.change, parts: {} };
+    for (const [part] of PARTS) step.parts[part] = fill(told[part], step);
+    step.said = fill(told.said, step);
+    return step;
+  }
+
+  const orders = {
+    walk: readOrder(data.orders && data.orders.walk),
+    colour: readOrder(data.orders && data.orders.colour),
+  };
 
   // --- What is remembered: the step in each order, and the order last used, per design.
   const storageKey = 'twl-player:' + (data.code || data.name || 'design');
@@ -59,7 +60,8 @@
   }
   function save() {
     try {
-      window.localStorage.setItem(storageKey, JSON.stringify({ order: state.order, steps: state.steps }));
+      window.localStorage.setItem(storageKey,
+        JSON.stringify({ order: state.order, steps: state.steps, done: state.done }));
     } catch (e) { /* storage refused: the step is simply not kept */ }
   }
 
@@ -67,13 +69,14 @@
   const state = {
     order: saved && orders[saved.order] ? saved.order : (data.order === 'colour' ? 'colour' : 'walk'),
     steps: { walk: 1, colour: 1 },
+    done: { walk: 0, colour: 0 },  // the step marked "done up to" in each order, 0 for none
     playing: null,
   };
-  if (saved && saved.steps) {
-    for (const order of ['walk', 'colour']) {
-      const n = Number(saved.steps[order]);
-      if (Number.isInteger(n) && n >= 1) state.steps[order] = Math.min(n, Math.max(1, walkChords.length));
-    }
+  for (const order of ['walk', 'colour']) {
+    const n = Number(saved && saved.steps && saved.steps[order]);
+    if (Number.isInteger(n) && n >= 1) state.steps[order] = Math.min(n, Math.max(1, orders[order].length));
+    const done = Number(saved && saved.done && saved.done[order]);
+    if (Number.isInteger(done) && done >= 1) state.done[order] = Math.min(done, orders[order].length);
   }
   const chords = () => orders[state.order];
   const step = () => state.steps[state.order];
@@ -102,9 +105,9 @@
       woundOrder = null;
     }
   }
-  function line(context, chord, g) {
-    const a = pinPoint(chord.from, g.radius, g.centre);
-    const b = pinPoint(chord.to, g.radius, g.centre);
+  function line(context, from, to, g) {
+    const a = pinPoint(from, g.radius, g.centre);
+    const b = pinPoint(to, g.radius, g.centre);
     context.moveTo(a[0], a[1]);
     context.lineTo(b[0], b[1]);
   }
@@ -120,11 +123,11 @@
     context.lineWidth = Math.max(1, size / 900);
     const list = chords();
     while (woundCount < count) {
-      const attribute = list[woundCount].attribute;
+      const attribute = list.colour[woundCount];
       context.beginPath();
       context.strokeStyle = colourOf(attribute).rgb;
-      while (woundCount < count && list[woundCount].attribute === attribute) {
-        line(context, list[woundCount], g);
+      while (woundCount < count && list.colour[woundCount] === attribute) {
+        line(context, list.from[woundCount], list.to[woundCount], g);
         woundCount += 1;
       }
       context.stroke();
@@ -178,24 +181,24 @@
       if (i >= list.length) continue;
       context.globalAlpha = 0.25 + 0.1 * (index + AHEAD - i);
       context.beginPath();
-      context.strokeStyle = colourOf(list[i].attribute).rgb;
-      line(context, list[i], g);
+      context.strokeStyle = colourOf(list.colour[i]).rgb;
+      line(context, list.from[i], list.to[i], g);
       context.stroke();
     }
     context.setLineDash([]);
     context.globalAlpha = 1;
-    const current = list[index];
+    const current = stepAt(list, index);
     if (current) {
       context.lineCap = 'round';
       context.beginPath();
       context.strokeStyle = '#ffffff';
       context.lineWidth = Math.max(4, size / 110);
-      line(context, current, g);
+      line(context, current.from, current.to, g);
       context.stroke();
       context.beginPath();
       context.strokeStyle = colourOf(current.attribute).rgb;
       context.lineWidth = Math.max(2, size / 220);
-      line(context, current, g);
+      line(context, current.from, current.to, g);
       context.stroke();
     }
     drawPins(context, g, current);
@@ -204,15 +207,12 @@
   // --- The words and numbers of the current step.
   function speak(chord) {
     if (!byId('speak').checked || !window.speechSynthesis || !chord) return;
-    let words = chord.from + ' to ' + chord.to;
-    if (chord.change) words = 'change thread to ' + colourOf(chord.attribute).name + '. ' + words;
-    if (chord.jump !== null) words = 'jump from pin ' + chord.jump + '. ' + words;
     window.speechSynthesis.cancel();
-    window.speechSynthesis.speak(new SpeechSynthesisUtterance(words));
+    window.speechSynthesis.speak(new SpeechSynthesisUtterance(chord.said));
   }
   function show() {
     const list = chords();
-    const chord = list[step() - 1];
+    const chord = stepAt(list, step() - 1);
     byId('steps').textContent = String(list.length);
     byId('step').textContent = String(step());
     byId('slider').max = String(Math.max(1, list.length));
@@ -226,26 +226,53 @@
       byId('from').textContent = String(chord.from);
       byId('to').textContent = String(chord.to);
       byId('swatch').style.background = colour.rgb;
-      byId('colour-name').textContent = colour.name + ' (colour ' + chord.attribute + ')';
+      byId('colour-name').textContent = colour.line;
       byId('pass').textContent = String(chord.pass);
       byId('position').textContent = String(chord.position);
-      byId('change').hidden = !chord.change;
-      byId('jump').hidden = chord.jump === null;
-      byId('jump').textContent = chord.jump === null ? '' : 'jump from pin ' + chord.jump;
+      for (const [part, id] of PARTS) {
+        byId(id).hidden = chord.parts[part] === '';
+        byId(id).textContent = chord.parts[part];
+      }
     }
+    const done = state.done[state.order];
+    byId('done').textContent = done ? 'done up to step ' + done : 'nothing marked done yet';
+    byId('mark').disabled = done === step();
     byId('previous').disabled = step() <= 1;
     byId('next').disabled = step() >= list.length;
     drawCircle();
+    showScrollCue();
   }
   function go(n, spoken = true) {
     const list = chords();
     const target = Math.max(1, Math.min(list.length, Math.round(Number(n)) || 1));
     const moved = target !== step();
     state.steps[state.order] = target;
+    byId('goto-why').hidden = true;
     save();
     show();
-    if (moved && spoken) speak(list[target - 1]);
+    if (moved && spoken) speak(stepAt(list, target - 1));
     return target;
+  }
+  // A step typed into "go to step": a whole number of a step there is, or the place is kept
+  // and the page says why.
+  function goTyped(text) {
+    const typed = String(text).trim();
+    const last = chords().length;
+    const range = 'the steps run from 1 to ' + last + '.';
+    let why = '';
+    if (typed === '') why = 'Type the number of a step first: ' + range;
+    else if (!/^[+-]?[0-9]+$/.test(typed)) why = '"' + typed + '" is not a step number: ' + range;
+    else if (Number(typed) < 1 || Number(typed) > last) why = 'There is no step ' + Number(typed) + ': ' + range;
+    if (why === '') return go(Number(typed));
+    byId('goto-why').textContent = why + ' Still at step ' + step() + '.';
+    byId('goto-why').hidden = false;
+    return step();
+  }
+  // "Done up to here": the step the winding has reached for sure, kept with the design.
+  function markDone() {
+    state.done[state.order] = step();
+    save();
+    show();
   }
   const next = () => go(step() + 1);
   const previous = () => go(step() - 1);
@@ -309,16 +336,44 @@
   byId('next').addEventListener('click', next);
   byId('previous').addEventListener('click', previous);
   byId('slider').addEventListener('input', (event) => go(event.target.value, false));
-  byId('go').addEventListener('click', () => go(byId('goto').value));
+  byId('go').addEventListener('click', () => goTyped(byId('goto').value));
   byId('goto').addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') go(byId('goto').value);
+    if (event.key === 'Enter') goTyped(byId('goto').value);
   });
+  byId('mark').addEventListener('click', markDone);
   byId('play').addEventListener('click', () => (state.playing === null ? play() : stop()));
   byId('pace').addEventListener('change', () => { if (state.playing !== null) play(); });
   byId('order').addEventListener('change', (event) => setOrder(event.target.value));
-  window.addEventListener('resize', () => drawCircle());
+  window.addEventListener('resize', () => { drawCircle(); showScrollCue(); });
 
-  // --- The thread each colour takes.
+  // --- The screen kept on while the page is open, where the browser can: a lock the browser
+  // lets go of when the page is hidden, asked for again when it is shown.
+  let wakeLock = null;
+  async function keepScreenOn() {
+    if (!navigator.wakeLock || document.visibilityState !== 'visible' || wakeLock) return;
+    try {
+      const lock = await navigator.wakeLock.request('screen');
+      wakeLock = lock;
+      lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+      byId('awake').textContent = 'The screen stays on while this page is open.';
+    } catch (e) {
+      byId('awake').textContent = 'The browser lets the screen sleep: ' + (e && e.message || 'refused') + '.';
+    }
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') keepScreenOn();
+  });
+  if (!navigator.wakeLock) byId('awake').textContent = 'This browser cannot keep the screen on.';
+  keepScreenOn();
+
+  // --- The thread each colour takes: the table as twl-export lays it out; where it is wider
+  // than its box the box scrolls sideways, and says so.
+  function showScrollCue() {
+    const box = byId('budget-box');
+    const scrolls = box.scrollWidth > box.clientWidth + 1;
+    byId('budget-scrolls').hidden = !scrolls;
+    box.classList.toggle('scrolls', scrolls);
+  }
   function showBudget() {
     const budget = data.budget;
     const head = document.querySelector('#budget-table thead');
@@ -328,42 +383,29 @@
       element.textContent = text;
       return element;
     };
-    const lengths = budget && budget.lengths;
-    const columns = ['colour', 'chords', 'jumps'];
-    if (lengths) columns.push('chords ' + budget.unit, 'rim ' + budget.unit, 'wraps ' + budget.unit,
-      'reserve ' + budget.unit, 'total ' + budget.unit);
-    if (lengths && budget.spool) columns.push('spools');
     const header = document.createElement('tr');
-    columns.forEach((c) => header.appendChild(cell('th', c)));
+    ((budget && budget.head) || []).forEach((c) => header.appendChild(cell('th', c)));
     head.appendChild(header);
-    const rows = budget ? budget.colours.concat([Object.assign({ all: true }, budget.design)]) : [];
-    for (const row of rows) {
+    for (const row of (budget && budget.rows) || []) {
       const tr = document.createElement('tr');
-      const first = cell('td', row.all ? 'all' : colourOf(row.attribute).name);
-      if (!row.all) {
-        const chip = document.createElement('span');
-        chip.className = 'chip';
-        chip.style.background = colourOf(row.attribute).rgb;
-        first.prepend(chip);
-      }
-      tr.appendChild(first);
-      tr.appendChild(cell('td', String(row.chords)));
-      tr.appendChild(cell('td', String(row.jumps)));
-      if (lengths) {
-        for (const key of ['chords_length', 'rim', 'wraps_length', 'reserve', 'total']) {
-          tr.appendChild(cell('td', row[key]));
+      row.cells.forEach((text, i) => {
+        const td = cell('td', text);
+        if (i === 0 && row.rgb) {
+          const chip = document.createElement('span');
+          chip.className = 'chip';
+          chip.style.background = row.rgb;
+          td.prepend(chip);
         }
-        if (budget.spool) tr.appendChild(cell('td', String(row.spools)));
-      }
+        tr.appendChild(td);
+      });
       body.appendChild(tr);
     }
     byId('budget-note').textContent = budget ? budget.note : '';
   }
 
-  byId('design-name').textContent = data.name || 'TWL design';
-  byId('design-code').textContent = (data.code ? 'Design code ' + data.code + ': ' : '') +
-    (data.description || '') + (data.diameter ? '; circle ' + data.diameter : '');
-  document.title = (data.name || 'TWL design') + ' - winding player';
+  byId('design-name').textContent = data.heading || 'TWL design';
+  byId('design-code').textContent = data.caption || '';
+  document.title = data.title || 'TWL design - winding player';
   showBudget();
   show();
 
@@ -372,7 +414,16 @@
     step,
     order: () => state.order,
     go: (n) => go(n),
+    done: () => state.done[state.order],
     setOrder,
-    chords: () => chords().map((c) => [c.from, c.to, c.attribute, c.jump, c.change]),
+    chords: () => {
+      const list = chords();
+      const all = [];
+      for (let i = 0; i < list.length; i += 1) {
+        const c = stepAt(list, i);
+        all.push([c.from, c.to, c.attribute, c.jump, c.change]);
+      }
+      return all;
+    },
   };
 }());

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/frame_pixels.h"
 #include "platform/png_writer.h"
 
 namespace twl {
@@ -27,7 +28,7 @@ bool WriteSnapshot(const Screen& screen, const std::string& folder, const std::s
   std::string pgm = "P5\n640 350\n15\n";
   pgm.append(reinterpret_cast<const char*>(screen.pixels().data()), screen.pixels().size());
   ok = WriteFile(base + ".pgm", pgm) && ok;
-  ok = WriteRgbPng(base + ".png", kScreenWidth, kScreenHeight, ScreenToRgb(screen)) && ok;
+  ok = WritePngFile(base + ".png", PackedRows(ScreenPixels(screen), kScreenWidth)) && ok;
 
   std::ostringstream json;
   json << "{\"mode\": \"" << (screen.mode() == DisplayMode::kGraphics ? "graphics" : "text")

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/ega_colors.h"
-#include "platform/sdl/frame_colors.h"
+#include "platform/frame_pixels.h"
 
 namespace twl {
 
@@ -74,7 +74,7 @@ void RendererPresenter::Show(const Screen& screen, bool changed) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      ConvertFrame(screen, static_cast<std::uint32_t*>(pixels), pitch);
+      ScreenPixels(screen, PixelOrder::kArgb, static_cast<std::uint32_t*>(pixels), pitch);
       SDL_UnlockTexture(texture_);
     }
     enlarged_current_ = false;

@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/frame_pixels.h"
+#include "platform/frame_scaler.h"
 #include "platform/png_writer.h"
-#include "platform/sdl/frame_colors.h"
-#include "platform/sdl/frame_scaler.h"
 
 namespace twl {
 
 namespace {
-
-constexpr int kFourByThreeHeight = 480;
 
 // Nothing when the current directory is gone.
 std::optional<bool> Taken(const std::string& name) {
@@ -43,23 +41,6 @@ bool CopyTaken(const std::string& name) {
     if (SameLetters(entry.path().filename().string(), name)) return true;
   }
   return static_cast<bool>(error);
-}
-
-// The screen at 640 x 480, scaled as the window scales it, as RGB bytes.
-std::vector<std::uint8_t> FourByThreeRgb(const Screen& screen, ScaleMode mode) {
-  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  ConvertFrame(screen, frame.data(), kScreenWidth * 4);
-  std::vector<std::uint32_t> tall(static_cast<std::size_t>(kScreenWidth) * kFourByThreeHeight);
-  FrameScaler(kScreenWidth, kScreenHeight, kScreenWidth, kFourByThreeHeight, mode)
-      .Scale(frame.data(), kScreenWidth, tall.data(), kScreenWidth);
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(tall.size() * 3);
-  for (const std::uint32_t pixel : tall) {
-    rgb.push_back(static_cast<std::uint8_t>(pixel >> 16));
-    rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
-    rgb.push_back(static_cast<std::uint8_t>(pixel));
-  }
-  return rgb;
 }
 
 void Remove(const std::string& name) {
@@ -94,16 +75,15 @@ std::string NextScreenPrintName(bool with_copy) {
 std::string SaveScreenPrint(const Screen& screen, const ScreenPrintOptions& options) {
   const std::string name = NextScreenPrintName(options.four_by_three);
   if (name.empty()) return "";
-  if (!WriteRgbPng(name, kScreenWidth, kScreenHeight, ScreenToRgb(screen))) {
+  const std::vector<std::uint32_t> frame = ScreenPixels(screen);
+  if (!WritePngFile(name, PackedRows(frame, kScreenWidth))) {
     Remove(name);
     return "";
   }
   if (options.four_by_three) {
     const std::string copy = FourByThreeName(name);
-    if (!WriteRgbPng(copy, kScreenWidth, kFourByThreeHeight,
-                     FourByThreeRgb(screen, options.scale))) {
-      Remove(copy);
-    }
+    const std::vector<std::uint32_t> tall = FourByThreeFrame(frame, kScreenWidth, options.scale);
+    if (!WritePngFile(copy, PackedRows(tall, kScreenWidth))) Remove(copy);
   }
   return name;
 }

@@ -37,14 +37,16 @@ constexpr unsigned long kTimerSlackNs = 1000;
 }  // namespace
 
 SdlFrontEnd::SdlFrontEnd(SDL_Window* window, std::unique_ptr<Presenter> presenter,
-                         const WindowSettings& settings, std::string title)
+                         const WindowSettings& settings, std::string title, XErrorWatch x_errors)
     : window_(window),
       presenter_(std::move(presenter)),
       settings_(settings),
       program_title_(std::move(title)),
       fullscreen_(settings.fullscreen),
       caps_lock_(settings.caps_lock_on),
-      caps_lock_settled_(settings.caps_lock_on) {
+      caps_lock_settled_(settings.caps_lock_on),
+      x_errors_(std::move(x_errors)) {
+  x_errors_.Watch(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
@@ -67,7 +69,10 @@ SdlFrontEnd::~SdlFrontEnd() {
 
 void SdlFrontEnd::Finish(int) {
   presenter_.reset();
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (window_ != nullptr) {
+    x_errors_.SettleGoneWindow();
+    SDL_DestroyWindow(window_);
+  }
   window_ = nullptr;
 }
 
@@ -197,9 +202,9 @@ void SdlFrontEnd::HandleClick(int x, int y) {
   const double py = static_cast<double>(y) * output_height / window_height;
   const ViewArea area = FourByThreeArea(output_width, output_height);
   if (px < area.x || py < area.y || px >= area.x + area.width || py >= area.y + area.height) return;
-  const int column = 1 + static_cast<int>((px - area.x) * kTextColumns / area.width);
-  const int row = 1 + static_cast<int>((py - area.y) * kTextRows / area.height);
-  if (const std::optional<unsigned char> letter = MenuKeyAt(*screen_, row, column)) {
+  if (const std::optional<unsigned char> letter =
+          MenuKeyAtPoint(*screen_, (px - area.x) * kScreenWidth / area.width,
+                         (py - area.y) * kScreenHeight / area.height)) {
     keys_.push_back(CharKey(*letter));
   }
 }
@@ -242,6 +247,9 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
       if (presenter_) presenter_->Invalidate();
       exposed_ = true;
       break;
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg != nullptr) x_errors_.Notice(*event.syswm.msg);
+      break;
     case SDL_KEYDOWN:
       HandleKeyDown(event);
       break;
@@ -264,8 +272,8 @@ Status SdlFrontEnd::HandleEvents(bool read_display) {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     HandleEvent(event);
   }
-  // Closing the window is switching the machine off.
-  if (closed_) return Stop::End(0);
+  // Closing the window is switching the machine off, and so is its going away otherwise.
+  if (closed_ || x_errors_.WindowGone()) return Stop::End(0);
   return {};
 }
 

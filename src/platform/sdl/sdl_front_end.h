@@ -12,6 +12,7 @@
 #include "platform/front_end.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/window_settings.h"
+#include "platform/sdl/x_error_watch.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -26,9 +27,10 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string&
 
 class SdlFrontEnd : public FrontEnd {
  public:
-  // Takes a window and its presenter that are already open (see MakeSdlFrontEnd).
+  // Takes a window and its presenter that are already open, and the watch on the X errors
+  // installed before SDL's video started (see MakeSdlFrontEnd).
   SdlFrontEnd(SDL_Window* window, std::unique_ptr<Presenter> presenter,
-              const WindowSettings& settings, std::string title);
+              const WindowSettings& settings, std::string title, XErrorWatch x_errors);
   ~SdlFrontEnd() override;
   SdlFrontEnd(const SdlFrontEnd&) = delete;
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
@@ -53,7 +55,7 @@ class SdlFrontEnd : public FrontEnd {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Handles every event that has arrived; the program's end once the window is closed.
+  // Handles every event that has arrived; the program's end once the window is closed or gone.
   Status HandleEvents(bool read_display = true);
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_Event& event);
@@ -95,6 +97,8 @@ class SdlFrontEnd : public FrontEnd {
   bool caps_lock_ = false;          // the machine's own Caps Lock
   bool desktop_caps_lock_ = false;  // the desktop's, which the typed text already follows
   bool caps_lock_settled_ = false;  // set once the machine's Caps Lock took its start state
+  // Last, so that it outlives SDL_Quit: the X server may still answer about the window then.
+  XErrorWatch x_errors_;
 };
 
 }  // namespace twl

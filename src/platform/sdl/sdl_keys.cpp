@@ -1,68 +1,73 @@
-// The window's keys mapped to the PC's: typed text through code page 437, the other keys through
-// a table of PC scan codes.
+// The window's keys mapped to the PC's: typed text through code page 437, the other keys by
+// their names in the PC's key table.
 #include "platform/sdl/sdl_keys.h"
 
 #include <array>
+#include <string_view>
 
 #include "platform/font.h"
+#include "platform/pc_keys.h"
 
 namespace twl {
 
 namespace {
 
-struct ScanEntry {
+struct NamedKey {
   SDL_Scancode sdl = SDL_SCANCODE_UNKNOWN;
-  unsigned char pc = 0;
+  std::string_view name;
 };
 
-// Keys without a character, as the PC numbered them.
-constexpr std::array<ScanEntry, 10> kNavigationKeys = {{
-    {SDL_SCANCODE_HOME, scan::kHome},
-    {SDL_SCANCODE_UP, scan::kUp},
-    {SDL_SCANCODE_PAGEUP, scan::kPageUp},
-    {SDL_SCANCODE_LEFT, scan::kLeft},
-    {SDL_SCANCODE_RIGHT, scan::kRight},
-    {SDL_SCANCODE_END, scan::kEnd},
-    {SDL_SCANCODE_DOWN, scan::kDown},
-    {SDL_SCANCODE_PAGEDOWN, scan::kPageDown},
-    {SDL_SCANCODE_INSERT, scan::kInsert},
-    {SDL_SCANCODE_DELETE, scan::kDelete},
+// The window's keys by their names in the PC's key table.
+constexpr std::array<NamedKey, 27> kNamedKeys = {{
+    {SDL_SCANCODE_RETURN, "Enter"},
+    {SDL_SCANCODE_KP_ENTER, "Enter"},
+    {SDL_SCANCODE_BACKSPACE, "Backspace"},
+    {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_TAB, "Tab"},
+    {SDL_SCANCODE_F1, "F1"},
+    {SDL_SCANCODE_F2, "F2"},
+    {SDL_SCANCODE_F3, "F3"},
+    {SDL_SCANCODE_F4, "F4"},
+    {SDL_SCANCODE_F5, "F5"},
+    {SDL_SCANCODE_F6, "F6"},
+    {SDL_SCANCODE_F7, "F7"},
+    {SDL_SCANCODE_F8, "F8"},
+    {SDL_SCANCODE_F9, "F9"},
+    {SDL_SCANCODE_F10, "F10"},
+    {SDL_SCANCODE_F11, "F11"},
+    {SDL_SCANCODE_F12, "F12"},
+    {SDL_SCANCODE_HOME, "Home"},
+    {SDL_SCANCODE_UP, "ArrowUp"},
+    {SDL_SCANCODE_PAGEUP, "PageUp"},
+    {SDL_SCANCODE_LEFT, "ArrowLeft"},
+    {SDL_SCANCODE_RIGHT, "ArrowRight"},
+    {SDL_SCANCODE_END, "End"},
+    {SDL_SCANCODE_DOWN, "ArrowDown"},
+    {SDL_SCANCODE_PAGEDOWN, "PageDown"},
+    {SDL_SCANCODE_INSERT, "Insert"},
+    {SDL_SCANCODE_DELETE, "Delete"},
 }};
 
 // The keypad with Num Lock off is the cursor block (with Num Lock on it types digits).
-constexpr std::array<ScanEntry, 10> kKeypadKeys = {{
-    {SDL_SCANCODE_KP_7, scan::kHome},
-    {SDL_SCANCODE_KP_8, scan::kUp},
-    {SDL_SCANCODE_KP_9, scan::kPageUp},
-    {SDL_SCANCODE_KP_4, scan::kLeft},
-    {SDL_SCANCODE_KP_6, scan::kRight},
-    {SDL_SCANCODE_KP_1, scan::kEnd},
-    {SDL_SCANCODE_KP_2, scan::kDown},
-    {SDL_SCANCODE_KP_3, scan::kPageDown},
-    {SDL_SCANCODE_KP_0, scan::kInsert},
-    {SDL_SCANCODE_KP_PERIOD, scan::kDelete},
+constexpr std::array<NamedKey, 10> kKeypadKeys = {{
+    {SDL_SCANCODE_KP_7, "Home"},
+    {SDL_SCANCODE_KP_8, "ArrowUp"},
+    {SDL_SCANCODE_KP_9, "PageUp"},
+    {SDL_SCANCODE_KP_4, "ArrowLeft"},
+    {SDL_SCANCODE_KP_6, "ArrowRight"},
+    {SDL_SCANCODE_KP_1, "End"},
+    {SDL_SCANCODE_KP_2, "ArrowDown"},
+    {SDL_SCANCODE_KP_3, "PageDown"},
+    {SDL_SCANCODE_KP_0, "Insert"},
+    {SDL_SCANCODE_KP_PERIOD, "Delete"},
 }};
 
-// F1..F10 are 59..68, with Shift 84..93, Ctrl 94..103, Alt 104..113; F11 and F12 are 133 and
-// 134, with Shift 135/136, Ctrl 137/138, Alt 139/140.
-std::optional<Key> FunctionKey(SDL_Scancode code, Uint16 mod) {
-  const int shift_level = (mod & KMOD_ALT) ? 3 : (mod & KMOD_CTRL) ? 2 : (mod & KMOD_SHIFT) ? 1 : 0;
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) {
-    return ScanKey(static_cast<unsigned char>(
-        scan::kF1 + (shift_level == 0 ? 0 : 15 + 10 * shift_level) + (code - SDL_SCANCODE_F1)));
+template <std::size_t N>
+const PcKey* Lookup(const std::array<NamedKey, N>& table, SDL_Scancode code) {
+  for (const NamedKey& entry : table) {
+    if (entry.sdl == code) return FindPcKey(entry.name);
   }
-  if (code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12) {
-    return ScanKey(
-        static_cast<unsigned char>(scan::kF11 + 2 * shift_level + (code - SDL_SCANCODE_F11)));
-  }
-  return std::nullopt;
-}
-
-std::optional<Key> Lookup(const std::array<ScanEntry, 10>& table, SDL_Scancode code) {
-  for (const ScanEntry& entry : table) {
-    if (entry.sdl == code) return ScanKey(entry.pc);
-  }
-  return std::nullopt;
+  return nullptr;
 }
 
 }  // namespace
@@ -72,24 +77,9 @@ std::optional<Key> PcKeyForKeyDown(const SDL_Keysym& keysym) {
   const Uint16 mod = keysym.mod;
   const bool ctrl = (mod & KMOD_CTRL) != 0;
   const bool alt = (mod & KMOD_ALT) != 0;
-  switch (code) {
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return CharKey(ctrl ? 10 : kEnter);
-    case SDL_SCANCODE_BACKSPACE:
-      return CharKey(ctrl ? 127 : kBackspace);
-    case SDL_SCANCODE_ESCAPE:
-      return CharKey(kEscape);
-    case SDL_SCANCODE_TAB:
-      return (mod & KMOD_SHIFT) ? ScanKey(15) : CharKey(kTab);
-    default:
-      break;
-  }
-  if (std::optional<Key> key = FunctionKey(code, mod)) return key;
-  if (std::optional<Key> key = Lookup(kNavigationKeys, code)) return key;
-  if ((mod & KMOD_NUM) == 0) {
-    if (std::optional<Key> key = Lookup(kKeypadKeys, code)) return key;
-  }
+  const PcKey* key = Lookup(kNamedKeys, code);
+  if (key == nullptr && (mod & KMOD_NUM) == 0) key = Lookup(kKeypadKeys, code);
+  if (key != nullptr) return KeyOf(PcCodeOf(*key, {(mod & KMOD_SHIFT) != 0, ctrl, alt}));
   // Ctrl with a letter types no text in the window; the PC gave codes 1..26. The letter is
   // taken from the layout (keysym), not the key's position.
   if (ctrl && !alt && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {

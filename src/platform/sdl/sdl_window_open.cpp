@@ -12,6 +12,7 @@
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/window_settings.h"
+#include "platform/sdl/x_error_watch.h"
 
 namespace twl {
 
@@ -56,6 +57,12 @@ std::string Reason(const char* what) {
   return std::string("cannot open a window: ") + what;
 }
 
+// The program's name as its messages begin ("twl" for the window titled "TWL").
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 }  // namespace
 
 std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string& error) {
@@ -64,6 +71,8 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string&
   // Presenting never waits for the display's vertical blank: frames are paced by time, so a
   // long drawing is not slowed down to the refresh rate.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // Before SDL's video starts, so that its X connections keep to the watch to their end.
+  XErrorWatch x_errors(LowerCase(title));
   int init_status = 0;
   {
     const QuietStandardError quiet;
@@ -103,7 +112,8 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string&
     return nullptr;
   }
   SDL_ShowWindow(window);
-  return std::make_unique<SdlFrontEnd>(window, std::move(presenter), *settings, title);
+  return std::make_unique<SdlFrontEnd>(window, std::move(presenter), *settings, title,
+                                       std::move(x_errors));
 }
 
 }  // namespace twl

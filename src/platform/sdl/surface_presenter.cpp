@@ -3,7 +3,7 @@
 #include "platform/sdl/surface_presenter.h"
 
 #include "platform/ega_colors.h"
-#include "platform/sdl/frame_colors.h"
+#include "platform/frame_pixels.h"
 
 namespace twl {
 
@@ -58,7 +58,7 @@ void SurfacePresenter::Show(const Screen& screen, bool changed) {
     scaler_.emplace(kScreenWidth, kScreenHeight, area.width, area.height, mode_);
   }
   area_ = area;
-  ConvertFrame(screen, frame_.data(), kScreenWidth * 4);
+  ScreenPixels(screen, PixelOrder::kArgb, frame_.data(), kScreenWidth * 4);
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
   // The bars around the 4:3 picture take the border colour, which palette entry 0 sets.
   FillBars(surface_, area, EgaToRgb(screen.palette()[0]));

@@ -5,12 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace twl {
+#include "platform/frame_scaler.h"
 
-enum class ScaleMode {
-  kSmooth,   // up by whole multiples, then smoothly: every screen pixel equally high and wide
-  kNearest,  // plain nearest-pixel: rows two or three window rows high at 1280 x 960
-};
+namespace twl {
 
 struct WindowSettings {
   bool fullscreen = false;                  // TWL_FULLSCREEN=1

@@ -2,7 +2,7 @@
 // them waits, so the page may make them while the program is suspended in a wait.
 #include <cstdint>
 
-#include "platform/dos_names.h"
+#include "platform/page_keys.h"
 #include "platform/web/web_front_end.h"
 
 extern "C" {
@@ -20,13 +20,19 @@ const char* twl_design_code(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->DesignCode().c_str();
 }
 
-// The letter a click on text cell (`row`, `column`) types, or 0 (see WebFrontEnd::MenuKey).
-int twl_menu_key(void* front_end, int row, int column) {
-  return static_cast<twl::WebFrontEnd*>(front_end)->MenuKey(row, column);
+// The palette in force (1..3), which a shared address carries beside the design code.
+int twl_palette_number(void* front_end) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->PaletteNumber();
 }
 
-// 1 when `component` is a file name DOS could hold (an uploaded file is stored under it).
-int twl_is_dos_name(const char* component) {
-  return twl::IsDosFileName(component) ? 1 : 0;
+// The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types, or 0
+// (see WebFrontEnd::ClickKey).
+int twl_click_key(void* front_end, double x, double y) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->ClickKey(x, y);
+}
+
+// The character `code` as the page's Caps Lock types it while on (CapsLockCode).
+int twl_caps_lock_code(int code) {
+  return twl::CapsLockCode(code);
 }
 }

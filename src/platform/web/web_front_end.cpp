@@ -2,14 +2,13 @@
 #include "platform/web/web_front_end.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/dos_names.h"
-#include "platform/ega_colors.h"
 #include "platform/font.h"
+#include "platform/frame_pixels.h"
 #include "platform/menu_click.h"
+#include "platform/page_keys.h"
 #include "platform/printer.h"
 #include "platform/run_to_end.h"
 #include "platform/screen_rows.h"
@@ -32,11 +31,11 @@ WebFrontEnd::WebFrontEnd()
     : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight),
       start_ms_(twl_page_now_ms()),
       last_yield_ms_(start_ms_) {
-  twl_page_attach(this, &keys_waiting_);
+  twl_page_attach(this, &keys_waiting_, PageKeyTableJson().c_str());
 }
 
 WebFrontEnd::~WebFrontEnd() {
-  twl_page_attach(nullptr, nullptr);
+  twl_page_attach(nullptr, nullptr, nullptr);
 }
 
 void WebFrontEnd::Attach(const Screen& screen) {
@@ -49,24 +48,8 @@ bool WebFrontEnd::FrameOutdated() const {
 }
 
 void WebFrontEnd::ConvertFrame() {
-  // Canvas pixels are bytes R, G, B, A in memory: one little-endian word per pixel.
-  std::array<std::uint32_t, 16> colors{};
-  for (std::size_t a = 0; a < colors.size(); ++a) {
-    const std::uint32_t rgb = EgaToRgb(screen_->palette()[a]);
-    colors[a] = 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
-  }
-  // Two neighbouring pixels are looked up at once in a table of every pair of attributes (a
-  // row is an even number of pixels), which halves the work of a frame.
-  std::array<std::array<std::uint32_t, 2>, 256> pairs{};
-  for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
-    pairs[pair] = {colors[pair & 15u], colors[pair >> 4]};
-  }
-  const std::uint8_t* attributes = screen_->pixels().data();
-  std::uint32_t* out = rgba_.data();
-  for (std::size_t i = 0; i < rgba_.size(); i += 2) {
-    const std::size_t pair = (attributes[i] & 15u) | ((attributes[i + 1] & 15u) << 4);
-    std::memcpy(out + i, pairs[pair].data(), sizeof(std::uint32_t) * 2);
-  }
+  // Canvas pixels are bytes R, G, B, A in memory.
+  ScreenPixels(*screen_, PixelOrder::kRgba, rgba_.data(), kScreenWidth * 4);
 }
 
 void WebFrontEnd::Show() {
@@ -75,6 +58,7 @@ void WebFrontEnd::Show() {
   twl_page_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
   shown_generation_ = screen_->generation();
   shown_ = true;
+  last_show_ms_ = twl_page_now_ms();
 }
 
 void WebFrontEnd::Present(bool waiting) {
@@ -131,7 +115,13 @@ double WebFrontEnd::NowSeconds() {
 }
 
 Status WebFrontEnd::Sleep(double seconds) {
-  if (FrameOutdated()) Show();
+  // A short sleep (the spin's pause between two colour changes) shows its frame only once a
+  // display frame has passed since the last one, so a fast spin converts no frame the display
+  // would not show; a longer sleep shows it at once.
+  if (FrameOutdated() &&
+      (seconds * 1000.0 >= kFrameMs || twl_page_now_ms() - last_show_ms_ >= kFrameMs)) {
+    Show();
+  }
   const double deadline = twl_page_now_ms() + std::max(0.0, seconds) * 1000.0;
   // Keys typed meanwhile stay queued in the page; the timer may wake a little early.
   for (;;) {
@@ -174,6 +164,25 @@ void WebFrontEnd::SetStatus(const std::string& status) {
   twl_page_status(status_.c_str());
 }
 
+void WebFrontEnd::SetActivity(std::string_view activity) {
+  AwaitedState state;
+  state.activity = activity;
+  TellAwaited(state);
+}
+
+std::string_view WebFrontEnd::Awaiting(WaitKind kind) {
+  if (screen_ == nullptr) return {};
+  TellAwaited(AwaitedOnScreen(*screen_, kind));
+  return awaited_.activity;
+}
+
+void WebFrontEnd::TellAwaited(const AwaitedState& state) {
+  if (awaited_told_ && state == awaited_) return;
+  awaited_ = state;
+  awaited_told_ = true;
+  twl_page_awaiting(AwaitedJson(awaited_).c_str());
+}
+
 void WebFrontEnd::FilesChanged() {
   twl_page_files_changed();
 }
@@ -189,9 +198,9 @@ const std::string& WebFrontEnd::DesignCode() {
   return code_;
 }
 
-int WebFrontEnd::MenuKey(int row, int column) const {
+int WebFrontEnd::ClickKey(double x, double y) const {
   if (screen_ == nullptr) return 0;
-  return MenuKeyAt(*screen_, row, column).value_or(0);
+  return MenuKeyAtPoint(*screen_, x, y).value_or(0);
 }
 
 void WebFrontEnd::ShowMessage(const std::string& text, bool error) {

@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "platform/run_to_end.h"
 #include "platform/screen.h"
+#include "platform/web/awaited_state.h"
 
 namespace twl {
 
@@ -35,6 +36,9 @@ class WebFrontEnd : public FrontEnd {
   bool RunChildInProcess(std::string_view command) override;
   void Finish(int status) override;
   void SetStatus(const std::string& status) override;
+  // The page's key bar and hints follow what the program does and what it waits for.
+  void SetActivity(std::string_view activity) override;
+  std::string_view Awaiting(WaitKind kind) override;
   // Tells the page, which keeps the current folder in the browser's storage.
   void FilesChanged() override;
 
@@ -48,9 +52,15 @@ class WebFrontEnd : public FrontEnd {
     design_code_ = std::move(design_code);
   }
   const std::string& DesignCode();
-  // The letter a click on text cell (`row`, `column`) types: that of the menu line "(X) = ..."
-  // there, or 0 when the cell is on no menu line.
-  int MenuKey(int row, int column) const;
+  // The palette in force (1..3) that the page's "share" puts in the address beside the code;
+  // given by the program entry as the design code is (1 while there is none).
+  void SetPaletteNumber(std::function<int()> palette_number) {
+    palette_number_ = std::move(palette_number);
+  }
+  int PaletteNumber() const { return palette_number_ ? palette_number_() : 1; }
+  // The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types: that
+  // of the menu line "(X) = ..." there, or 0 when the point is on no menu line.
+  int ClickKey(double x, double y) const;
   // A message on the page beside the screen; a problem when `error` is set.
   void ShowMessage(const std::string& text, bool error);
 
@@ -71,19 +81,25 @@ class WebFrontEnd : public FrontEnd {
   void Show();
   // Hands the browser a turn when the program has computed without one for a frame's time.
   void YieldWhenDue();
+  // Hands `state` to the page when it differs from what the page was told last.
+  void TellAwaited(const AwaitedState& state);
 
   const Screen* screen_ = nullptr;
   std::vector<InProcessProgram> programs_;
   std::vector<std::uint32_t> rgba_;
   std::string rows_;
   std::function<std::string()> design_code_;
+  std::function<int()> palette_number_;
   std::string code_;
   std::string status_;
+  AwaitedState awaited_;
+  bool awaited_told_ = false;
   std::uint64_t shown_generation_ = 0;
   bool shown_ = false;
   double start_ms_ = 0;
   double last_yield_ms_ = 0;
-  int polls_ = 0;  // polls since the clock was last read
+  double last_show_ms_ = -1e9;  // when a frame was last handed to the page
+  int polls_ = 0;               // polls since the clock was last read
   // Keys typed and not yet taken, kept up to date by the page (keys arrive only while the
   // program gives the browser a turn).
   std::int32_t keys_waiting_ = 0;

@@ -6,9 +6,10 @@
 
 extern "C" {
 
-// Tells the page which front end its calls (rows, pixels) go to, null when it is gone, and
-// where the page keeps the number of keys waiting to be taken (so a poll costs no call).
-void twl_page_attach(void* front_end, std::int32_t* keys_waiting);
+// Tells the page which front end its calls (rows, pixels) go to, null when it is gone, where the
+// page keeps the number of keys waiting to be taken (so a poll costs no call), and the keys it
+// types by its browser's key names (PageKeyTableJson; null with a front end that is gone).
+void twl_page_attach(void* front_end, std::int32_t* keys_waiting, const char* key_table);
 // Shows a frame of 640 x 350 RGBA pixels.
 void twl_page_present(const std::uint8_t* rgba);
 // Gives the browser its turn and resumes after at most `timeout_ms` (negative: no limit), or
@@ -17,7 +18,7 @@ void twl_page_wait(int timeout_ms, int wake_on_key);
 // Gives the browser one turn (drawing, events) and resumes at once after it.
 void twl_page_yield();
 // The oldest key typed and not yet taken: a Unicode character, kPageScanKey | scan code for a
-// key without a character, or -1 when none is waiting.
+// key without a character (platform/page_keys.h), or -1 when none is waiting.
 int twl_page_take_key();
 // Milliseconds on the page's clock.
 double twl_page_now_ms();
@@ -30,15 +31,11 @@ void twl_page_files_changed();
 void twl_page_printed(const char* printer_path);
 // What the program is doing ("NONAME.T^W - menu"), shown in the page's title.
 void twl_page_status(const char* status);
+// What the program waits for and does now, as AwaitedJson gives it: the page's key bar and hints
+// follow it.
+void twl_page_awaiting(const char* state_json);
 // Shows `text` on the page, beside the screen: a problem when `is_error` is set.
 void twl_page_message(const char* text, int is_error);
 // The program has ended with `status`; `rows` and `rgba` are its last screen, kept by the page.
 void twl_page_finished(int status, const char* rows, const std::uint8_t* rgba);
 }
-
-namespace twl {
-
-// Marks a key of twl_page_take_key that has no character: the low byte is its PC scan code.
-constexpr int kPageScanKey = 0x1000000;
-
-}  // namespace twl

@@ -82,7 +82,10 @@ test('the player guides the winding of demonstration 1', async () => {
     for (let i = 0; i < 9; i += 1) await page.keyboard.press('Space');
     // Step 10: colour 8 starts again at 13 where its thread last ended at 9.
     assert.deepEqual(await shown(page), { step: '10', chord: '13 → 133',
-      colour: 'dark grey (colour 8)', change: true, jump: 'jump from pin 9' });
+      colour: 'dark grey (colour 8)', change: true,
+      jump: 'carry the thread along the rim from pin 9 to pin 13, clockwise, 4 pins' });
+    assert.equal(await page.$eval('#change', (e) => e.textContent),
+      'change thread to dark grey: its thread waits at pin 9');
 
     await page.reload({ waitUntil: 'load' });
     assert.equal((await shown(page)).step, '10', 'a reload comes back to the step');
@@ -139,13 +142,17 @@ test('taps, swipes, the spoken pins and play at a pace', async () => {
     assert.deepEqual((await page.evaluate(() => window.said)).slice(0, 3),
       ['121 to 241', '241 to 5', '121 to 241']);
     assert.equal(await page.evaluate(() => window.said[window.said.length - 1]),
-      'jump from pin 9. change thread to dark grey. 13 to 133');
+      'change thread to dark grey: its thread waits at pin 9. carry the thread along the rim ' +
+      'from pin 9 to pin 13, clockwise, 4 pins. 13 to 133');
     // Play goes on by itself at the chosen pace (the shortest, 2 s), and pauses.
     await page.select('#pace', '2');
     await page.click('#play');
     await page.waitForFunction(() => window.twlPlayer.step() === 11, { timeout: 5000 });
     await page.click('#play');
     assert.equal((await shown(page)).step, '11');
+    await page.keyboard.press('Home');
+    assert.equal(await page.evaluate(() => window.said[window.said.length - 1]),
+      'tie on brown at pin 1. 1 to 121', 'the first step ties the thread on');
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();
@@ -215,3 +222,182 @@ test('the player opens demonstration 3 and moves a step (time and size for the n
     await browser.close();
   }
 });
+
+// What the place is, and what is kept of it, as the page shows it and the browser stores it.
+const place = (page) => page.evaluate(() => ({
+  step: document.getElementById('step').textContent,
+  why: document.getElementById('goto-why').hidden ? '' :
+    document.getElementById('goto-why').textContent,
+  done: document.getElementById('done').textContent,
+  kept: Object.values(window.localStorage).map((text) => JSON.parse(text)),
+}));
+
+test('a wrong "go to step" keeps the place and says why; "done up to" is kept', async () => {
+  const html = exportTo('classic1-place.html', 'player', '--demo', '1');
+  const url = pathToFileURL(html).href;
+  const browser = await kit.launchBrowser();
+  try {
+    const page = await offlinePage(browser, url);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.evaluate(() => window.twlPlayer.go(10));
+    const goTo = async (text, how) => {
+      await page.$eval('#goto', (input) => { input.value = ''; });
+      await page.type('#goto', text);
+      if (how === 'Enter') await page.keyboard.press('Enter');
+      else await page.click('#go');
+    };
+    const range = 'the steps run from 1 to 2352. Still at step 10.';
+    for (const [typed, why, how] of [
+      ['abc', `"abc" is not a step number: ${range}`, 'click'],
+      ['0', `There is no step 0: ${range}`, 'Enter'],
+      ['-5', `There is no step -5: ${range}`, 'click'],
+      ['', `Type the number of a step first: ${range}`, 'click'],
+      ['   ', `Type the number of a step first: ${range}`, 'Enter'],
+      ['2.5', `"2.5" is not a step number: ${range}`, 'click'],
+      ['2353', `There is no step 2353: ${range}`, 'click'],
+    ]) {
+      await goTo(typed, how);
+      const now = await place(page);
+      assert.equal(now.step, '10', `"${typed}" moved the place`);
+      assert.equal(now.why, why);
+      assert.equal(now.kept[0].steps.walk, 10, `"${typed}" changed the kept step`);
+    }
+    // A good step goes there and the reason goes away.
+    await goTo(' 2352 ', 'Enter');
+    assert.deepEqual([(await place(page)).step, (await place(page)).why], ['2352', '']);
+
+    // "Done up to here", in each order on its own, kept after a reload.
+    await page.evaluate(() => window.twlPlayer.go(120));
+    assert.equal((await place(page)).done, 'nothing marked done yet');
+    await page.click('#mark');
+    assert.equal(await page.$eval('#mark', (b) => b.disabled), true, 'marked here already');
+    await page.evaluate(() => window.twlPlayer.go(125));
+    assert.equal(await page.$eval('#mark', (b) => b.disabled), false);
+    await page.reload({ waitUntil: 'load' });
+    assert.deepEqual([(await place(page)).step, (await place(page)).done],
+      ['125', 'done up to step 120']);
+    await page.select('#order', 'colour');
+    assert.equal((await place(page)).done, 'nothing marked done yet');
+    await page.click('#mark');
+    await page.select('#order', 'walk');
+    await page.reload({ waitUntil: 'load' });
+    assert.equal((await place(page)).done, 'done up to step 120');
+    await page.select('#order', 'colour');
+    assert.equal((await place(page)).done, 'done up to step 1');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the screen is kept on while the page is open, again after it was hidden', async () => {
+  const html = exportTo('classic1-awake.html', 'player', '--demo', '1', '--jumps', 'cut');
+  const url = pathToFileURL(html).href;
+  const browser = await kit.launchBrowser();
+  try {
+    const page = await offlinePage(browser, url);
+    // A wake lock the page can be seen asking for, and a visibility the test sets.
+    await page.evaluateOnNewDocument(() => {
+      window.locks = [];
+      window.shown = 'visible';
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+        get: () => window.shown });
+      Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: {
+        request(kind) {
+          const lock = new EventTarget();
+          lock.kind = kind;
+          lock.released = false;
+          lock.release = () => { lock.released = true; lock.dispatchEvent(new Event('release')); };
+          window.locks.push(lock);
+          return Promise.resolve(lock);
+        },
+      } });
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.locks.length === 1);
+    assert.equal(await page.evaluate(() => window.locks[0].kind), 'screen');
+    assert.equal(await page.$eval('#awake', (e) => e.textContent),
+      'The screen stays on while this page is open.');
+    // Hidden, the browser lets go of the lock; shown again, the page asks anew.
+    await page.evaluate(() => {
+      window.shown = 'hidden';
+      window.locks[0].release();
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    assert.equal(await page.evaluate(() => window.locks.length), 1);
+    await page.evaluate(() => {
+      window.shown = 'visible';
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => window.locks.length === 2);
+    // Shown while it holds a lock: nothing more is asked.
+    await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    assert.equal(await page.evaluate(() => window.locks.length), 2);
+
+    // With --jumps cut a jump is a cut and a new start.
+    await page.evaluate(() => window.twlPlayer.go(10));
+    assert.equal((await shown(page)).jump, 'cut and tie off at pin 9, tie on at pin 13');
+    await page.evaluate(() => window.twlPlayer.go(2352));
+    assert.equal(await page.$eval('#tie-off', (e) => (e.hidden ? '' : e.textContent)),
+      'tie off at pin 625');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the layout: the pins on one line, Next in view, the thread table fits or says it scrolls',
+  async () => {
+    const html = exportTo('classic1-layout.html', 'player', '--demo', '1', '--diameter', '500mm',
+      '--wrap', '1cm', '--reserve', '10', '--spool', '100m');
+    const url = pathToFileURL(html).href;
+    const browser = await kit.launchBrowser();
+    try {
+      const page = await offlinePage(browser, url);
+      for (const [width, height] of [[1024, 768], [390, 844], [768, 1024], [844, 390],
+        [1280, 800], [1920, 1080]]) {
+        await page.setViewport({ width, height, isMobile: width < height, hasTouch: true });
+        await page.goto(url, { waitUntil: 'load' });
+        // Step 1 (Previous disabled), step 10 (a change and a jump), the widest pins, the last.
+        for (const step of [1, 2, 10, 2352]) {
+          await page.evaluate((n) => window.twlPlayer.go(n), step);
+          const at = `step ${step} at ${width} x ${height}`;
+          const seen = await page.evaluate(() => {
+            const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+            const table = document.getElementById('budget-box');
+            return { from: box('from'), to: box('to'), chord: box('chord'), next: box('next'),
+              text: document.getElementById('chord').textContent,
+              lineHeight: parseFloat(getComputedStyle(document.getElementById('chord')).lineHeight),
+              wide: table.scrollWidth > table.clientWidth + 1,
+              cue: !document.getElementById('budget-scrolls').hidden,
+              cueBox: box('budget-scrolls'), tableBox: box('budget-box'),
+              pageWidth: document.documentElement.scrollWidth };
+          });
+          assert.equal(seen.from.top, seen.to.top, `${seen.text} on two lines, ${at}`);
+          assert.ok(seen.chord.height < 1.5 * seen.lineHeight, `${seen.text} wraps, ${at}`);
+          assert.ok(seen.chord.right <= width, `${seen.text} wider than the screen, ${at}`);
+          assert.ok(seen.next.top >= 0 && seen.next.bottom <= height && seen.next.right <= width,
+            `Next out of view, ${at}: ${JSON.stringify(seen.next)}`);
+          assert.ok(seen.pageWidth <= width, `the page is wider than the screen, ${at}`);
+          // The table either fits its box or the line above it says it scrolls.
+          assert.equal(seen.cue, seen.wide, `the cue is ${seen.cue}, the table wider ${seen.wide}`);
+          if (seen.cue) assert.ok(seen.cueBox.height > 0 && seen.cueBox.bottom <= seen.tableBox.top);
+          if (width >= 768) assert.equal(seen.wide, false, `the table scrolls at ${at}`);
+        }
+      }
+      // A disabled button does not look like one that works.
+      await page.evaluate(() => window.twlPlayer.go(1));
+      const look = await page.evaluate(() => ['previous', 'next'].map((id) => {
+        const s = getComputedStyle(document.getElementById(id));
+        return { disabled: document.getElementById(id).disabled, color: s.color,
+          border: s.borderTopStyle, cursor: s.cursor };
+      }));
+      assert.deepEqual(look.map((l) => l.disabled), [true, false]);
+      assert.notEqual(look[0].color, look[1].color);
+      assert.notEqual(look[0].border, look[1].border);
+      assert.equal(look[0].cursor, 'not-allowed');
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });

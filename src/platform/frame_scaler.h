@@ -1,16 +1,23 @@
-// Scaling a frame of 32-bit pixels to the size the window shows it at. Smooth scaling gives
-// every screen pixel exactly its share of the window: the same as scaling up by a whole
-// multiple and then smoothly to the final size, so each screen row is equally high and only the
-// one window row where two screen rows meet mixes them. Nearest-pixel scaling repeats whole
+// Scaling a frame of 32-bit pixels: to the size the window shows it at, and to the monitor's 4:3
+// for the pictures of a screen (the window's screen print, the export's screen picture). Smooth
+// scaling gives every screen pixel exactly its share of the window: the same as scaling up by a
+// whole multiple and then smoothly to the final size, so each screen row is equally high and only
+// the one window row where two screen rows meet mixes them. Nearest-pixel scaling repeats whole
 // pixels instead, so at 1280 x 960 some rows are two window rows high and others three.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/window_settings.h"
-
 namespace twl {
+
+enum class ScaleMode {
+  kSmooth,   // up by whole multiples, then smoothly: every screen pixel equally high and wide
+  kNearest,  // plain nearest-pixel: rows two or three window rows high at 1280 x 960
+};
+
+// The height of the monitor's 4:3 picture of the 640 x 350 screen, 640 pixels wide.
+constexpr int kFourByThreeHeight = 480;
 
 // Where one target pixel (a row or a column) takes its colour: source pixel `index`, mixed with
 // `index + 1` by `next_weight` / 256.
@@ -47,5 +54,10 @@ class FrameScaler {
   std::vector<std::uint32_t> upper_;
   std::vector<std::uint32_t> lower_;
 };
+
+// `frame` (`width` x 350 pixels, row after row) stretched to `width` x 480 as the monitor spread
+// the 350 lines over its 4:3 picture, scaled by `mode`.
+std::vector<std::uint32_t> FourByThreeFrame(const std::vector<std::uint32_t>& frame, int width,
+                                            ScaleMode mode = ScaleMode::kSmooth);
 
 }  // namespace twl

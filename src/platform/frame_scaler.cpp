@@ -1,9 +1,11 @@
 // Frame scaling by taps: each target row and column takes one source pixel or mixes two.
-#include "platform/sdl/frame_scaler.h"
+#include "platform/frame_scaler.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include "platform/screen.h"
 
 namespace twl {
 
@@ -100,6 +102,16 @@ void FrameScaler::Scale(const std::uint32_t* source, int source_pitch, std::uint
     const std::uint32_t w = tap.next_weight;
     for (std::size_t x = 0; x < width; ++x) out[x] = Mix(upper_[x], lower_[x], w);
   }
+}
+
+std::vector<std::uint32_t> FourByThreeFrame(const std::vector<std::uint32_t>& frame, int width,
+                                            ScaleMode mode) {
+  std::vector<std::uint32_t> tall(static_cast<std::size_t>(std::max(0, width)) *
+                                  kFourByThreeHeight);
+  if (width <= 0 || frame.size() < static_cast<std::size_t>(width) * kScreenHeight) return tall;
+  FrameScaler(width, kScreenHeight, width, kFourByThreeHeight, mode)
+      .Scale(frame.data(), width, tall.data(), width);
+  return tall;
 }
 
 }  // namespace twl

@@ -1,0 +1,214 @@
+// The page for a visitor without Caps Lock or without a keyboard: the page's own Caps Lock, the
+// key bar that follows what TWL waits for, the answer field, the title, the hints, and frames
+// no faster than the display.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const kit = require('./browser_kit');
+
+const web = kit.siteInBrowser();
+
+// Waits until the key bar shows the state `wanted` (its fields as window.twl.awaiting() gives
+// them) with the program waiting for a key, or polling when it waits for none.
+function untilState(page, wanted) {
+  return page.waitForFunction((w) => {
+    const state = window.twl.awaiting();
+    return Object.keys(w).every((k) => state[k] === w[k]);
+  }, { polling: 10, timeout: 30000 }, wanted);
+}
+
+// The data-key of every key bar button for the state shown now.
+function barKeys(page) {
+  return page.$$eval('#keys [data-key]', (buttons) => buttons.map((b) => b.dataset.key));
+}
+
+// Waits until the page's title ends in ` - activity` (it is set at the browser's next turn).
+function untilTitle(page, activity) {
+  return page.waitForFunction((a) => document.title.endsWith(' - ' + a),
+    { polling: 10, timeout: 30000 }, activity);
+}
+
+async function tap(page, key) {
+  await page.tap(`#keys [data-key="${key}"]`);
+}
+
+test('a phone draws demonstration 3, spins and stops it, and types a triangle design by taps and the answer field', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  await page.emulate({
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+  });
+  await page.evaluate(() => {
+    window.canvasKeys = 0;
+    document.getElementById('screen').addEventListener('keydown', () => { window.canvasKeys += 1; });
+  });
+  await untilState(page, { wait: 'key', activity: 'menu' });
+  // Every key is large enough to tap.
+  const sizes = await page.$$eval('#key-bar button', (buttons) => buttons.map((b) => {
+    const box = b.getBoundingClientRect();
+    return [b.textContent, box.width, box.height];
+  }));
+  for (const [label, width, height] of sizes) {
+    assert.ok(width >= 44 && height >= 44, `${label}: ${width} x ${height}`);
+  }
+  // The hints name no key a phone lacks.
+  const hint = await page.$eval('#tools .hint', (p) => p.innerText);
+  assert.doesNotMatch(hint, /PrtSc|Ctrl|F11|Alt/);
+
+  await tap(page, 'R');
+  await untilState(page, { wait: 'key', menu: '1234Q' });
+  await tap(page, '3');
+  await untilState(page, { wait: 'none', activity: 'viewing' });
+  assert.deepEqual(await barKeys(page), ['R', 'Q']);
+  await tap(page, 'R');
+  await untilState(page, { wait: 'none', activity: 'spinning' });
+  assert.deepEqual(await barKeys(page), [',', '.', 'Q']);
+  await tap(page, '.');
+  await tap(page, 'Q');
+  await untilState(page, { wait: 'text', answers: 'YN' });
+  await untilTitle(page, 'question');
+  // A tap on an answer answers with it alone, whatever was typed before.
+  await page.type('#answer', 'X');
+  await tap(page, 'N');
+  await untilState(page, { wait: 'key', activity: 'menu' });
+  await tap(page, 'T');
+  await untilState(page, { wait: 'number' });
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+    document.getElementById('answer').inputMode]), ['answer', 'numeric']);
+  await untilTitle(page, 'typing');
+  for (const number of ['120', '120', '5']) {
+    await page.type('#answer', number);
+    await page.keyboard.press('Enter');
+  }
+  // A touch keyboard may put its text in the field without key events.
+  await page.$eval('#answer', (field) => {
+    field.value = '4';
+    field.dispatchEvent(new InputEvent('input', { data: '4', inputType: 'insertText' }));
+  });
+  await tap(page, 'Enter');
+  for (const number of ['9', '12', '99']) {
+    await page.type('#answer', number);
+    await tap(page, 'Enter');
+  }
+  await untilState(page, { wait: 'text', answers: 'YN' });
+  await page.evaluate(() => window.twl.waiting());
+  const shots = kit.runNative('twl', 'R3{WAIT 1}R{WAIT 1}.Q' + 'N\nT120\n120\n5\n4\n9\n12\n99\n{SNAP shot}',
+    kit.tempDir('twl-native-'));
+  await kit.assertShows(page, kit.readSnapshot(shots, 'shot'));
+  await tap(page, 'Y');
+  await untilState(page, { wait: 'none', activity: 'viewing' });
+  assert.equal(await page.evaluate(() => window.canvasKeys), 0);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+test('the page\'s Caps Lock: r opens the demonstrations, R with Shift too, and off r beeps', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  assert.equal(await page.$eval('#caps-lock', (b) => b.getAttribute('aria-pressed')), 'true');
+  await kit.typeAndSettle(page, 'r');
+  assert.match((await page.evaluate(() => window.twl.rows())).join('\n'), /Demo TWL Designs Menu/);
+  await kit.typeAndSettle(page, 'Q');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('KeyR');
+  await page.keyboard.up('Shift');
+  await page.evaluate(() => window.twl.waiting());
+  assert.match((await page.evaluate(() => window.twl.rows())).join('\n'), /Demo TWL Designs Menu/);
+  await kit.typeAndSettle(page, 'Q');
+  await page.keyboard.press('CapsLock');
+  assert.equal(await page.$eval('#caps-lock', (b) => b.getAttribute('aria-pressed')), 'false');
+  const beeps = await page.evaluate(() => window.twl.beeps());
+  await kit.typeAndSettle(page, 'r');
+  assert.equal(await page.evaluate(() => window.twl.beeps()), beeps + 1);
+  assert.match((await page.evaluate(() => window.twl.rows())).join('\n'), /Main Menu/);
+  // The key bar's toggle switches it back on.
+  await page.click('#caps-lock');
+  await kit.typeAndSettle(page, 'r');
+  assert.match((await page.evaluate(() => window.twl.rows())).join('\n'), /Demo TWL Designs Menu/);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+test('the key bar and the title follow each screen; Tab reaches the page\'s controls', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  const cases = [
+    { keys: '', state: { wait: 'key', activity: 'menu' }, bar: [...'TOWLPGSDXHRQ'] },
+    { keys: 'P', state: { wait: 'key', activity: 'menu' }, bar: [...'ABCDQ'] },
+    { keys: 'A', state: { wait: 'text', answers: 'YN', activity: 'question' },
+      bar: ['Y', 'N', 'Enter', 'Backspace', 'Escape'] },
+    { keys: 'Y\nH', state: { wait: 'key', activity: 'menu' } },
+    { keys: 'T', state: { wait: 'any', activity: 'reading' }, bar: ['Enter'] },
+    { keys: '\n', state: { wait: 'any', activity: 'reading' } },
+    { keys: '\n', state: { wait: 'key', activity: 'menu' } },
+    { keys: 'Q', state: { wait: 'key', activity: 'menu' }, bar: [...'TOWLPGSDXHRQ'] },
+    { keys: 'O', state: { wait: 'number', activity: 'typing' },
+      bar: ['Enter', 'Backspace', 'Escape'] },
+  ];
+  for (const c of cases) {
+    await kit.typeAndSettle(page, c.keys);
+    await untilState(page, c.state).catch(async (error) => {
+      throw new Error(JSON.stringify(c) + ': ' + JSON.stringify(
+        await page.evaluate(() => window.twl.awaiting())) + ' ' + error.message);
+    });
+    await untilTitle(page, c.state.activity);
+    if (c.bar) assert.deepEqual(await barKeys(page), c.bar, 'after ' + JSON.stringify(c.keys));
+    assert.equal(await page.$eval('#answer', (a) => a.hidden),
+      !['text', 'number'].includes(c.state.wait));
+  }
+  // Tab moves to the page's controls and types nothing into TWL.
+  const beeps = await page.evaluate(() => window.twl.beeps());
+  const rows = await page.evaluate(() => window.twl.rows());
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  assert.notEqual(await page.evaluate(() => document.activeElement.tagName), 'BODY');
+  assert.deepEqual(await page.evaluate(() => window.twl.rows()), rows);
+  assert.equal(await page.evaluate(() => window.twl.beeps()), beeps);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+test('how to start follows the state, and Quit offers a restart', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  const now = () => page.$eval('#how-to-start li.now', (li) => li.dataset.step);
+  assert.equal(await page.$eval('#loading', (p) => p.hidden), true);
+  assert.equal(await now(), 'menu');
+  await kit.typeAndSettle(page, 'R');
+  assert.equal(await now(), 'demonstrations');
+  await kit.typeScript(page, '1');
+  await untilState(page, { activity: 'viewing' });
+  assert.equal(await now(), 'design');
+  await kit.typeScript(page, 'Q');
+  await untilState(page, { wait: 'text' });
+  await kit.typeAndSettle(page, 'N\n');
+  await kit.typeAndSettle(page, 'Q');
+  assert.equal(await page.$eval('#restart', (b) => b.hidden), true);
+  await kit.typeScript(page, '\n');
+  await page.evaluate(() => window.twl.ended);
+  assert.equal(await page.$eval('#restart', (b) => b.hidden), false);
+  assert.deepEqual(await barKeys(page), []);
+  await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+  await page.evaluate(() => window.twl.ready);
+  assert.match((await page.evaluate(() => window.twl.rows())).join('\n'), /Main Menu/);
+  await page.done();
+});
+
+test('a spin at its shortest pause draws no more frames than the display shows', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  await kit.typeScript(page, 'R1');
+  await untilState(page, { activity: 'viewing' });
+  await kit.typeScript(page, 'R' + '.'.repeat(60));
+  await untilState(page, { activity: 'spinning' });
+  const counted = await page.evaluate(() => new Promise((resolve) => {
+    const start = { frames: window.twl.frames(), display: 0 };
+    const tick = () => { start.display += 1; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+    setTimeout(() => resolve({ frames: window.twl.frames() - start.frames,
+      display: start.display }), 2000);
+  }));
+  console.log('# spinning: ' + counted.frames / 2 + ' frames a second, the display ' +
+    counted.display / 2);
+  assert.ok(counted.frames <= counted.display + 1, JSON.stringify(counted));
+  assert.ok(counted.frames > 0);
+  assert.match((await page.evaluate(() => window.twl.rows()))[2], / 5 /);
+  await page.done();
+});

@@ -1,0 +1,184 @@
+// twl-export sheet as a maker runs it: the cells asked for, in order, with their codes (in the
+// PNG's text entry, the SVG's and PDF's words, the HTML's links to the web edition), the
+// columns and the cell size giving the picture's size, and clear errors.
+#include <gtest/gtest.h>
+
+#include "export/contact_sheet.h"
+#include "export_test_kit.h"
+
+namespace twl {
+namespace {
+
+using testkit::ExportRun;
+using testkit::RunExportProgram;
+using testkit::TempDir;
+
+// The text of a PNG's tEXt entry `keyword`, or "" when it has none.
+std::string PngText(const std::string& png, const std::string& keyword) {
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      length = length << 8 | static_cast<unsigned char>(png[at + i]);
+    const std::string type = png.substr(at + 4, 4);
+    const std::string data = png.substr(at + 8, length);
+    if (type == "tEXt" && data.rfind(keyword + '\0', 0) == 0)
+      return data.substr(keyword.size() + 1);
+    at += 12 + length;
+  }
+  return "";
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// Every "key="value"" of `markup`, in order.
+std::vector<std::string> AttributeValues(const std::string& markup, const std::string& key) {
+  std::vector<std::string> values;
+  const std::string opening = " " + key + "=\"";
+  for (std::size_t at = markup.find(opening); at != std::string::npos;
+       at = markup.find(opening, at + 1)) {
+    const std::size_t start = at + opening.size();
+    values.push_back(markup.substr(start, markup.find('"', start) - start));
+  }
+  return values;
+}
+
+TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
+  TempDir dir;
+  const ExportRun run =
+      RunExportProgram(dir, "sheet --demo 1 --vary index=1..12 --columns 4 --cell 80 -o index.png");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const std::string png = testkit::ReadFile(dir.File("index.png"));
+  std::vector<std::string> expected;
+  for (int index = 1; index <= 12; ++index) {
+    expected.push_back("T-120-120-5-" + std::to_string(index) + "-68C8");
+  }
+  EXPECT_EQ(Words(PngText(png, "Design codes")), expected);
+  // 4 columns of 80-pixel drawings and 3 rows of 60-pixel ones, each code on two lines of 10.
+  using exporter::kSheetGap;
+  using exporter::kSheetLineHeight;
+  EXPECT_EQ(testkit::PngSize(png),
+            std::make_pair(static_cast<std::uint32_t>(kSheetGap + 4 * (80 + kSheetGap)),
+                           static_cast<std::uint32_t>(
+                               kSheetGap + 3 * (60 + 2 * kSheetLineHeight + 2 * kSheetGap))));
+  EXPECT_NE(PngText(png, "Title").find("T-120-120-5-4-68C8"), std::string::npos);
+}
+
+TEST(ExportSheetTest, TheColumnsAndTheCellSizeMakeThePicture) {
+  TempDir dir;
+  const struct {
+    const char* args;
+    int cells, columns, rows, cell_width, cell_height, label_lines;
+  } cases[] = {
+      {"--vary index=1..12 --columns 12 --cell 160", 12, 12, 1, 160, 120, 1},
+      {"--vary index=1..12 --columns 5 --cell 160", 12, 5, 3, 160, 120, 1},
+      {"--vary index=1..3 --columns 8", 3, 3, 1, 160, 120, 1},  // no more columns than cells
+      {"--vary rotations=5 --cell 48", 1, 1, 1, 48, 36, 3},
+      {"", 48, 6, 8, 160, 120, 1},  // the design and 47 variations
+  };
+  for (const auto& c : cases) {
+    const ExportRun run =
+        RunExportProgram(dir, std::string("sheet --demo 1 ") + c.args + " -o s.png");
+    ASSERT_EQ(run.status, 0) << c.args << ": " << run.stderr_text;
+    const std::string png = testkit::ReadFile(dir.File("s.png"));
+    exporter::SheetLayout layout;
+    layout.columns = c.columns;
+    layout.rows = c.rows;
+    layout.cell_width = c.cell_width;
+    layout.cell_height = c.cell_height;
+    layout.label_lines = c.label_lines;
+    EXPECT_EQ(testkit::PngSize(png), std::make_pair(static_cast<std::uint32_t>(layout.width()),
+                                                    static_cast<std::uint32_t>(layout.height())))
+        << c.args;
+    EXPECT_EQ(Words(PngText(png, "Design codes")).size(), static_cast<std::size_t>(c.cells))
+        << c.args;
+  }
+}
+
+TEST(ExportSheetTest, TheDefaultSheetStartsWithTheDesign) {
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "sheet T-10-50-100-12-D588 -o s.png").status, 0);
+  const std::vector<std::string> codes =
+      Words(PngText(testkit::ReadFile(dir.File("s.png")), "Design codes"));
+  ASSERT_EQ(codes.size(), 48u);
+  EXPECT_EQ(codes.front(), "T-10-50-100-12-D588");
+  EXPECT_EQ(codes[1], "T-10-50-100-13-D588");  // the index stepped first
+}
+
+TEST(ExportSheetTest, HtmlCellsLinkToTheWebEdition) {
+  TempDir dir;
+  ASSERT_EQ(
+      RunExportProgram(dir, "sheet --demo 2 --vary length1=2..4 --palette 3 -o s.html").status, 0);
+  const std::string html = testkit::ReadFile(dir.File("s.html"));
+  const std::vector<std::string> codes = {"T-2-313-1-3-46E2958", "T-3-313-1-3-46E2958",
+                                          "T-4-313-1-3-46E2958"};
+  EXPECT_EQ(AttributeValues(html, "data-code"), codes);
+  EXPECT_EQ(AttributeValues(html, "href"),
+            (std::vector<std::string>{"index.html#d=T-2-313-1-3-46E2958&amp;p=3",
+                                      "index.html#d=T-3-313-1-3-46E2958&amp;p=3",
+                                      "index.html#d=T-4-313-1-3-46E2958&amp;p=3"}));
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(html.find("repeat(3, 160px)"), std::string::npos);  // three cells, three columns
+  EXPECT_NE(html.find("src=\"data:image/png;base64,iVBORw0KGgo"), std::string::npos);
+
+  ASSERT_EQ(RunExportProgram(dir,
+                             "sheet --demo 2 --vary length1=2 --site "
+                             "https://example.org/twl/ -o site.html")
+                .status,
+            0);
+  EXPECT_EQ(AttributeValues(testkit::ReadFile(dir.File("site.html")), "href"),
+            std::vector<std::string>{"https://example.org/twl/#d=T-2-313-1-3-46E2958&amp;p=1"});
+}
+
+TEST(ExportSheetTest, SvgAndPdfCarryTheCodes) {
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "sheet --demo 4 --vary index=1..3 -o s.svg").status, 0);
+  const std::string svg = testkit::ReadFile(dir.File("s.svg"));
+  for (const char* code : {"T-240-240-10-1-48E8", "T-240-240-10-2-48E8", "T-240-240-10-3-48E8"}) {
+    EXPECT_NE(svg.find(std::string("<title>") + code + "</title>"), std::string::npos) << code;
+    EXPECT_NE(svg.find(std::string(">") + code + "</text>"), std::string::npos) << code;
+  }
+  EXPECT_EQ(AttributeValues(svg, "width").front(), "512px");  // 8 + 3 x (160 + 8)
+  ASSERT_EQ(RunExportProgram(dir, "sheet --demo 4 --vary index=1..3 -o s.pdf").status, 0);
+  const std::string pdf = testkit::ReadFile(dir.File("s.pdf"));
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+  EXPECT_EQ(testkit::PdfPageCount(pdf), 1);
+}
+
+TEST(ExportSheetTest, WrongSheetsSayWhatIsWrong) {
+  TempDir dir;
+  const struct {
+    const char* args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"sheet O-157-0-5-0-49 --vary index=1..3 -o s.png", 1,
+       "twl-export: O-157-0-5-0-49: only a triangle design has a rotational index\n"},
+      {"sheet --demo 1 --vary length1=700..720 -o s.png", 1,
+       "twl-export: CLASSIC1.T^W: no variation of it draws\n"},
+      {"sheet --demo 1 --columns 0 -o s.png", 2,
+       "twl-export: columns \"0\" is not a whole number from 1 to 64\n"},
+      {"sheet --demo 1 --cell 20 -o s.png", 2,
+       "twl-export: cell \"20\" is not a width in pixels from 48 to 1280\n"},
+      {"sheet --demo 1 --vary index=a -o s.png", 2,
+       "twl-export: --vary \"index=a\": not FROM..TO[:STEP] with numbers, such as 1..12 or "
+       "1..5:0.5\n"},
+      {"sheet --demo 1 -o s.gif", 2, "twl-export: sheet writes png, svg, pdf or html, not gif\n"},
+      {"picture --demo 1 --vary index=1..3 -o s.png", 2,
+       "twl-export: option --vary does not apply to picture\n"},
+  };
+  for (const auto& c : cases) {
+    const ExportRun run = RunExportProgram(dir, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    const std::string first_line = run.stderr_text.substr(0, run.stderr_text.find('\n') + 1);
+    EXPECT_EQ(first_line, c.message) << c.args;
+  }
+  EXPECT_EQ(testkit::FilesIn(dir), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace twl

@@ -1,0 +1,340 @@
+// The pin template as a printer and a maker see it, with poppler's own tools: the pages rendered
+// to pixels keep every mark 6 mm inside the sheet's edge, each page's label is its page in the
+// PDF, the centre's page is always there, glue strips repeat the neighbour's edge, and a new SVG
+// template removes the pages an earlier one to the same name left.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "export/pin_template.h"
+#include "export_test_kit.h"
+#include "machine_tools.h"
+
+namespace twl {
+namespace {
+
+using testkit::RunExportProgram;
+using testkit::TempDir;
+
+constexpr int kDpi = 100;
+
+struct GreyPage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+  int at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+  double px_per_mm() const { return kDpi / 25.4; }
+};
+
+// Every page of the PDF `name` in `dir`, rendered in grey at kDpi by pdftoppm.
+std::vector<GreyPage> RenderPages(const TempDir& dir, const std::string& name) {
+  const std::string prefix = dir.File("render-" + name);
+  const std::string command =
+      "pdftoppm -r " + std::to_string(kDpi) + " -gray '" + dir.File(name) + "' '" + prefix + "'";
+  std::vector<GreyPage> pages;
+  if (std::system(command.c_str()) != 0) return pages;
+  const std::string base = "render-" + name + "-";
+  for (const std::string& file : testkit::FilesIn(dir)) {
+    if (file.rfind(base, 0) != 0) continue;
+    const std::string bytes = testkit::ReadFile(dir.File(file));
+    std::istringstream header(bytes);
+    std::string magic;
+    int max = 0;
+    GreyPage page;
+    header >> magic >> page.width >> page.height >> max;
+    if (magic != "P5" || max != 255) continue;
+    const auto start = static_cast<std::size_t>(header.tellg()) + 1;  // one blank after 255
+    page.pixels.assign(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+    if (page.pixels.size() !=
+        static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height)) {
+      continue;
+    }
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+// The text of each page of the PDF `name` in `dir`, by pdftotext.
+std::vector<std::string> PageTexts(const TempDir& dir, const std::string& name) {
+  const std::string text_file = dir.File(name + ".txt");
+  const std::string command = "pdftotext '" + dir.File(name) + "' '" + text_file + "'";
+  std::vector<std::string> pages;
+  if (std::system(command.c_str()) != 0) return pages;
+  const std::string text = testkit::ReadFile(text_file);
+  std::size_t from = 0;
+  for (std::size_t feed = text.find('\f'); feed != std::string::npos;
+       feed = text.find('\f', from)) {
+    pages.push_back(text.substr(from, feed - from));
+    from = feed + 1;
+  }
+  return pages;
+}
+
+bool HavePoppler() {
+  for (const char* tool : {"pdftoppm", "pdftotext"}) {
+    if (const std::optional<std::string> why = testkit::MissingTool(tool, "poppler-utils")) {
+      if (testkit::MustRunAnyway(*why)) ADD_FAILURE() << *why;
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(ExportTemplatePrintTest, NoInkWithinSixMillimetresOfAnyEdge) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const char* const cases[] = {
+      "--diameter 150mm",                             // one A4 sheet
+      "--diameter 120mm --paper none",                // one sheet of its own size
+      "--diameter 300mm",                             // tiled, a warning on every page
+      "--diameter 500mm --paper Letter --all-pages",  // the centre's page, the warning
+      "--diameter 1000mm --paper A4 --overlap 2cm",   // glue strips, pages left out
+      "--diameter 700mm --paper A3 --overlap 50mm",   // the widest strips
+  };
+  for (const char* options : cases) {
+    TempDir dir;
+    const testkit::ExportRun run =
+        RunExportProgram(dir, std::string("template ") + options + " -o t.pdf");
+    ASSERT_EQ(run.status, 0) << options << "\n" << run.stderr_text;
+    const std::vector<GreyPage> pages = RenderPages(dir, "t.pdf");
+    ASSERT_EQ(static_cast<int>(pages.size()),
+              testkit::PdfPageCount(testkit::ReadFile(dir.File("t.pdf"))))
+        << options;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const GreyPage& page = pages[p];
+      const int edge = static_cast<int>(6 * page.px_per_mm());  // whole pixels within 6 mm
+      int ink = 0;
+      int inked_edge = 0;
+      std::string first;
+      for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+          if (page.at(x, y) == 255) continue;
+          ++ink;
+          const bool near_edge =
+              x < edge || y < edge || x >= page.width - edge || y >= page.height - edge;
+          if (near_edge && inked_edge++ == 0) {
+            first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+          }
+        }
+      }
+      EXPECT_GT(ink, 1000) << options << ": page " << p + 1 << " is blank";
+      EXPECT_EQ(inked_edge, 0) << options << ": page " << p + 1 << " of " << pages.size()
+                               << " has ink within 6 mm of its edge, first at " << first;
+    }
+  }
+}
+
+// Each page says "page k of N" with k its page in the PDF; its neighbours are named by the
+// pages that say they stand there.
+TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const struct {
+    const char* options;
+    int pdf_pages;
+  } cases[] = {
+      {"--diameter 1000mm", 1 + 17},  // 7 pages of the grid of 4 by 6 left out
+      {"--diameter 1000mm --all-pages", 1 + 24},
+      {"--diameter 500mm", 1 + 9},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const testkit::ExportRun run =
+        RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf");
+    ASSERT_EQ(run.status, 0) << c.options << "\n" << run.stderr_text;
+    const std::vector<std::string> texts = PageTexts(dir, "t.pdf");
+    ASSERT_EQ(static_cast<int>(texts.size()), c.pdf_pages) << c.options;
+    const std::string of = " of " + std::to_string(c.pdf_pages);
+    EXPECT_NE(texts[0].find("map of the sheets, page 1" + of), std::string::npos) << texts[0];
+    // Where each page stands, and what it says of its neighbours.
+    std::map<std::pair<int, int>, int> page_at;
+    std::vector<std::pair<int, int>> place(texts.size());
+    const std::regex label("page ([0-9]+) of ([0-9]+) \\(row ([0-9]+), column ([0-9]+)\\)");
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(texts[k], m, label)) << c.options << " page " << k + 1;
+      EXPECT_EQ(std::stoi(m[1]), static_cast<int>(k) + 1) << c.options;
+      EXPECT_EQ(std::stoi(m[2]), c.pdf_pages) << c.options;
+      place[k] = {std::stoi(m[3]), std::stoi(m[4])};
+      page_at[place[k]] = static_cast<int>(k) + 1;
+    }
+    const struct {
+      const char* word;
+      int rows, columns;
+    } sides[] = {{"above", -1, 0}, {"below", 1, 0}, {"left", 0, -1}, {"right", 0, 1}};
+    int named = 0;
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+      for (const auto& side : sides) {
+        const std::regex said(std::string(side.word) + ": (page ([0-9]+)|none)");
+        std::smatch m;
+        if (!std::regex_search(texts[k], m, said)) continue;
+        const std::pair<int, int> there{place[k].first + side.rows, place[k].second + side.columns};
+        const auto found = page_at.find(there);
+        if (m[1] == "none") {
+          EXPECT_EQ(found, page_at.end()) << c.options << " page " << k + 1 << " " << side.word;
+        } else {
+          ++named;
+          ASSERT_NE(found, page_at.end()) << c.options << " page " << k + 1 << " " << side.word;
+          EXPECT_EQ(std::stoi(m[2]), found->second)
+              << c.options << " page " << k + 1 << " " << side.word;
+        }
+      }
+    }
+    EXPECT_GT(named, c.pdf_pages) << c.options;  // most pages name two neighbours or more
+  }
+}
+
+// The centre's mark, the title and the bar that checks the print's scale are always printed,
+// whether pins stand on their page or not.
+TEST(ExportTemplatePrintTest, TheCentresPageIsNeverLeftOut) {
+  const struct {
+    double diameter_mm;
+    const char* paper;
+  } cases[] = {{500, "A4"}, {1000, "A4"}, {1500, "A4"}, {2000, "Letter"}, {800, "A3"}};
+  for (const auto& c : cases) {
+    exporter::TemplateOptions options;
+    options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
+    options.paper = exporter::FindPaper(c.paper);
+    const exporter::TemplateLayout layout = exporter::LayOutTemplate(c.diameter_mm);
+    const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
+    const std::string what = std::to_string(c.diameter_mm) + " mm on " + c.paper;
+    // No pin nor number stands on the centre's page: it is printed for the centre alone.
+    const int centre = pages.PageAt(layout.centre);
+    for (const exporter::PinMark& mark : layout.pins) {
+      ASSERT_NE(pages.PageAt(mark.at), centre) << what;
+      if (!mark.label.empty()) {
+        ASSERT_NE(pages.PageAt(mark.label_centre), centre) << what;
+      }
+    }
+    EXPECT_TRUE(pages.printed[static_cast<std::size_t>(pages.PageAt(layout.centre))]) << what;
+    EXPECT_TRUE(pages.printed[static_cast<std::size_t>(pages.PageAt(pages.notes_centre))]) << what;
+  }
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "template --diameter 500mm -o t.pdf").status, 0);
+  int holding = 0;
+  for (const std::string& text : PageTexts(dir, "t.pdf")) {
+    if (text.find("TWL pin template: 628 pins") != std::string::npos &&
+        text.find("print at actual size: this bar is 50 mm") != std::string::npos) {
+      ++holding;
+    }
+  }
+  EXPECT_EQ(holding, 1);
+}
+
+// A page's glue strip, right or below, shows what the neighbour shows along its edge.
+TEST(ExportTemplatePrintTest, OverlapStripsRepeatTheNeighboursEdge) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  TempDir dir;
+  const testkit::ExportRun run =
+      RunExportProgram(dir, "template --diameter 300mm --overlap 2cm -o t.pdf");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  exporter::TemplateOptions options;
+  options.diameter = {300, exporter::LengthUnit::kMillimetre};
+  options.paper = exporter::FindPaper("A4");
+  options.overlap_mm = 20;
+  const exporter::TemplatePages pages =
+      exporter::PaginateTemplate(exporter::LayOutTemplate(300), options);
+  ASSERT_EQ(pages.printed_count(), pages.count());
+  ASSERT_GE(pages.columns, 2);
+  ASSERT_GE(pages.rows, 2);
+  const std::vector<GreyPage> rendered = RenderPages(dir, "t.pdf");
+  ASSERT_EQ(static_cast<int>(rendered.size()), 1 + pages.count());
+  const double m = pages.margin_mm;
+  const double w = pages.cell_width_mm();
+  const double h = pages.cell_height_mm();
+  const double o = pages.overlap_mm;
+  // Page (0, 0)'s right strip against page (0, 1)'s left edge; its bottom strip against
+  // (1, 0)'s top edge. The strip's inner 1 mm at either side, and the registration marks at
+  // the corners, are left out of the comparison.
+  const struct {
+    int neighbour;               // the neighbour's page on the grid
+    double x, y, width, height;  // the strip on page (0, 0), mm
+    double nx, ny;               // the same part on the neighbour
+  } strips[] = {{1, m + w + 1, m + 5, o - 2, h - 10, m + 1, m + 5},
+                {pages.columns, m + 5, m + h + 1, w - 10, o - 2, m + 5, m + 1}};
+  const GreyPage& page = rendered[1];
+  for (const auto& s : strips) {
+    const GreyPage& other = rendered[static_cast<std::size_t>(1 + s.neighbour)];
+    const double k = page.px_per_mm();
+    const auto ink = [](const GreyPage& g, int x, int y, int reach) {
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          if (g.at(x + dx, y + dy) < 128) return true;
+        }
+      }
+      return false;
+    };
+    int inked = 0;
+    int tinted = 0;
+    int unmatched = 0;
+    const int columns = static_cast<int>(s.width * k);
+    const int rows = static_cast<int>(s.height * k);
+    for (int j = 0; j < rows; ++j) {
+      for (int i = 0; i < columns; ++i) {
+        const int x = static_cast<int>(s.x * k) + i;
+        const int y = static_cast<int>(s.y * k) + j;
+        const int nx = static_cast<int>(s.nx * k) + i;
+        const int ny = static_cast<int>(s.ny * k) + j;
+        const int value = page.at(x, y);
+        if (value > 200 && value < 245) ++tinted;
+        // Ink on either side has ink within two pixels on the other.
+        if (value < 128) {
+          ++inked;
+          if (!ink(other, nx, ny, 2)) ++unmatched;
+        }
+        if (other.at(nx, ny) < 128 && !ink(page, x, y, 2)) ++unmatched;
+      }
+    }
+    EXPECT_GT(inked, 200) << "the strip to page " << s.neighbour + 1 << " shows no pins";
+    EXPECT_GT(tinted, columns * rows / 2) << "the strip is not tinted";
+    EXPECT_LT(unmatched, inked / 50) << "the strip differs from page " << s.neighbour + 1;
+  }
+}
+
+TEST(ExportTemplatePrintTest, OverlapOutsideItsRangeIsRefused) {
+  TempDir dir;
+  for (const char* value : {"51mm", "-1mm", "1m"}) {
+    const testkit::ExportRun run = RunExportProgram(
+        dir, std::string("template --diameter 300mm --overlap ") + value + " -o t.pdf");
+    EXPECT_NE(run.status, 0) << value;
+    EXPECT_NE(run.stderr_text.find("from 0 to 50mm"), std::string::npos) << run.stderr_text;
+    EXPECT_FALSE(testkit::FileExists(dir.File("t.pdf"))) << value;
+  }
+  EXPECT_EQ(RunExportProgram(dir, "template --diameter 300mm --overlap 50mm -o t.pdf").status, 0);
+}
+
+// A 500 mm SVG template writes NAME-01..09; a 300 mm one to the same name writes 01..04 and
+// removes 05..09; a template of one sheet removes them all. Files of other names stay.
+TEST(ExportTemplatePrintTest, StaleSvgPagesOfAnEarlierTemplateAreRemoved) {
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "template --diameter 500mm -o tpl.svg").status, 0);
+  for (int page = 1; page <= 9; ++page) {
+    EXPECT_TRUE(testkit::FileExists(dir.File("tpl-0" + std::to_string(page) + ".svg"))) << page;
+  }
+  const std::vector<std::string> others = {"tpl-notes.svg", "tpl-5.svg",    "tpl-007.svg",
+                                           "tpl-10.png",    "other-07.svg", "tpl-11.svg.bak"};
+  for (const std::string& name : others) testkit::WriteFile(dir.File(name), "mine");
+  ASSERT_EQ(std::system(("mkdir '" + dir.File("tpl-12.svg") + "'").c_str()), 0);  // not a file
+
+  const testkit::ExportRun run = RunExportProgram(dir, "template --diameter 300mm -o tpl.svg");
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  std::vector<std::string> expected = {"tpl-01.svg", "tpl-02.svg", "tpl-03.svg",
+                                       "tpl-04.svg", "tpl-12.svg", "tpl-map.svg"};
+  expected.insert(expected.end(), others.begin(), others.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(testkit::FilesIn(dir), expected);
+
+  ASSERT_EQ(RunExportProgram(dir, "template --diameter 150mm -o tpl.svg").status, 0);
+  expected = {"tpl.svg", "tpl-12.svg", "tpl-map.svg"};
+  expected.insert(expected.end(), others.begin(), others.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(testkit::FilesIn(dir), expected);
+  for (const std::string& name : others) EXPECT_EQ(testkit::ReadFile(dir.File(name)), "mine");
+}
+
+}  // namespace
+}  // namespace twl

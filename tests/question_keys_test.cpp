@@ -1,0 +1,59 @@
+// A question's answers read back from the screen, and the menu letters a screen offers: what the
+// web page's key bar shows while the program waits.
+#include "platform/question_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/menu_click.h"
+
+namespace twl {
+namespace {
+
+Screen ScreenWith(const std::vector<std::pair<int, std::string>>& rows) {
+  Screen screen;
+  screen.SetMode(DisplayMode::kGraphics);
+  for (const auto& [row, text] : rows) {
+    EXPECT_TRUE(screen.SetCursor(row, 3));
+    screen.Print(text);
+  }
+  return screen;
+}
+
+TEST(QuestionKeysTest, AQuestionNamesItsAnswersBetweenSlashes) {
+  const struct {
+    std::vector<std::pair<int, std::string>> rows;
+    std::string answers;
+  } cases[] = {
+      {{{21, "Is Palette Selection O.K (Y/N - RET) ?"}}, "YN"},
+      {{{12, " Is This The Data To DELETE (Y/N/Q) ?"}}, "YNQ"},
+      {{{22, "Want to Try Print Manual Again (Y/N) ?"}}, "YN"},
+      // The lowest question counts: an older one above it is answered already.
+      {{{5, "Save (Y/N) ?"}, {20, "Another (Y/N/Q) ?"}}, "YNQ"},
+      // No question: a menu line, a letter alone, lower case, a slash without a letter after it.
+      {{{7, " (T) = Triangle Rotate Function"}}, ""},
+      {{{9, "(y/n)"}, {10, "(Y/)"}, {11, "(Y)"}}, ""},
+      {{{25, "A question on the last row at its end (Y/N)"}}, "YN"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuestionKeysOnScreen(ScreenWith(c.rows)), c.answers)
+        << (c.rows.empty() ? "" : c.rows.back().second);
+  }
+}
+
+TEST(QuestionKeysTest, AMenuOffersTheLettersOfItsLinesOnceInReadingOrder) {
+  const Screen menu = ScreenWith({{4, " *  Threadwhirl Main Menu  *"},
+                                  {7, " (T) = Triangle Rotate Function"},
+                                  {8, "(1) = Classic   (2) = Rotate"},
+                                  {9, " (T) = the same letter again"},
+                                  {14, "  The (O) One Line function is in a sentence"},
+                                  {25, "(Q) = Quit"}});
+  EXPECT_EQ(MenuKeysOnScreen(menu), "T12Q");
+  EXPECT_EQ(MenuKeysOnScreen(ScreenWith({})), "");
+}
+
+}  // namespace
+}  // namespace twl

@@ -1,0 +1,118 @@
+// The key bar under the screen: buttons for the keys that matter now, as the module tells what
+// the program waits for (its menu's letters, a question's answers, a typed line, any key) and
+// what it does (drawing, viewing, spinning); the answer field for typed lines; the page's Caps
+// Lock and a Tab key. Each key is a button whose data-key names the PC key it types, so all of
+// TWL can be used by taps alone. `keyboard` is the keyboard part (glue_keyboard.js),
+// `focusScreen` gives the keyboard back to the screen.
+function twlKeyBar(events, keyboard, focusScreen) {
+  'use strict';
+
+  const bar = document.getElementById('keys');
+  const answer = document.getElementById('answer');
+  const capsButton = document.getElementById('caps-lock');
+  const shown = { state: { wait: 'none', activity: '', menu: '', answers: '' }, ended: false };
+
+  // The keys of each activity that waits for no key (the program polls for them).
+  const POLLED_KEYS = {
+    drawing: [['Q', 'Stop (Q)']],
+    viewing: [['R', 'Spin (R)'], ['Q', 'Numbers (Q)']],
+    spinning: [[',', 'Slower (,)'], ['.', 'Faster (.)'], ['Q', 'Stop (Q)']],
+  };
+
+  // A key button that types the PC key `key` (its data-key), or the keys `keys` one after
+  // another when given.
+  function keyButton(key, label, hint, keys) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'key';
+    button.dataset.key = key;
+    button.textContent = label;
+    if (hint) button.title = hint;
+    button.addEventListener('click', () => {
+      handOverAnswer();
+      for (const typed of keys || [key]) keyboard.typeKeyName(typed);
+    });
+    return button;
+  }
+
+  function isLine(state) {
+    return state.wait === 'text' || state.wait === 'number';
+  }
+
+  // The buttons for `state`, as [keys, label, hint].
+  function buttonsOf(state) {
+    if (shown.ended) return [];
+    if (state.wait === 'none') return POLLED_KEYS[state.activity] || [];
+    if (state.wait === 'any') return [['Enter', 'Continue', 'Any key goes on']];
+    const letters = [...(state.menu || state.answers)];
+    if (state.wait === 'key') {
+      const also = state.menu === '' ? [['Enter', 'Enter']] : [];
+      return letters.map((letter) => [letter, letter]).concat(also);
+    }
+    // A typed answer: a question's letters answer it in one tap (the line cleared, the letter,
+    // Enter).
+    return letters.map((letter) => [letter, letter, 'Answers ' + letter,
+      ['Escape', letter, 'Enter']])
+      .concat([['Enter', 'Enter', 'Ends the answer'], ['Backspace', '⌫', 'Backspace'],
+        ['Escape', 'Esc', 'Clears the answer']]);
+  }
+
+  function show(state) {
+    if (!bar) return;
+    const wasLine = isLine(shown.state);
+    shown.state = state;
+    bar.replaceChildren(...buttonsOf(state).map(([key, label, hint, keys]) =>
+      keyButton(key, label, hint, keys)));
+    const line = isLine(state) && !shown.ended;
+    answer.hidden = !line;
+    answer.inputMode = state.wait === 'number' ? 'numeric' : 'text';
+    if (line && !wasLine && state.answers === '') answer.focus({ preventScroll: true });
+    if (!line && document.activeElement === answer) focusScreen();
+  }
+
+  // What the answer field holds goes to the program as typed keys (a touch keyboard may put
+  // text there without key events); the field stays empty, the program's echo shows the line.
+  function handOverAnswer() {
+    if (answer.value === '') return;
+    keyboard.typeText(answer.value);
+    answer.value = '';
+  }
+
+  function awaiting(json) {
+    const state = JSON.parse(json);
+    show(state);
+    events.emit('awaiting', state);
+  }
+
+  function ended() {
+    shown.ended = true;
+    show(shown.state);
+  }
+
+  function showCapsLock(on) {
+    capsButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+    capsButton.textContent = on ? 'Caps Lock on' : 'Caps Lock off';
+  }
+
+  if (answer) {
+    answer.addEventListener('input', (event) => {
+      if (!event.isComposing) handOverAnswer();
+    });
+    answer.addEventListener('compositionend', handOverAnswer);
+    // Before the page's keyboard types Enter: the line held so far first.
+    answer.addEventListener('keydown', handOverAnswer);
+  }
+  if (capsButton) {
+    capsButton.addEventListener('click', () => keyboard.setCapsLock(!keyboard.capsLock()));
+    keyboard.onCapsLock(showCapsLock);
+    showCapsLock(keyboard.capsLock());
+  }
+  const tab = document.getElementById('tab-key');
+  if (tab) tab.addEventListener('click', () => keyboard.typeKeyName('Tab'));
+
+  return {
+    awaiting: awaiting,
+    ended: ended,
+    state: () => Object.assign({}, shown.state),
+  };
+}
