@@ -26,7 +26,7 @@ struct Designer {
   HeadlessFrontEnd front_end{HeadlessOptions{}};
   Machine machine{front_end};
   Program program{machine};
-  Designer() { SetUpDesigner(program); }
+  Designer() { static_cast<void>(SetUpDesigner(program)); }
 };
 
 // Demonstration `n` (1..4) as its walk reads it.
@@ -45,6 +45,23 @@ inline WindingDesign LargestOneLine() {
   return design;
 }
 
+// A triangle of short chords: lengths 10 and 50, index 12, four colours, 1000 rotations
+// (13083 passes of three chords each, most of them a few pixels long).
+inline WindingDesign ShortTriangle() {
+  WindingDesign design;
+  design.SetMode(WindingMode::kTriangle);
+  design.LineLength1 = 10;
+  design.LineLength2 = 50;
+  design.RotationIndex = 12;
+  design.Rotations = 1000;
+  design.ColorCount = 4;
+  design.ColorList[1] = 9;
+  design.ColorList[2] = 12;
+  design.ColorList[3] = 14;
+  design.ColorList[4] = 10;
+  return design;
+}
+
 struct Line {
   int x1, y1, x2, y2, attribute;
 };
@@ -60,11 +77,11 @@ struct LineCollector {
 // Every line of `design` between `pins`, pass by pass.
 inline std::vector<std::vector<Line>> WalkedLines(const WindingDesign& design,
                                                   const PinCoordinates& pins) {
-  ChordWalk walk(design);
+  ChordWalk walk = *ChordWalk::Of(design);
   std::vector<std::vector<Line>> passes;
   for (int pass = 1; pass <= walk.PassCount(); ++pass) {
     LineCollector collector{passes.emplace_back()};
-    walk.WalkPass([&](const Chord& c) { DrawChord(collector, pins, c); });
+    static_cast<void>(walk.WalkPass([&](const Chord& c) { DrawChord(collector, pins, c); }));
   }
   return passes;
 }

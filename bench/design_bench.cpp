@@ -27,15 +27,15 @@ void SetDesign(Program& p, const WindingDesign& design) {
 
 // The drawing screen of the current design, start to end.
 void DrawOnce(Program& p, const WindingDesign& design) {
-  benchmark::DoNotOptimize(design.mode() == WindingMode::kTriangle ? DrawTriangleDesign(p)
-                                                                   : DrawOneLineDesign(p));
+  benchmark::DoNotOptimize(*design.mode() == WindingMode::kTriangle ? DrawTriangleDesign(p)
+                                                                    : DrawOneLineDesign(p));
 }
 
 // A microsecond of the headless machine's time between two drawings, as a user would take: a
 // drawing never moves the clock, and the headless display ends a run that asks for keys millions
 // of times without its clock moving (a drawing of 32767 passes asks 32767 times).
 void Rest(Designer& designer) {
-  designer.front_end.Sleep(1e-6);
+  static_cast<void>(designer.front_end.Sleep(1e-6));
 }
 
 void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
@@ -83,7 +83,7 @@ void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign desig
   {
     Machine machine(*display.window);
     Program program(machine);
-    machine.SetDisplayMode(DisplayMode::kGraphics);
+    static_cast<void>(machine.SetDisplayMode(DisplayMode::kGraphics));
     program.PinTable = ComputePinTable();
     SetDesign(program, design);
     for (auto _ : state) {
@@ -108,6 +108,8 @@ void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign desig
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Demo1_long_chords, DemoWinding(1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Demo3_short_chords, DemoWinding(3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, Triangle_10_50_short_chords, ShortTriangle())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawingScreenAgainstSdl, OneLine_32767_passes, LargestOneLine())
     ->Unit(benchmark::kMillisecond);

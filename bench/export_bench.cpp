@@ -56,7 +56,7 @@ void CairoPicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
 
 void PngPictureAgainstCairo(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  const std::vector<WalkedChord> chords = WalkAllChords(LoadDemonstration(4).winding);
+  const std::vector<WalkedChord> chords = *WalkAllChords(LoadDemonstration(4).winding);
   const PictureOptions options = A4Picture();
   std::string error;
   const auto layout = LayOutPicture(options, PictureFormat::kPng, error);

@@ -114,7 +114,7 @@ void PresentAfterPaletteChangeAgainstSdl(benchmark::State& state) {
   int color = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    display.screen.SetPaletteEntry(8, color);
+    static_cast<void>(display.screen.SetPaletteEntry(8, color));
     color = (color + 1) & 63;
     display.window->Present(true);
     const auto middle = Clock::now();

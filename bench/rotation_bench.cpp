@@ -28,13 +28,13 @@ class StepClock : public FrontEnd {
   explicit StepClock(FrontEnd& window) : window_(window) {}
   void Attach(const Screen& screen) override { window_.Attach(screen); }
   void Present(bool waiting) override { window_.Present(waiting); }
-  std::optional<Key> PollKey() override {
+  Outcome<std::optional<Key>> PollKey() override {
     polls.push_back(Clock::now());
     return window_.PollKey();
   }
-  Key WaitKey() override { return window_.WaitKey(); }
+  Outcome<Key> WaitKey() override { return window_.WaitKey(); }
   double NowSeconds() override { return window_.NowSeconds(); }
-  void Sleep(double seconds) override { window_.Sleep(seconds); }
+  Status Sleep(double seconds) override { return window_.Sleep(seconds); }
   void Beep() override {}
   void SetVisible(bool visible) override { window_.SetVisible(visible); }
   ChildEnvironment ChildEnv() override { return {}; }
@@ -70,7 +70,7 @@ void RotationStepAtFiveUnits(benchmark::State& state) {
     {
       Machine machine(clock);
       Program program(machine);
-      SetUpDesigner(program);
+      static_cast<void>(SetUpDesigner(program));
       static_cast<DesignState&>(program) = DemoWinding(1);
       DrawTriangleDesign(program);
       program.SCRD = kUnits;

@@ -15,7 +15,6 @@
 
 #include "core/design_file.h"
 #include "model/chord_walk.h"
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 
 namespace {
@@ -47,19 +46,21 @@ void Check(bool condition, const char* what) {
   }
 }
 
-// Runs `operation`; returns the failure code, 0 when none. Only `allowed` codes may arise.
+// Runs `operation` (which gives back a Status); returns the failure code, 0 when none. Only
+// `allowed` codes may arise.
 template <typename Operation>
 int Attempt(twl::Machine& machine, Operation&& operation, std::initializer_list<int> allowed) {
-  try {
-    operation();
-  } catch (const twl::Failure& failure) {
+  const twl::Status status = operation();
+  if (!status) {
+    Check(!status.stop().is_end(), "a read that ends the program");
+    const int failure = twl::ErrorNumber(status.stop().code());
     bool known = false;
-    for (int code : allowed) known = known || code == failure.code;
-    if (!known) std::fprintf(stderr, "design_file_fuzz: unexpected code %d\n", failure.code);
+    for (int code : allowed) known = known || code == failure;
+    if (!known) std::fprintf(stderr, "design_file_fuzz: unexpected code %d\n", failure);
     Check(known, "a failure with another code");
     // What the error handler does before it goes on.
     if (machine.FileIsOpen()) machine.AbandonFile();
-    return failure.code;
+    return failure;
   }
   Check(!machine.FileIsOpen(), "a file left open after success");
   return 0;
@@ -72,15 +73,18 @@ void WalkLoadedDesign(twl::Machine& machine, const twl::Program& program) {
   const std::optional<twl::WindingMode> mode = twl::WindingModeOf(program.DesignType);
   if (!mode) return;
   Attempt(machine,
-          [&] {
-            twl::ChordWalk walk(twl::WindingOf(program, *mode));
-            for (int pass = 1; pass <= walk.PassCount(); ++pass) {
-              walk.WalkPass([](const twl::Chord& chord) {
+          [&]() -> twl::Status {
+            twl::Outcome<twl::ChordWalk> walk = twl::ChordWalk::Of(twl::WindingOf(program, *mode));
+            if (!walk) return walk.stop();
+            for (int pass = 1; pass <= walk->PassCount(); ++pass) {
+              const twl::Status walked = walk->WalkPass([](const twl::Chord& chord) {
                 Check(chord.start_pin >= twl::kLowestPin && chord.start_pin <= twl::kHighestPin &&
                           chord.end_pin >= twl::kLowestPin && chord.end_pin <= twl::kHighestPin,
                       "a chord off the pin table");
               });
+              if (!walked) return walked;
             }
+            return {};
           },
           {6, 9, 11});
 }
@@ -99,14 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   twl::Program program(machine);
   const int code = Attempt(
-      machine, [&] { twl::ReadDesignFile(machine, "fuzz.t^w", program.DesignRecord); }, {6, 62});
+      machine, [&] { return twl::ReadDesignFile(machine, "fuzz.t^w", program.DesignRecord); },
+      {6, 62});
   // The same bytes read from memory give the same numbers or the same failure.
   twl::DesignNumbers from_memory{};
   const int memory_code =
       Attempt(machine,
               [&] {
-                twl::ReadDesignNumbers(std::string_view(reinterpret_cast<const char*>(data), size),
-                                       from_memory);
+                return twl::ReadDesignNumbers(
+                    std::string_view(reinterpret_cast<const char*>(data), size), from_memory);
               },
               {6, 62});
   Check(code == memory_code, "the file and its bytes in memory read differently");
@@ -122,15 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Written with 7 digits, the very largest reals round past the largest real.
     all_writable = all_writable && std::fabs(value) <= 3.4e38f;
   }
-  const int load_code = Attempt(machine, [&] { twl::LoadDesign(program); }, {6});
+  const int load_code = Attempt(machine, [&] { return twl::LoadDesign(program); }, {6});
   if (load_code == 0) WalkLoadedDesign(machine, program);
 
   if (all_writable) {
     twl::DesignNumbers again{};
     // The record as read, written as a design file (the save dialogue's own form writes the
     // design's numbers instead while the record names no design type).
-    Attempt(machine, [&] { twl::WriteDesignFile(machine, "ROUND.T^W", program.DesignRecord); }, {});
-    Attempt(machine, [&] { twl::ReadDesignFile(machine, "ROUND.T^W", again); }, {});
+    Attempt(machine,
+            [&] { return twl::WriteDesignFile(machine, "ROUND.T^W", program.DesignRecord); }, {});
+    Attempt(machine, [&] { return twl::ReadDesignFile(machine, "ROUND.T^W", again); }, {});
     for (std::size_t entry = 1; entry <= 22; ++entry) {
       const float before = program.DesignRecord[entry];
       const float after = again[entry];

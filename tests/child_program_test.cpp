@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "test_support.h"
@@ -24,7 +23,7 @@ namespace {
 int StartFailure(const std::optional<std::string>& shell) {
   ScopedEnv env("SHELL", shell);
   HeadlessMachine m;
-  return FailureCode([&] { m.machine.RunChildProgram("true"); });
+  return FailureCode([&] { return m.machine.RunChildProgram("true"); });
 }
 
 TEST(ChildProgramTest, AnInterpreterThatIsNotNamedOrCannotBeStartedFails) {
@@ -55,7 +54,8 @@ TEST(ChildProgramTest, ACommandTheInterpreterCannotRunFailsAndAnyOtherEndIsTheCh
   };
   for (const auto& c : cases) {
     HeadlessMachine m;
-    EXPECT_EQ(FailureCode([&] { m.machine.RunChildProgram(c.command); }), c.code) << c.command;
+    EXPECT_EQ(FailureCode([&] { return m.machine.RunChildProgram(c.command); }), c.code)
+        << c.command;
   }
 }
 
@@ -69,7 +69,7 @@ TEST(ChildProgramTest, AnInterpreterNamedWithoutAFolderIsFoundOnThePathNotHere) 
   ScopedEnv env("SHELL", "sh");
   ScopedEnv path("PATH", "/usr/bin:/bin");
   HeadlessMachine m;
-  m.machine.RunChildProgram("echo right > " + dir.File("right"));
+  EXPECT_TRUE(m.machine.RunChildProgram("echo right > " + dir.File("right")));
   std::filesystem::current_path(here);
   EXPECT_EQ(ReadFile(dir.File("right")), "right\n");
   EXPECT_FALSE(FileExists(dir.File("wrong")));
@@ -79,7 +79,7 @@ TEST(ChildProgramTest, TheChildRunsToItsEndWhateverItsStatus) {
   TempDir dir;
   ScopedEnv env("SHELL", "/bin/sh");
   HeadlessMachine m;
-  m.machine.RunChildProgram("sleep 0.2; echo done > " + dir.File("out") + "; exit 7");
+  EXPECT_TRUE(m.machine.RunChildProgram("sleep 0.2; echo done > " + dir.File("out") + "; exit 7"));
   EXPECT_EQ(ReadFile(dir.File("out")), "done\n");
 }
 
@@ -91,10 +91,10 @@ TEST(ChildProgramTest, TheChildFindsTheProgramsFolderFirstAndAHeadlessDisplay) {
   const auto old_pipe = std::signal(SIGPIPE, SIG_IGN);
   const auto old_size = std::signal(SIGXFSZ, SIG_IGN);
   HeadlessMachine m("", {{}, dir.File("snaps"), "", dir.File("child.keys")});
-  m.machine.RunChildProgram(
+  EXPECT_TRUE(m.machine.RunChildProgram(
       "printf '%s\\n' \"$PATH\" \"$TWL_DISPLAY\" \"$TWL_KEYS\" \"$TWL_SNAPSHOTS\" "
       "\"$TWL_SNAPSHOT_PREFIX\" > " +
-      dir.File("env") + "; grep SigIgn /proc/$$/status >> " + dir.File("env"));
+      dir.File("env") + "; grep SigIgn /proc/$$/status >> " + dir.File("env")));
   std::signal(SIGPIPE, old_pipe);
   std::signal(SIGXFSZ, old_size);
 

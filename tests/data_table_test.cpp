@@ -63,13 +63,9 @@ TEST(DataTableTest, AnUnknownDesignTypeEndsTheProgram) {
   // Only a design file can bring such a type.
   DesignerInProcess designer("N\n");
   designer.program().DesignType = 1040;
-  int status = -1;
-  try {
-    ShowDataTable(designer.program());
-  } catch (const ProgramEnd& end) {
-    status = end.status;
-  }
-  EXPECT_EQ(status, 0);
+  const Next next = ShowDataTable(designer.program());
+  ASSERT_TRUE(next.stop && next.stop->is_end());
+  EXPECT_EQ(next.stop->status(), 0);
   EXPECT_EQ(designer.screen().mode(), DisplayMode::kText);
 }
 

@@ -51,7 +51,7 @@ TEST(ChordWalkTest, PassCounts) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PassCount(c.design), c.passes) << c.name;
-    EXPECT_EQ(ChordWalk(c.design).PassCount(), c.passes) << c.name;
+    EXPECT_EQ(ChordWalk::Of(c.design)->PassCount(), c.passes) << c.name;
   }
 }
 
@@ -70,7 +70,7 @@ TEST(ChordWalkTest, PassCountFailures) {
       {"a count below -32768", Design(kOneLine, 157, 0, -53, 0, {6}), 6},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureCode([&] { static_cast<void>(PassCount(c.design)); }), c.code) << c.name;
+    EXPECT_EQ(FailureCode([&] { return PassCount(c.design); }), c.code) << c.name;
   }
 }
 
@@ -115,22 +115,22 @@ TEST(ChordWalkTest, FirstChordsOfEachMode) {
       {"negative colour count and index: passes without chords", NegativeCounts(), {}},
   };
   for (const auto& c : cases) {
-    ChordWalk walk(c.design);
+    ChordWalk walk = *ChordWalk::Of(c.design);
     EXPECT_EQ(walk.NextPass(), c.first_pass) << c.name;
   }
   EXPECT_EQ(PassCount(NegativeCounts()), 392);
 }
 
 TEST(ChordWalkTest, TheWalkGoesOnFromPassToPass) {
-  ChordWalk square(Design(kOneLine, 157, 0, 1, 0, {6}));
+  ChordWalk square = *ChordWalk::Of(Design(kOneLine, 157, 0, 1, 0, {6}));
   const std::vector<Chord> expected = {
       {1, 158, 6}, {158, 315, 6}, {315, 472, 6}, {472, 1, 6}, {1, 158, 6}};
   for (const Chord& chord : expected) EXPECT_EQ(square.NextPass(), std::vector<Chord>{chord});
 
   // Demonstration 1's second pass starts at pin 17, where the first one ended.
-  ChordWalk demo(Design(kTriangle, 120, 120, 5, 4, {6, 8, 12, 8}));
+  ChordWalk demo = *ChordWalk::Of(Design(kTriangle, 120, 120, 5, 4, {6, 8, 12, 8}));
   static_cast<void>(demo.NextPass());
-  const std::vector<Chord> second = demo.NextPass();
+  const std::vector<Chord> second = *demo.NextPass();
   ASSERT_EQ(second.size(), 12u);
   EXPECT_EQ(second.front(), (Chord{17, 137, 6}));
   EXPECT_EQ(second.back(), (Chord{269, 33, 8}));
@@ -144,11 +144,13 @@ struct PartialPass {
 
 PartialPass WalkUntilFailure(const WindingDesign& design, int passes = 1) {
   PartialPass result;
-  ChordWalk walk(design);
+  ChordWalk walk = *ChordWalk::Of(design);
   result.code = FailureCode([&] {
-    for (int pass = 0; pass < passes; ++pass) {
-      walk.WalkPass([&](const Chord& chord) { result.chords.push_back(chord); });
+    Status walked;
+    for (int pass = 0; pass < passes && walked; ++pass) {
+      walked = walk.WalkPass([&](const Chord& chord) { result.chords.push_back(chord); });
     }
+    return walked;
   });
   return result;
 }
@@ -202,8 +204,9 @@ TEST(ChordWalkTest, AWindingsTypeIsItsMode) {
   }
   WindingDesign unknown = Design(WindingMode::kOneLine, 157, 0, 1, 0, {6});
   unknown.DesignType = 1040;
-  EXPECT_EQ(FailureCode([&] { static_cast<void>(unknown.mode()); }), kNotADesignFile);
-  EXPECT_EQ(FailureCode([&] { ChordWalk walk(unknown); }), kNotADesignFile);
+  EXPECT_EQ(FailureCode([&] { return unknown.mode(); }), ErrorNumber(ErrorCode::kNotADesignFile));
+  EXPECT_EQ(FailureCode([&] { return ChordWalk::Of(unknown); }),
+            ErrorNumber(ErrorCode::kNotADesignFile));
 }
 
 }  // namespace

@@ -167,14 +167,14 @@ TEST(DesignDrawingTest, EveryDrawingTakesTheSnapshotFirst) {
   p.ColorCount = 0;
   for (std::size_t i = 1; i <= 16; ++i) p.ColorList[i] = static_cast<std::int16_t>(i + 20);
   // Without colours the pass count divides by zero, after the snapshot.
-  EXPECT_EQ(FailureCode([&] { DrawOneLineDesign(p); }), 11);
+  EXPECT_EQ(FailureCode([&] { return DrawOneLineDesign(p); }), 11);
   const std::vector<float> expected = {1020, 157, 5,  0.75f, 9,  0,  21, 22, 23, 24, 25,
                                        26,   27,  28, 29,    30, 31, 32, 33, 34, 35, 36};
   EXPECT_EQ(std::vector<float>(p.DesignRecord.begin() + 1, p.DesignRecord.end()), expected);
 
   // The triangle drawing sets its design type before the snapshot.
   p.RotationIndex = 0;
-  EXPECT_EQ(FailureCode([&] { DrawTriangleDesign(p); }), 11);
+  EXPECT_EQ(FailureCode([&] { return DrawTriangleDesign(p); }), 11);
   EXPECT_EQ(p.DesignType, 1010);
   EXPECT_EQ(p.DesignRecord[1], 1010.0f);
 }
@@ -187,7 +187,7 @@ TEST(DesignDrawingTest, NumbersFromAFileFailWhereTheOriginalTablesEnd) {
   p.Rotations = 1;
   p.ColorCount = 17;
   for (std::size_t i = 1; i <= 16; ++i) p.ColorList[i] = static_cast<std::int16_t>(1 + i % 15);
-  EXPECT_EQ(FailureCode([&] { DrawOneLineDesign(p); }), 9);
+  EXPECT_EQ(FailureCode([&] { return DrawOneLineDesign(p); }), 9);
   EXPECT_EQ(designer.AttributeAtPin(17), 2);  // the end of the 16th chord, 16 -> 17
   EXPECT_EQ(designer.AttributeAtPin(18), 0);
 
@@ -198,7 +198,7 @@ TEST(DesignDrawingTest, NumbersFromAFileFailWhereTheOriginalTablesEnd) {
   q.Rotations = 1;
   q.ColorCount = 1;
   q.ColorList[1] = 4;
-  EXPECT_EQ(FailureCode([&] { DrawOneLineDesign(q); }), 9);
+  EXPECT_EQ(FailureCode([&] { return DrawOneLineDesign(q); }), 9);
   EXPECT_EQ(far.screen().pixel(0, 0), 4);
 
   // A negative colour count gives passes without chords: nothing drawn, the view delay next.
@@ -208,7 +208,7 @@ TEST(DesignDrawingTest, NumbersFromAFileFailWhereTheOriginalTablesEnd) {
   r.Rotations = -1;
   r.ColorCount = -3;
   Next next;
-  EXPECT_EQ(FailureCode([&] { next = DrawOneLineDesign(r); }), 0);
+  EXPECT_EQ(FailureCode([&] { return next = DrawOneLineDesign(r); }), 0);
   EXPECT_EQ(next.run, &ViewDesign);
   EXPECT_EQ(negative.screen().pixel(0, 0), 0);
 }

@@ -21,7 +21,7 @@ TEST(DesignFileFormatTest, TheTriangleExampleIsItsExact118Bytes) {
   const ScopedCurrentDirectory in_dir(dir.path());
   DesignerInProcess designer;
   designer.program().DesignRecord = Record({1010, 120, 120, 5, 4, 4, 6, 8, 12, 8});
-  WriteDesignFile(designer.program(), "EXAMPLE.T^W");
+  EXPECT_TRUE(WriteDesignFile(designer.program(), "EXAMPLE.T^W"));
   std::string expected =
       " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 4 \r\n 6 \r\n 8 \r\n 12 \r\n 8 \r\n";
   for (int line = 11; line <= 22; ++line) expected += " 0 \r\n";
@@ -47,7 +47,7 @@ TEST(DesignFileFormatTest, ARecordOfZerosIs22LinesOfZero) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
   DesignerInProcess designer;
-  WriteDesignFile(designer.machine(), "ZEROS.T^W", DesignNumbers{});
+  EXPECT_TRUE(WriteDesignFile(designer.machine(), "ZEROS.T^W", DesignNumbers{}));
   std::string expected;
   for (int line = 1; line <= 22; ++line) expected += " 0 \r\n";
   EXPECT_EQ(ReadFile(dir.File("ZEROS.T^W")), expected);
@@ -63,14 +63,14 @@ TEST(DesignFileFormatTest, BeforeAnyDrawingASaveWritesTheCurrentDesignsNumbers) 
   p.LineLength1 = 120;
   p.ColorCount = 1;
   p.ColorList[1] = 9;
-  WriteDesignFile(p, "START.T^W");
+  EXPECT_TRUE(WriteDesignFile(p, "START.T^W"));
   std::string expected = " 1010 \r\n 120 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 9 \r\n";
   for (int line = 8; line <= 22; ++line) expected += " 0 \r\n";
   EXPECT_EQ(ReadFile(dir.File("START.T^W")), expected);
   // Once a drawing has taken its record, the record is what is saved.
   p.DesignRecord = RecordOf(p);
   p.LineLength1 = 7;
-  WriteDesignFile(p, "START.T^W");
+  EXPECT_TRUE(WriteDesignFile(p, "START.T^W"));
   EXPECT_EQ(ReadFile(dir.File("START.T^W")), expected);
 }
 
@@ -101,14 +101,14 @@ TEST(DesignFileFormatTest, ValuesAreWrittenInThePrintedFormAndReadBack) {
     DesignerInProcess designer;
     DesignNumbers record = Record({1010, 120, 120, c.value, 4});
     record[22] = c.value;
-    WriteDesignFile(designer.machine(), "VALUES.T^W", record);
+    EXPECT_TRUE(WriteDesignFile(designer.machine(), "VALUES.T^W", record));
     const std::string text = ReadFile(dir.File("VALUES.T^W"));
     EXPECT_EQ(text.substr(text.find(" 120 \r\n 120 \r\n") + 14, c.line.size() + 2), c.line + "\r\n")
         << c.value;
     EXPECT_EQ(text.substr(text.size() - c.line.size() - 2), c.line + "\r\n") << c.value;
 
     DesignNumbers read{};
-    ReadDesignFile(designer.machine(), "VALUES.T^W", read);
+    EXPECT_TRUE(ReadDesignFile(designer.machine(), "VALUES.T^W", read));
     EXPECT_EQ(read[4], c.read_back) << c.value;
     EXPECT_EQ(read[22], c.read_back) << c.value;
     EXPECT_EQ(read[1], 1010.0f);

@@ -27,7 +27,7 @@ ReadResult ReadContent(const std::string& content) {
   DesignerInProcess designer;
   DesignNumbers record{};
   ReadResult result;
-  result.code = FailureCode([&] { ReadDesignFile(designer.machine(), "in.t^w", record); });
+  result.code = FailureCode([&] { return ReadDesignFile(designer.machine(), "in.t^w", record); });
   result.left_open = designer.machine().FileIsOpen();
   if (result.code == 0) result.values.assign(record.begin() + 1, record.end());
   return result;
@@ -179,17 +179,17 @@ TEST(DesignFileReaderTest, AFileIsReadOnlyAsFarAsItsNumbersGo) {
   const ScopedCurrentDirectory in_dir(dir.path());
   DesignerInProcess designer;
   DesignNumbers record{};
-  ReadDesignFile(designer.machine(), "HUGE.T^W", record);
+  EXPECT_TRUE(ReadDesignFile(designer.machine(), "HUGE.T^W", record));
   EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
   EXPECT_FALSE(designer.machine().FileIsOpen());
 }
 
 TEST(DesignFileReaderTest, BytesInMemoryReadAsTheFileDoes) {
   DesignNumbers record{};
-  ReadDesignNumbers(Numbers(1, 22, " , ") + "\x1a", record);
+  ASSERT_TRUE(ReadDesignNumbers(Numbers(1, 22, " , ") + "\x1a", record));
   EXPECT_EQ(std::vector<float>(record.begin() + 1, record.end()), kOneTo22);
-  EXPECT_EQ(FailureCode([&] { ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
-  EXPECT_EQ(FailureCode([&] { ReadDesignNumbers("1E+40", record); }), 6);
+  EXPECT_EQ(FailureCode([&] { return ReadDesignNumbers(Numbers(1, 21, "\r\n"), record); }), 62);
+  EXPECT_EQ(FailureCode([&] { return ReadDesignNumbers("1E+40", record); }), 6);
 }
 
 TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {
@@ -197,7 +197,7 @@ TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {
   Program& p = designer.program();
   p.DesignRecord = {0, 1020, 2.5f, 3.5f, 2.5f, -4.5f, 4.4f, 6, 8, 12, 8, 15.5f, -0.4f};
   p.ColorList[16] = 7;
-  LoadDesign(p);
+  EXPECT_TRUE(LoadDesign(p));
   EXPECT_EQ(p.DesignType, 1020);
   EXPECT_EQ(p.LineLength1, 2);
   EXPECT_EQ(p.LineLength2, 4);
@@ -216,13 +216,13 @@ TEST(DesignFileReaderTest, LoadDesignStopsAtAValueThatDoesNotFitWithEarlierEntri
   p.LineLength2 = 77;
   p.RotationIndex = 55;
   p.DesignRecord = {0, 1030, 300, 32767.5f, 9, 10};
-  EXPECT_EQ(FailureCode([&] { LoadDesign(p); }), 6);
+  EXPECT_EQ(FailureCode([&] { return LoadDesign(p); }), 6);
   EXPECT_EQ(p.DesignType, 1030);
   EXPECT_EQ(p.LineLength1, 300);
   EXPECT_EQ(p.LineLength2, 77);
   EXPECT_EQ(p.RotationIndex, 55);
   p.DesignRecord = {0, 1010, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -40000};
-  EXPECT_EQ(FailureCode([&] { LoadDesign(p); }), 6);
+  EXPECT_EQ(FailureCode([&] { return LoadDesign(p); }), 6);
   EXPECT_EQ(p.ColorList[15], 1);
 }
 

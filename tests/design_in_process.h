@@ -29,13 +29,14 @@ inline WindingDesign Design(WindingMode mode, int length1, int length2, float ro
 inline Screen::Pixels ReplayDrawing(const WindingDesign& design, int passes) {
   DesignerInProcess replay;
   Machine& m = replay.machine();
-  ChordWalk walk(design);
+  ChordWalk walk = *ChordWalk::Of(design);
   const int count = passes < 0 ? walk.PassCount() : passes;
   for (int pass = 1; pass <= count; ++pass) {
-    walk.WalkPass([&](const Chord& c) { DrawChord(m, replay.program().PinTable, c); });
+    static_cast<void>(
+        walk.WalkPass([&](const Chord& c) { DrawChord(m, replay.program().PinTable, c); }));
   }
   if (count > 0) {
-    m.SetCursor(3, 5);
+    EXPECT_TRUE(m.SetCursor(3, 5));
     m.PrintText("DRAWLP");
     m.PrintNumber(count);
   }

@@ -15,11 +15,18 @@
 #include "core/screens.h"
 #include "frame/dispatcher.h"
 #include "model/pin_table.h"
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
 #include "test_support.h"
+
+namespace twl {
+// A screen's next step as a status: the stop it hands on, or done.
+inline Status StatusOf(const Next& next) {
+  if (next.stop) return *next.stop;
+  return {};
+}
+}  // namespace twl
 
 namespace twl::testkit {
 
@@ -28,7 +35,7 @@ class DesignerInProcess {
   explicit DesignerInProcess(const std::string& keys = "") {
     headless_ = std::make_unique<HeadlessMachine>(keys);
     program_ = std::make_unique<Program>(headless_->machine);
-    SetUpDesigner(*program_);
+    EXPECT_TRUE(SetUpDesigner(*program_));
   }
 
   Program& program() { return *program_; }
@@ -40,12 +47,8 @@ class DesignerInProcess {
   // Runs screens from `first` as the designer does, failures through the error handler, until
   // the script runs out (or the program ends); returns the exit status.
   int RunScreens(Next first) {
-    try {
-      RunDispatcher(*program_, first);
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
-    return 0;
+    const Status ended = RunDispatcher(*program_, first);
+    return ended ? 0 : ended.stop().status();
   }
 
   // How a chain of screens ended.
@@ -60,13 +63,13 @@ class DesignerInProcess {
   Outcome RunUntil(Next first, Next (*stop)(Program&) = ShowMainMenu) {
     Outcome outcome;
     Next next = first;
-    try {
-      while (next.run != nullptr && next.run != stop) next = next.run(*program_);
-      outcome.reached_main_menu = next.run == stop;
-    } catch (const Failure& failure) {
-      outcome.failure = failure.code;
-    } catch (const ProgramEnd&) {
+    while (!next.stop && next.run != nullptr && next.run != stop) next = next.run(*program_);
+    if (next.stop && next.stop->is_end()) {
       outcome.keys_ran_out = true;
+    } else if (next.stop) {
+      outcome.failure = ErrorNumber(next.stop->code());
+    } else {
+      outcome.reached_main_menu = next.run == stop;
     }
     return outcome;
   }

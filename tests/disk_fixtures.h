@@ -19,7 +19,6 @@
 #include "core/program.h"
 #include "designer_in_process.h"
 #include "frame/dispatcher.h"
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"

@@ -60,7 +60,7 @@ TEST(DosNamesTest, CheckDosPathRefusesWhatDosRefused) {
       {"C:\\X.T^W", 76},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FailureCode([&] { CheckDosPath(c.name); }), c.code) << '"' << c.name << '"';
+    EXPECT_EQ(FailureCode([&] { return CheckDosPath(c.name); }), c.code) << '"' << c.name << '"';
   }
 }
 
@@ -77,9 +77,9 @@ TEST(DosNamesTest, ResolveFindsNamesWhateverTheirCaseAndCreatesUpperCase) {
   EXPECT_EQ(ResolveDosPath("SUB\\INNER.T^W"), "./Sub/Inner.T^w");
   EXPECT_EQ(ResolveDosPath("sub/other.t^w"), "./Sub/OTHER.T^W");
   EXPECT_EQ(ResolveDosPath("sub\\..\\abc.T^W"), "./Sub/../abc.t^w");
-  EXPECT_EQ(FailureCode([] { ResolveDosPath("NODIR\\X.T^W"); }), 76);
-  EXPECT_EQ(FailureCode([] { ResolveDosPath("abc.t^w\\X.T^W"); }), 76);
-  EXPECT_EQ(FailureCode([] { ResolveDosPath("A+B.T^W"); }), 64);
+  EXPECT_EQ(FailureCode([] { return ResolveDosPath("NODIR\\X.T^W"); }), 76);
+  EXPECT_EQ(FailureCode([] { return ResolveDosPath("abc.t^w\\X.T^W"); }), 76);
+  EXPECT_EQ(FailureCode([] { return ResolveDosPath("A+B.T^W"); }), 64);
 
   // Two names that differ only in case: the exact one wins.
   WriteFile(dir.File("ABC.T^W"), "3");
@@ -96,7 +96,8 @@ TEST(DosNamesTest, SystemReasonsBecomeTheMachinesCodes) {
       {EISDIR, 75}, {ENOSPC, 61},  {EDQUOT, 61}, {EFBIG, 61}, {ENAMETOOLONG, 64},
       {EILSEQ, 64}, {EINVAL, 64},  {EIO, 57},    {ELOOP, 57}, {EMFILE, 57},
   };
-  for (const auto& c : cases) EXPECT_EQ(FileErrorCode(c.error_number), c.code) << c.error_number;
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorNumber(FileErrorCode(c.error_number)), c.code) << c.error_number;
 }
 
 TEST(DosNamesTest, WildcardsMatchNameAndExtensionApartWhateverTheCase) {

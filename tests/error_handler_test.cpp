@@ -69,10 +69,11 @@ TEST(ErrorHandlerTest, EveryCodeShowsItsMessageAndGoesOnWhereItsStepSays) {
     waiting.program().DiskStep = c.disk_step;
     Machine& m = waiting.machine();
     for (int row = 1; row <= 25; ++row) {
-      m.SetCursor(row, 1);
+      EXPECT_TRUE(m.SetCursor(row, 1));
       m.PrintText(std::string(25, '.'));
     }
-    EXPECT_THROW(HandleError(waiting.program(), c.code), ProgramEnd) << what;
+    const Next waited = HandleError(waiting.program(), static_cast<ErrorCode>(c.code));
+    EXPECT_TRUE(waited.stop && waited.stop->is_end()) << what;
     for (const Line& line : c.lines) {
       EXPECT_EQ(waiting.At(line.row, 26, static_cast<int>(line.text.size())), line.text)
           << what << ", row " << line.row;
@@ -85,7 +86,7 @@ TEST(ErrorHandlerTest, EveryCodeShowsItsMessageAndGoesOnWhereItsStepSays) {
     // A key, and the handler names where to go on.
     DesignerInProcess keyed("x");
     keyed.program().DiskStep = c.disk_step;
-    const Next next = HandleError(keyed.program(), c.code);
+    const Next next = HandleError(keyed.program(), static_cast<ErrorCode>(c.code));
     EXPECT_STREQ(NameOf(next.run), NameOf(c.next)) << what;
     EXPECT_EQ(keyed.program().DiskStep, c.disk_step) << what;
     if (c.code == 64) {
@@ -107,17 +108,17 @@ TEST(ErrorHandlerTest, TheOpenDesignFileIsClosedBeforeGoingOnAndAHalfWrittenOneD
   const ScopedCurrentDirectory in_dir(dir.path());
 
   DesignerInProcess reading("x");
-  reading.machine().OpenForInput("SHORT.T^W");
+  EXPECT_TRUE(reading.machine().OpenForInput("SHORT.T^W"));
   reading.program().DiskStep = 8;
-  HandleError(reading.program(), 62);
+  static_cast<void>(HandleError(reading.program(), ErrorCode::kPastEndOfFile));
   EXPECT_FALSE(reading.machine().FileIsOpen());
-  reading.machine().OpenForInput("SHORT.T^W");  // the channel is free again
-  reading.machine().CloseFile();
+  EXPECT_TRUE(reading.machine().OpenForInput("SHORT.T^W"));  // the channel is free again
+  EXPECT_TRUE(reading.machine().CloseFile());
 
   DesignerInProcess writing("x");
-  writing.machine().OpenForOutput("KEEP.T^W");
-  writing.machine().WriteFileText("half");
-  HandleError(writing.program(), 57);
+  EXPECT_TRUE(writing.machine().OpenForOutput("KEEP.T^W"));
+  EXPECT_TRUE(writing.machine().WriteFileText("half"));
+  static_cast<void>(HandleError(writing.program(), ErrorCode::kDeviceFault));
   EXPECT_FALSE(writing.machine().FileIsOpen());
   EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), "old");
   EXPECT_EQ(VisibleNames(dir.path()), (std::set<std::string>{"KEEP.T^W", "SHORT.T^W"}));
@@ -148,7 +149,8 @@ TEST(ErrorHandlerTest, ADisplayWithoutTheGraphicsModeIsToldInTextAndEndsTheProgr
 
 TEST(ErrorHandlerTest, ACode5FromAnyOperationTakesTheAdapterWayOut) {
   DesignerInProcess designer("x");
-  EXPECT_THROW(HandleError(designer.program(), 5), ProgramEnd);
+  const Next next = HandleError(designer.program(), ErrorCode::kNotPossible);
+  EXPECT_TRUE(next.stop && next.stop->is_end());
   EXPECT_EQ(designer.machine().screen().mode(), DisplayMode::kText);
   EXPECT_EQ(designer.machine().screen().text_color(), 7);
 }

@@ -42,7 +42,7 @@ TEST(ExportScreenPictureTest, PixelsAreTheDesignersOwnDrawing) {
 
     const exporter::LoadedDesign design = exporter::LoadDemonstration(number);
     Screen screen;
-    exporter::DrawOnScreen(screen, exporter::WalkAllChords(design.winding));
+    exporter::DrawOnScreen(screen, *exporter::WalkAllChords(design.winding));
     const exporter::AttributeRaster raster = exporter::ScreenRaster(screen, false);
     ASSERT_EQ(raster.width, 640);
     ASSERT_EQ(raster.height, 350);
@@ -81,7 +81,7 @@ TEST(ExportScreenPictureTest, PngShowsThePaletteAndStretchesToFourByThree) {
     // designer's screen in the palette asked for.
     const auto design = exporter::LoadDemonstration(1);
     Screen screen;
-    exporter::DrawOnScreen(screen, exporter::WalkAllChords(design.winding));
+    exporter::DrawOnScreen(screen, *exporter::WalkAllChords(design.winding));
     const int attribute = screen.pixel(320, c.screen_row);
     EXPECT_NE(attribute, 0);
     cairo_surface_t* png = cairo_image_surface_create_from_png(dir.File("a.png").c_str());
@@ -107,7 +107,7 @@ TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
   const std::string svg = testkit::ReadFile(dir.File("p.svg"));
   EXPECT_NE(svg.find(R"(width="220mm" height="220mm")"), std::string::npos);
 
-  const auto walked = exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
+  const auto walked = *exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
   ASSERT_EQ(walked.size(), 2352u);
   std::vector<testkit::Segment> threads;
   for (const auto& path : testkit::SvgLinePaths(svg))
@@ -150,7 +150,7 @@ TEST(ExportPhysicalPictureTest, PngThreadsLieOnTheWalkedChords) {
       return *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
     };
     const std::uint32_t paper = std::string(background) == "white" ? 0xFFFFFF : 0x000000;
-    const auto chords = exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
+    const auto chords = *exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
     const auto& last = chords.back().chord;
     // The circle of 100 mm stands in a 10 mm margin: its centre is at (60, 60).
     const exporter::Point from = exporter::PinPoint(last.start_pin, 60, 60, 50);

@@ -32,7 +32,7 @@ WindingDesign Colours(std::initializer_list<std::int16_t> list) {
 
 TEST(ExportSpinTest, WritesFollowTheRotationShiftByShift) {
   const ColorValues palette = testkit::WrittenPaletteColors(1);
-  const std::vector<PaletteWrite> cycle = exporter::RotationCycle(Colours({6, 8, 12, 8}), palette);
+  const std::vector<PaletteWrite> cycle = *exporter::RotationCycle(Colours({6, 8, 12, 8}), palette);
   ASSERT_EQ(cycle.size(), 16u);
   // Shift 0 puts every colour in its place; shift 1: attribute 8 gets the colour of position 1,
   // 12 that of position 2, 8 that of position 3, 6 that of position 4.
@@ -44,18 +44,19 @@ TEST(ExportSpinTest, WritesFollowTheRotationShiftByShift) {
 
 TEST(ExportSpinTest, ColoursOutsideThePaletteFailAsTheRotationDoes) {
   EXPECT_EQ(testkit::FailureCode([] {
-              exporter::RotationCycle(Colours({6, 20}), testkit::WrittenPaletteColors(1));
+              return exporter::RotationCycle(Colours({6, 20}), testkit::WrittenPaletteColors(1));
             }),
             9);
-  EXPECT_EQ(testkit::FailureCode(
-                [] { exporter::RotationCycle(Colours({-1}), testkit::WrittenPaletteColors(1)); }),
+  EXPECT_EQ(testkit::FailureCode([] {
+              return exporter::RotationCycle(Colours({-1}), testkit::WrittenPaletteColors(1));
+            }),
             9);
-  EXPECT_TRUE(exporter::RotationCycle(Colours({}), testkit::WrittenPaletteColors(1)).empty());
+  EXPECT_TRUE(exporter::RotationCycle(Colours({}), testkit::WrittenPaletteColors(1))->empty());
 }
 
 TEST(ExportSpinTest, FramesKeepTheRotationsSpeed) {
   const ColorValues palette = testkit::WrittenPaletteColors(1);
-  const auto cycle = exporter::RotationCycle(Colours({4, 6, 14, 2, 9, 5, 8}), palette);
+  const auto cycle = *exporter::RotationCycle(Colours({4, 6, 14, 2, 9, 5, 8}), palette);
   const struct {
     int delay_units;
     std::size_t frames;
@@ -148,10 +149,10 @@ TEST(ExportSpinTest, GifOfDemonstration2LoopsThroughEveryWrite) {
   // palette the rotation has made so far, shown for SCRD's 50 delay units (5/100 s).
   const auto design = exporter::LoadDemonstration(2);
   Screen screen;
-  exporter::DrawOnScreen(screen, exporter::WalkAllChords(design.winding));
+  exporter::DrawOnScreen(screen, *exporter::WalkAllChords(design.winding));
   const exporter::AttributeRaster raster = exporter::ScreenRaster(screen, false);
   ColorValues palette = testkit::WrittenPaletteColors(1);
-  const auto cycle = exporter::RotationCycle(design.winding, palette);
+  const auto cycle = *exporter::RotationCycle(design.winding, palette);
   // The loop is the cycle TWL repeats: it starts from the colours one cycle leaves.
   for (const PaletteWrite& w : cycle)
     palette[static_cast<std::size_t>(w.attribute)] = static_cast<std::uint8_t>(w.color);
@@ -222,7 +223,7 @@ TEST(ExportSpinTest, SpinIsFourByThreeUnlessTheScreenIsAskedFor) {
 TEST(ExportSpinTest, FramesArePalettesTheDesignerShowsWhileSpinning) {
   const ColorValues palette = testkit::WrittenPaletteColors(1);
   const auto design = exporter::LoadDemonstration(2);
-  const auto cycle = exporter::RotationCycle(design.winding, palette);
+  const auto cycle = *exporter::RotationCycle(design.winding, palette);
   const auto frames = exporter::SpinFramesOf(cycle, palette, 50);
   ASSERT_EQ(frames.size(), 49u);
   // "R" in the view delay starts the rotation; write k is polled (k - 1) x 50 ms later, so a

@@ -23,7 +23,7 @@ using exporter::LengthUnit;
 using testkit::TempDir;
 
 std::vector<exporter::WalkedChord> DemoChords(int number) {
-  return exporter::WalkAllChords(exporter::LoadDemonstration(number).winding);
+  return *exporter::WalkAllChords(exporter::LoadDemonstration(number).winding);
 }
 
 using testkit::CsvRows;
@@ -102,7 +102,7 @@ TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
   square.ColorCount = 1;
   square.ColorList[1] = 6;
   const auto list =
-      exporter::BuildWindingList(exporter::WalkAllChords(square), testkit::WrittenPaletteColors(1),
+      exporter::BuildWindingList(*exporter::WalkAllChords(square), testkit::WrittenPaletteColors(1),
                                  diameter, exporter::WindingOrder::kWalk);
   EXPECT_EQ(list.steps.size(), 628u);
   EXPECT_EQ(list.thread_changes, 0);

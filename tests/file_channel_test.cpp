@@ -44,27 +44,27 @@ TEST(FileChannelTest, WritesANewFileInUpperCaseAndReadsItBack) {
   TempDir dir;
   const ScopedCurrentDirectory in_dir(dir.path());
   FileChannel channel;
-  channel.OpenForOutput("new.t^w");
-  channel.Write(" 1 \r\n");
-  channel.Write(" 2 \r\n");
+  EXPECT_TRUE(channel.OpenForOutput("new.t^w"));
+  EXPECT_TRUE(channel.Write(" 1 \r\n"));
+  EXPECT_TRUE(channel.Write(" 2 \r\n"));
   EXPECT_TRUE(channel.is_open());
   // Nothing stands under the name until the file is complete.
   EXPECT_FALSE(FileExists(dir.File("NEW.T^W")));
-  channel.Close();
+  EXPECT_TRUE(channel.Close());
   EXPECT_FALSE(channel.is_open());
   EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"NEW.T^W"});
   EXPECT_EQ(ReadFile(dir.File("NEW.T^W")), " 1 \r\n 2 \r\n");
 
-  channel.OpenForInput("New.T^w");
+  EXPECT_TRUE(channel.OpenForInput("New.T^w"));
   EXPECT_EQ(channel.PeekChar(), ' ');
   EXPECT_EQ(channel.ReadChar(), ' ');
   EXPECT_EQ(channel.ReadChar(), '1');
   std::string rest;
-  for (int c = channel.ReadChar(); c >= 0; c = channel.ReadChar()) rest += static_cast<char>(c);
+  for (int c = *channel.ReadChar(); c >= 0; c = *channel.ReadChar()) rest += static_cast<char>(c);
   EXPECT_EQ(rest, " \r\n 2 \r\n");
   EXPECT_EQ(channel.PeekChar(), -1);
   EXPECT_EQ(channel.ReadChar(), -1);
-  channel.Close();
+  EXPECT_TRUE(channel.Close());
 }
 
 TEST(FileChannelTest, ReplacesAFileUnderItsOwnNameAndKeepsItsPermissions) {
@@ -73,9 +73,9 @@ TEST(FileChannelTest, ReplacesAFileUnderItsOwnNameAndKeepsItsPermissions) {
   ::chmod(dir.File("old.t^w").c_str(), 0640);
   const ScopedCurrentDirectory in_dir(dir.path());
   FileChannel channel;
-  channel.OpenForOutput("OLD.T^W");
-  channel.Write("new");
-  channel.Close();
+  EXPECT_TRUE(channel.OpenForOutput("OLD.T^W"));
+  EXPECT_TRUE(channel.Write("new"));
+  EXPECT_TRUE(channel.Close());
   EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"old.t^w"});
   EXPECT_EQ(ReadFile(dir.File("old.t^w")), "new");
   struct stat info {};
@@ -97,9 +97,9 @@ TEST(FileChannelTest, ASymbolicLinkIsWrittenThroughAndStays) {
                                        {"AGAIN", "second"},
                                        {"later", "third"}}) {
     FileChannel channel;
-    channel.OpenForOutput(name + ".T^W");
-    channel.Write(contents);
-    channel.Close();
+    EXPECT_TRUE(channel.OpenForOutput(name + ".T^W"));
+    EXPECT_TRUE(channel.Write(contents));
+    EXPECT_TRUE(channel.Close());
   }
   for (const std::string link : {"LINK.T^W", "AGAIN.T^W", "LATER.T^W"}) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link))) << link;
@@ -118,21 +118,21 @@ TEST(FileChannelTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
   WriteFile(dir.File("KEEP.T^W"), old_contents);
   const ScopedCurrentDirectory in_dir(dir.path());
   FileChannel channel;
-  channel.OpenForOutput("KEEP.T^W");
-  channel.Write(std::string(100, 'n'));
+  EXPECT_TRUE(channel.OpenForOutput("KEEP.T^W"));
+  EXPECT_TRUE(channel.Write(std::string(100, 'n')));
   int code = 0;
   {
     const ScopedFileSizeLimit limit(50);
-    code = FailureCode([&] { channel.Close(); });
+    code = FailureCode([&] { return channel.Close(); });
   }
   EXPECT_EQ(code, 61);
   EXPECT_FALSE(channel.is_open());
   EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"KEEP.T^W"});
   EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), old_contents);
   // The channel can be used again at once.
-  channel.OpenForOutput("KEEP.T^W");
-  channel.Write("fits");
-  channel.Close();
+  EXPECT_TRUE(channel.OpenForOutput("KEEP.T^W"));
+  EXPECT_TRUE(channel.Write("fits"));
+  EXPECT_TRUE(channel.Close());
   EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), "fits");
 }
 
@@ -141,12 +141,12 @@ TEST(FileChannelTest, AbandonDropsAnIncompleteOutputFile) {
   WriteFile(dir.File("KEEP.T^W"), "old");
   const ScopedCurrentDirectory in_dir(dir.path());
   FileChannel channel;
-  channel.OpenForOutput("KEEP.T^W");
-  channel.Write("half");
+  EXPECT_TRUE(channel.OpenForOutput("KEEP.T^W"));
+  EXPECT_TRUE(channel.Write("half"));
   channel.Abandon();
   EXPECT_FALSE(channel.is_open());
-  channel.OpenForOutput("OTHER.T^W");
-  channel.Write("half");
+  EXPECT_TRUE(channel.OpenForOutput("OTHER.T^W"));
+  EXPECT_TRUE(channel.Write("half"));
   channel.Abandon();
   EXPECT_EQ(NamesIn(dir.path()), std::set<std::string>{"KEEP.T^W"});
   EXPECT_EQ(ReadFile(dir.File("KEEP.T^W")), "old");
@@ -161,36 +161,36 @@ TEST(FileChannelTest, FailuresHaveTheirCodes) {
   FileChannel channel;
   const struct {
     const char* what;
-    std::function<void()> operation;
+    std::function<Status()> operation;
     int code;
   } cases[] = {
-      {"input, missing", [&] { channel.OpenForInput("NONE.T^W"); }, 53},
-      {"input, a directory", [&] { channel.OpenForInput("SUB.T^W"); }, 53},
+      {"input, missing", [&] { return channel.OpenForInput("NONE.T^W"); }, 53},
+      {"input, a directory", [&] { return channel.OpenForInput("SUB.T^W"); }, 53},
       // A pipe under the name is not waited on.
-      {"input, a pipe", [&] { channel.OpenForInput("PIPE.T^W"); }, 53},
-      {"input, missing folder", [&] { channel.OpenForInput("NODIR\\X.T^W"); }, 76},
-      {"input, bad name", [&] { channel.OpenForInput("A+B.T^W"); }, 64},
-      {"input, drive", [&] { channel.OpenForInput("A:X.T^W"); }, 76},
-      {"output, bad name", [&] { channel.OpenForOutput("A B.T^W"); }, 64},
-      {"output, missing folder", [&] { channel.OpenForOutput("NODIR\\X.T^W"); }, 76},
-      {"output over a directory", [&] { channel.OpenForOutput("SUB.T^W"); }, 75},
-      {"delete, missing", [&] { channel.Delete("NONE.T^W"); }, 53},
-      {"delete, a directory", [&] { channel.Delete("SUB.T^W"); }, 53},
-      {"delete, bad name", [&] { channel.Delete("A*.T^W"); }, 64},
-      {"delete, missing folder", [&] { channel.Delete("NODIR/X.T^W"); }, 76},
-      {"write while closed", [&] { channel.Write("x"); }, 5},
-      {"read while closed", [&] { channel.ReadChar(); }, 5},
+      {"input, a pipe", [&] { return channel.OpenForInput("PIPE.T^W"); }, 53},
+      {"input, missing folder", [&] { return channel.OpenForInput("NODIR\\X.T^W"); }, 76},
+      {"input, bad name", [&] { return channel.OpenForInput("A+B.T^W"); }, 64},
+      {"input, drive", [&] { return channel.OpenForInput("A:X.T^W"); }, 76},
+      {"output, bad name", [&] { return channel.OpenForOutput("A B.T^W"); }, 64},
+      {"output, missing folder", [&] { return channel.OpenForOutput("NODIR\\X.T^W"); }, 76},
+      {"output over a directory", [&] { return channel.OpenForOutput("SUB.T^W"); }, 75},
+      {"delete, missing", [&] { return channel.Delete("NONE.T^W"); }, 53},
+      {"delete, a directory", [&] { return channel.Delete("SUB.T^W"); }, 53},
+      {"delete, bad name", [&] { return channel.Delete("A*.T^W"); }, 64},
+      {"delete, missing folder", [&] { return channel.Delete("NODIR/X.T^W"); }, 76},
+      {"write while closed", [&] { return channel.Write("x"); }, 5},
+      {"read while closed", [&] { return channel.ReadChar().status(); }, 5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FailureCode(c.operation), c.code) << c.what;
     EXPECT_FALSE(channel.is_open()) << c.what;
   }
-  channel.OpenForInput("THERE.T^W");
-  EXPECT_EQ(FailureCode([&] { channel.OpenForInput("THERE.T^W"); }), 55);
-  EXPECT_EQ(FailureCode([&] { channel.OpenForOutput("THERE.T^W"); }), 55);
-  channel.Close();
+  EXPECT_TRUE(channel.OpenForInput("THERE.T^W"));
+  EXPECT_EQ(FailureCode([&] { return channel.OpenForInput("THERE.T^W"); }), 55);
+  EXPECT_EQ(FailureCode([&] { return channel.OpenForOutput("THERE.T^W"); }), 55);
+  EXPECT_TRUE(channel.Close());
   EXPECT_TRUE(FileExists(dir.File("SUB.T^W")));
-  channel.Delete("there.t^w");
+  EXPECT_TRUE(channel.Delete("there.t^w"));
   EXPECT_FALSE(FileExists(dir.File("THERE.T^W")));
 }
 
@@ -216,9 +216,9 @@ TEST(FileChannelTest, NoPermissionIsCode75AndKeepsTheOldFile) {
       const ScopedCurrentDirectory in_dir(dir.path());
       FileChannel channel;
       const int saved = FailureCode([&] {
-        channel.OpenForOutput(name);
-        channel.Write("new");
-        channel.Close();
+        if (const Status s = channel.OpenForOutput(name); !s) return s;
+        if (const Status s = channel.Write("new"); !s) return s;
+        return channel.Close();
       });
       EXPECT_FALSE(channel.is_open());
       struct stat info {};
@@ -229,7 +229,7 @@ TEST(FileChannelTest, NoPermissionIsCode75AndKeepsTheOldFile) {
       ::chmod(dir.File("FILE.T^W").c_str(), 0600);
       EXPECT_EQ(ReadFile(dir.File("FILE.T^W")), c.kept ? "old" : "new");
       ::chmod(dir.File("FILE.T^W").c_str(), c.mode);
-      EXPECT_EQ(FailureCode([&] { channel.Delete(name); }), c.kept ? 75 : 0);
+      EXPECT_EQ(FailureCode([&] { return channel.Delete(name); }), c.kept ? 75 : 0);
       EXPECT_EQ(FileExists(dir.File(through_link ? "LINK.T^W" : "FILE.T^W")), c.kept);
       EXPECT_EQ(std::filesystem::is_symlink(dir.File("LINK.T^W")), !through_link || c.kept);
       EXPECT_EQ(NamesIn(dir.path()).size(), c.kept ? 2u : 1u);  // no temporary file left

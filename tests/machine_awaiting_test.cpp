@@ -20,14 +20,14 @@ class RecordingFrontEnd : public FrontEnd {
   explicit RecordingFrontEnd(std::deque<Key> keys) : keys_(std::move(keys)) {}
   void Attach(const Screen&) override {}
   void Present(bool) override {}
-  std::optional<Key> PollKey() override { return std::nullopt; }
-  Key WaitKey() override {
+  Outcome<std::optional<Key>> PollKey() override { return std::optional<Key>(); }
+  Outcome<Key> WaitKey() override {
     const Key key = keys_.front();
     keys_.pop_front();
     return key;
   }
   double NowSeconds() override { return 0; }
-  void Sleep(double) override {}
+  Status Sleep(double) override { return {}; }
   void Beep() override {}
   void SetVisible(bool) override {}
   ChildEnvironment ChildEnv() override { return {}; }
@@ -53,7 +53,7 @@ TEST(MachineAwaitingTest, EachWaitForTheKeyboardIsToldWithItsKind) {
   Machine m(front_end);
   m.ShowActivity("ROPE1.T^W", "menu");
   EXPECT_EQ(m.ReadKeys(2), "AB");
-  m.WaitForKey();
+  EXPECT_TRUE(m.WaitForKey());
   EXPECT_EQ(InputWholeNumber(m, "LENGTH"), 12);
   EXPECT_EQ(InputAnswer(m, "Save (Y/N - RET) "), "N");
   EXPECT_EQ(m.InputField(), "");

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "disk_fixtures.h"
-#include "platform/failure.h"
 #include "platform/front_end.h"
 #include "platform/machine.h"
 #include "test_support.h"
@@ -20,10 +19,10 @@ class CountingFrontEnd : public FrontEnd {
  public:
   void Attach(const Screen&) override {}
   void Present(bool) override {}
-  std::optional<Key> PollKey() override { return std::nullopt; }
-  Key WaitKey() override { return Key(); }
+  Outcome<std::optional<Key>> PollKey() override { return std::optional<Key>(); }
+  Outcome<Key> WaitKey() override { return Key(); }
   double NowSeconds() override { return 0; }
-  void Sleep(double) override {}
+  Status Sleep(double) override { return {}; }
   void Beep() override {}
   void SetVisible(bool) override {}
   ChildEnvironment ChildEnv() override { return {}; }
@@ -33,10 +32,10 @@ class CountingFrontEnd : public FrontEnd {
   int changes = 0;
 };
 
-void Save(Machine& machine, const std::string& name) {
-  machine.OpenForOutput(name);
-  machine.WriteFileText(" 1 \r\n");
-  machine.CloseFile();
+Status Save(Machine& machine, const std::string& name) {
+  if (const Status s = machine.OpenForOutput(name); !s) return s;
+  if (const Status s = machine.WriteFileText(" 1 \r\n"); !s) return s;
+  return machine.CloseFile();
 }
 
 TEST(MachineFilesChangedTest, OnlyACompletedOrRemovedFileIsReported) {
@@ -46,28 +45,32 @@ TEST(MachineFilesChangedTest, OnlyACompletedOrRemovedFileIsReported) {
     int changes;
   };
   const Case cases[] = {
-      {"a save", [](Machine& m) { Save(m, "NEW.T^W"); }, 1},
-      {"a save over a file", [](Machine& m) { Save(m, "OLD.T^W"); }, 1},
+      {"a save", [](Machine& m) { EXPECT_TRUE(Save(m, "NEW.T^W")); }, 1},
+      {"a save over a file", [](Machine& m) { EXPECT_TRUE(Save(m, "OLD.T^W")); }, 1},
       {"a read",
        [](Machine& m) {
-         m.OpenForInput("OLD.T^W");
-         while (m.ReadFileChar() >= 0) {
+         EXPECT_TRUE(m.OpenForInput("OLD.T^W"));
+         while (*m.ReadFileChar() >= 0) {
          }
-         m.CloseFile();
+         EXPECT_TRUE(m.CloseFile());
        },
        0},
       {"a save abandoned",
        [](Machine& m) {
-         m.OpenForOutput("NEW.T^W");
-         m.WriteFileText(" 1 \r\n");
+         EXPECT_TRUE(m.OpenForOutput("NEW.T^W"));
+         EXPECT_TRUE(m.WriteFileText(" 1 \r\n"));
          m.AbandonFile();
        },
        0},
-      {"a delete", [](Machine& m) { m.DeleteFile("OLD.T^W"); }, 1},
+      {"a delete", [](Machine& m) { EXPECT_TRUE(m.DeleteFile("OLD.T^W")); }, 1},
       {"a delete of a missing file",
-       [](Machine& m) { EXPECT_THROW(m.DeleteFile("MISSING.T^W"), Failure); }, 0},
+       [](Machine& m) { EXPECT_NE(FailureCode([&] { return m.DeleteFile("MISSING.T^W"); }), 0); },
+       0},
       {"a save under a name DOS cannot hold",
-       [](Machine& m) { EXPECT_THROW(Save(m, "TOO-LONG-A-NAME.T^W"), Failure); }, 0},
+       [](Machine& m) {
+         EXPECT_NE(FailureCode([&] { return Save(m, "TOO-LONG-A-NAME.T^W"); }), 0);
+       },
+       0},
   };
   for (const Case& c : cases) {
     TempDir dir;

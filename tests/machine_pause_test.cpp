@@ -16,12 +16,13 @@ class ClockFrontEnd : public FrontEnd {
  public:
   void Attach(const Screen&) override {}
   void Present(bool) override {}
-  std::optional<Key> PollKey() override { return std::nullopt; }
-  Key WaitKey() override { return Key(); }
+  Outcome<std::optional<Key>> PollKey() override { return std::optional<Key>(); }
+  Outcome<Key> WaitKey() override { return Key(); }
   double NowSeconds() override { return now; }
-  void Sleep(double seconds) override {
+  Status Sleep(double seconds) override {
     sleeps.push_back(seconds);
     now += seconds;
+    return {};
   }
   void Beep() override {}
   void SetVisible(bool) override {}
@@ -38,7 +39,7 @@ TEST(MachinePauseTest, PausesMakeUpTheTimeSpentBetweenThem) {
   const double start = clock.now;
   for (int step = 1; step <= 100; ++step) {
     clock.now += step % 3 == 0 ? 0.003 : 0.0002;  // a frame shown every third step
-    machine.Pause(5);
+    EXPECT_TRUE(machine.Pause(5));
     EXPECT_NEAR(clock.now, start + 0.0002 + step * 0.005, 1e-9) << "step " << step;
   }
   for (const double sleep : clock.sleeps) EXPECT_GT(sleep, 0);
@@ -47,14 +48,14 @@ TEST(MachinePauseTest, PausesMakeUpTheTimeSpentBetweenThem) {
 TEST(MachinePauseTest, ALongStopStartsTheRunAfresh) {
   ClockFrontEnd clock;
   Machine machine(clock);
-  machine.Pause(5);
+  EXPECT_TRUE(machine.Pause(5));
   clock.now += 0.2;  // the window dragged, or a new rotation begun
-  machine.Pause(5);
+  EXPECT_TRUE(machine.Pause(5));
   EXPECT_NEAR(clock.sleeps.back(), 0.005, 1e-9);
   // A longer pause than the stop still catches up with its own run.
-  machine.Pause(300);
+  EXPECT_TRUE(machine.Pause(300));
   clock.now += 0.1;
-  machine.Pause(300);
+  EXPECT_TRUE(machine.Pause(300));
   EXPECT_NEAR(clock.sleeps.back(), 0.2, 1e-9);
 }
 
@@ -65,7 +66,7 @@ TEST(MachinePauseTest, APauseNeverEndsEarly) {
   const double start = clock.now;
   for (int step = 1; step <= 5; ++step) {
     clock.now += 0.007;
-    machine.Pause(5);
+    EXPECT_TRUE(machine.Pause(5));
     EXPECT_GE(clock.now, start + step * 0.005);
   }
 }

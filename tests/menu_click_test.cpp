@@ -26,7 +26,7 @@ TEST(MenuClickTest, AClickOnAMenuLineTypesItsLetter) {
       {25, 60, "(Q) = Quit"},
   };
   for (const auto& line : lines) {
-    screen.SetCursor(line.row, line.column);
+    EXPECT_TRUE(screen.SetCursor(line.row, line.column));
     screen.Print(line.text);
   }
   const struct {
@@ -58,9 +58,9 @@ TEST(MenuClickTest, AClickOnAMenuLineTypesItsLetter) {
 TEST(MenuClickTest, APointOfTheScreenTypesTheLetterOfTheCellUnderIt) {
   Screen screen;
   screen.SetMode(DisplayMode::kGraphics);
-  screen.SetCursor(1, 1);
+  EXPECT_TRUE(screen.SetCursor(1, 1));
   screen.Print("(A) = Alpha");  // columns 1..11 of the first row
-  screen.SetCursor(25, 71);
+  EXPECT_TRUE(screen.SetCursor(25, 71));
   screen.Print("(Z) = Zulu");  // columns 71..80 of the last row
   // A cell is 8 pixels wide and 14 high; its left and top edges are its own.
   const struct {

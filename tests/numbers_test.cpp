@@ -18,17 +18,17 @@ TEST(NumbersTest, StoresRoundHalvesToEvenAndCheckTheRange) {
                {-2.5L, -2},    {2.5L, 2},     {3.5L, 4},     {32767.4L, 32767}, {-32768.4L, -32768},
                {196.25L, 196}, {196.5L, 196}, {197.5L, 198}, {78.5L, 78}};
   for (const auto& c : cases) EXPECT_EQ(ToInt16(c.value), c.expected) << double(c.value);
-  EXPECT_EQ(testkit::FailureCode([] { ToInt16(32767.5L); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { ToInt16(-32768.6L); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { ToInt16(40000); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { ToInt16(NAN); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { ToSingle(1e39L); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { CheckedAdd(32767, 1); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { CheckedMul(200, 200); }), 6);
-  EXPECT_EQ(testkit::FailureCode([] { Divide(628, 0); }), 11);
+  EXPECT_EQ(testkit::FailureCode([] { return ToInt16(32767.5L); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return ToInt16(-32768.6L); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return ToInt16(40000); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return ToInt16(NAN); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return ToSingle(1e39L); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return CheckedAdd(32767, 1); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return CheckedMul(200, 200); }), 6);
+  EXPECT_EQ(testkit::FailureCode([] { return Divide(628, 0); }), 11);
   std::array<int, 3> array{};
-  EXPECT_EQ(testkit::FailureCode([&] { At(array, 3); }), 9);
-  EXPECT_EQ(testkit::FailureCode([&] { At(array, -1); }), 9);
+  EXPECT_EQ(testkit::FailureCode([&] { return At(array, 3); }), 9);
+  EXPECT_EQ(testkit::FailureCode([&] { return At(array, -1); }), 9);
 }
 
 TEST(NumbersTest, PrintedFormsOfReals) {
@@ -73,8 +73,8 @@ TEST(NumbersTest, TypedNumbers) {
       {"5.", 5},    {"1,5", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseTypedNumber(c.line), c.value) << c.line;
-  EXPECT_EQ(testkit::FailureCode([] { ParseTypedNumber("&H10000"); }), 6);
-  EXPECT_TRUE(std::isinf(ParseTypedNumber("1E99999999")));
+  EXPECT_EQ(testkit::FailureCode([] { return ParseTypedNumber("&H10000"); }), 6);
+  EXPECT_TRUE(std::isinf(*ParseTypedNumber("1E99999999")));
   EXPECT_EQ(ParseTypedNumber("1E-99999999"), 0);
   EXPECT_EQ(ParseTypedNumber(std::string(5000, '9')),
             std::strtold(std::string(5000, '9').c_str(), nullptr));

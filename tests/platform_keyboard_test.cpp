@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
@@ -78,7 +77,7 @@ TEST(KeyScriptTest, AStepIsSmall) {
 // A machine in graphics mode with keys from `script`.
 struct Headless : testkit::HeadlessMachine {
   explicit Headless(const std::string& script) : HeadlessMachine(script) {
-    machine.SetDisplayMode(DisplayMode::kGraphics);
+    EXPECT_TRUE(machine.SetDisplayMode(DisplayMode::kGraphics));
   }
 };
 
@@ -88,15 +87,15 @@ TEST(VirtualTimeTest, PollsSeeOnlyKeysThatHaveArrivedAndWaitsMoveTheClock) {
   EXPECT_EQ(h.machine.PollKey(), "");   // "b" is due two seconds after "a" was taken
   // Wait sleeps whole ticks: one second is 18 ticks, 1.1 seconds 20, so two waits of one
   // second still fall short of two seconds.
-  h.machine.Wait(1);
-  h.machine.Wait(1);
+  EXPECT_TRUE(h.machine.Wait(1));
+  EXPECT_TRUE(h.machine.Wait(1));
   EXPECT_EQ(h.machine.PollKey(), "");
   EXPECT_NEAR(h.front_end.NowSeconds(), 36 / 18.20648193359375, 1e-9);
-  h.machine.Wait(0.02);  // under half a tick: no wait at all
+  EXPECT_TRUE(h.machine.Wait(0.02));  // under half a tick: no wait at all
   EXPECT_NEAR(h.front_end.NowSeconds(), 36 / 18.20648193359375, 1e-9);
-  h.machine.Wait(0.05);
+  EXPECT_TRUE(h.machine.Wait(0.05));
   EXPECT_EQ(h.machine.PollKey(), "b");
-  EXPECT_THROW(h.machine.ReadKeys(1), ProgramEnd);  // the script has run out
+  EXPECT_TRUE(testkit::EndsProgram(h.machine.ReadKeys(1)));  // the script has run out
 }
 
 TEST(VirtualTimeTest, WaitingForAKeyMovesTheClockToItsArrival) {
@@ -108,55 +107,54 @@ TEST(VirtualTimeTest, WaitingForAKeyMovesTheClockToItsArrival) {
 TEST(VirtualTimeTest, ARunWithoutKeysEndsTenMinutesAfterTheLastKey) {
   Headless h("q");
   EXPECT_EQ(h.machine.PollKey(), "q");
-  try {
-    for (int i = 0; i < 1000000; ++i) h.machine.Pause(50);
-    FAIL() << "the run did not end";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 3);
-    EXPECT_NEAR(h.front_end.NowSeconds(), 600, 0.1);
-  }
+  Status paused;
+  for (int i = 0; i < 1000000 && paused; ++i) paused = h.machine.Pause(50);
+  ASSERT_FALSE(paused) << "the run did not end";
+  ASSERT_TRUE(paused.stop().is_end());
+  EXPECT_EQ(paused.stop().status(), 3);
+  EXPECT_NEAR(h.front_end.NowSeconds(), 600, 0.1);
 }
 
 TEST(VirtualTimeTest, AClosedDisplayEndsTheRunOnceItsTimeHasCome) {
   // The status a wait of the machine ends the run with, or none.
   const auto ends_with = [](auto&& wait) -> std::optional<int> {
-    try {
-      wait();
-    } catch (const ProgramEnd& end) {
-      return end.status;
-    }
+    const Status waited = testkit::StatusOf(wait());
+    if (!waited && waited.stop().is_end()) return waited.stop().status();
     return std::nullopt;
+  };
+  // Pauses until one stops the run.
+  const auto pause_on = [](Machine& m) {
+    Status paused;
+    for (int i = 0; i < 1000000 && paused; ++i) paused = m.Pause(50);
+    return paused;
   };
   {
     // Waiting for a key: the clock moves to the close.
     Headless h("a{WAIT 2}{CLOSE}b");
     EXPECT_EQ(h.machine.ReadKeys(1), "a");
-    EXPECT_EQ(ends_with([&] { h.machine.ReadKeys(1); }), 0);
+    EXPECT_EQ(ends_with([&] { return h.machine.ReadKeys(1); }), 0);
     EXPECT_DOUBLE_EQ(h.front_end.NowSeconds(), 2);
   }
   {
     // Polls and pauses: the close comes once the clock has reached it, as a key would.
     Headless h("a{WAIT 2}{CLOSE}");
     EXPECT_EQ(h.machine.PollKey(), "a");
-    EXPECT_EQ(ends_with([&] { h.machine.Wait(1); }), std::nullopt);
-    EXPECT_EQ(ends_with([&] { (void)h.machine.PollKey(); }), std::nullopt);
-    EXPECT_EQ(ends_with([&] { h.machine.Wait(1.1); }), 0);
+    EXPECT_EQ(ends_with([&] { return h.machine.Wait(1); }), std::nullopt);
+    EXPECT_EQ(ends_with([&] { return h.machine.PollKey(); }), std::nullopt);
+    EXPECT_EQ(ends_with([&] { return h.machine.Wait(1.1); }), 0);
   }
   {
     // A wait on a device moves no virtual clock: only a close already due ends it.
     Headless h("{WAIT 1}{CLOSE}");
-    EXPECT_EQ(ends_with([&] { h.front_end.AttendWhileBusy(); }), std::nullopt);
+    EXPECT_EQ(ends_with([&] { return h.front_end.AttendWhileBusy(); }), std::nullopt);
     Headless closed("{SNAP before}{CLOSE}");
-    EXPECT_EQ(ends_with([&] { closed.front_end.AttendWhileBusy(); }), 0);
+    EXPECT_EQ(ends_with([&] { return closed.front_end.AttendWhileBusy(); }), 0);
   }
   {
     // A close still to come is no script that ran out: a spinning design runs until it.
     Headless h("q{WAIT 700}{CLOSE}");
     EXPECT_EQ(h.machine.PollKey(), "q");
-    EXPECT_EQ(ends_with([&] {
-                for (int i = 0; i < 1000000; ++i) h.machine.Pause(50);
-              }),
-              0);
+    EXPECT_EQ(ends_with([&] { return pause_on(h.machine); }), 0);
     EXPECT_NEAR(h.front_end.NowSeconds(), 700, 0.1);
   }
 }
@@ -175,7 +173,7 @@ TEST(LineEditorTest, EditsAndEchoesTheTypedLine) {
   };
   for (const auto& c : cases) {
     Headless h(c.keys);
-    h.machine.SetCursor(9, 10);
+    EXPECT_TRUE(h.machine.SetCursor(9, 10));
     EXPECT_EQ(h.machine.InputLine("  LENGTH = "), c.line) << c.keys;
     EXPECT_EQ(h.machine.screen().cursor_row(), 10);
     // The echo stands after the prompt and "? ".
@@ -190,8 +188,8 @@ TEST(LineEditorTest, EditsAndEchoesTheTypedLine) {
 
 TEST(LineEditorTest, TakesAtMost255CharactersAndWrapsTheEcho) {
   Headless h(std::string(3000, '7') + "\n");
-  h.machine.SetCursor(1, 1);
-  const std::string line = h.machine.InputField();
+  EXPECT_TRUE(h.machine.SetCursor(1, 1));
+  const std::string line = *h.machine.InputField();
   EXPECT_EQ(line, std::string(255, '7'));
   EXPECT_EQ(h.machine.ReadScreenChar(4, 15), '7');  // 255 characters reach row 4, column 15
   EXPECT_EQ(h.machine.ReadScreenChar(4, 16), ' ');

@@ -2,7 +2,6 @@
 // and the printed number field.
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
@@ -12,14 +11,14 @@ namespace twl {
 namespace {
 
 struct MachineFixture : ::testing::Test, testkit::HeadlessMachine {
-  void SetUp() override { machine.SetDisplayMode(DisplayMode::kGraphics); }
+  void SetUp() override { ASSERT_TRUE(machine.SetDisplayMode(DisplayMode::kGraphics)); }
 };
 
 using ScreenTest = MachineFixture;
 
 TEST_F(ScreenTest, TextCellsReadBackAsTheirCharacters) {
-  machine.SetTextColor(14, 0);
-  machine.SetCursor(5, 10);
+  EXPECT_TRUE(machine.SetTextColor(14, 0));
+  EXPECT_TRUE(machine.SetCursor(5, 10));
   machine.PrintText("Bytes free 0Oo1lI|!.,:;");
   const std::string expected = "Bytes free 0Oo1lI|!.,:;";
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -30,8 +29,8 @@ TEST_F(ScreenTest, TextCellsReadBackAsTheirCharacters) {
   EXPECT_EQ(machine.ReadScreenChar(1, 1), 32);
   // Every printable character reads back as itself, whatever attribute it was drawn in.
   for (int code = 33; code < 256; ++code) {
-    machine.SetTextColor(1 + code % 15, 0);
-    machine.SetCursor(10, 1);
+    EXPECT_TRUE(machine.SetTextColor(1 + code % 15, 0));
+    EXPECT_TRUE(machine.SetCursor(10, 1));
     machine.PrintText(std::string(1, static_cast<char>(code)));
     const unsigned char read = machine.ReadScreenChar(10, 1);
     if (code < 127) {
@@ -40,15 +39,15 @@ TEST_F(ScreenTest, TextCellsReadBackAsTheirCharacters) {
       EXPECT_NE(read, 0) << "code " << code;  // a look-alike at most
     }
   }
-  machine.SetCursor(3, 3);
+  EXPECT_TRUE(machine.SetCursor(3, 3));
   machine.PrintText(std::string(1, static_cast<char>(219)));
   EXPECT_EQ(machine.ReadScreenChar(3, 3), 219);
 }
 
 TEST_F(ScreenTest, TextWrapsAtColumn80AndScrollsBelowRow25) {
-  machine.SetCursor(1, 1);
+  EXPECT_TRUE(machine.SetCursor(1, 1));
   machine.PrintText("top");
-  machine.SetCursor(24, 79);
+  EXPECT_TRUE(machine.SetCursor(24, 79));
   machine.PrintText("abcd");
   EXPECT_EQ(machine.ReadScreenChar(24, 80), 'b');
   EXPECT_EQ(machine.ReadScreenChar(25, 1), 'c');
@@ -61,11 +60,11 @@ TEST_F(ScreenTest, TextWrapsAtColumn80AndScrollsBelowRow25) {
 }
 
 TEST_F(ScreenTest, NumbersStartANewRowWhenTheirFieldWouldNotFit) {
-  machine.SetCursor(1, 76);
+  EXPECT_TRUE(machine.SetCursor(1, 76));
   machine.PrintNumber(12345);  // " 12345 " needs 7 columns
   EXPECT_EQ(machine.screen().cursor_row(), 2);
   EXPECT_EQ(machine.ReadScreenChar(2, 2), '1');
-  machine.SetCursor(3, 75);
+  EXPECT_TRUE(machine.SetCursor(3, 75));
   machine.PrintNumber(2.5f);  // " 2.5 " fits exactly
   EXPECT_EQ(machine.ReadScreenChar(3, 78), '5');
 }
@@ -126,32 +125,32 @@ TEST_F(ScreenTest, TextPrintedAgainShowsItsGlyphsWhateverTouchedItsCells) {
       {"a line ending in the first cell", [](Machine& m) { m.DrawLine(300, 200, 32, 28, 5); }, 14,
        0},
       {"a line from off the screen", [](Machine& m) { m.DrawLine(-50, 30, 40, 35, 6); }, 14, 0},
-      {"a new text colour", [](Machine& m) { m.SetTextColor(2, 0); }, 2, 0},
+      {"a new text colour", [](Machine& m) { EXPECT_TRUE(m.SetTextColor(2, 0)); }, 2, 0},
       {"a cleared screen", [](Machine& m) { m.ClearScreen(); }, 14, 0},
       {"the graphics mode entered again",
-       [](Machine& m) { m.SetDisplayMode(DisplayMode::kGraphics); }, 7, 0},
+       [](Machine& m) { EXPECT_TRUE(m.SetDisplayMode(DisplayMode::kGraphics)); }, 7, 0},
       {"a scroll that brings other text up",
        [](Machine& m) {
-         m.SetCursor(4, 5);
+         EXPECT_TRUE(m.SetCursor(4, 5));
          m.PrintText("XXXXX");
-         m.SetCursor(25, 1);
+         EXPECT_TRUE(m.SetCursor(25, 1));
          m.EndLine();
        },
        14, 0},
       {"text mode and a paper colour",
        [](Machine& m) {
-         m.SetDisplayMode(DisplayMode::kText);
-         m.SetTextColor(14, 4);
+         EXPECT_TRUE(m.SetDisplayMode(DisplayMode::kText));
+         EXPECT_TRUE(m.SetTextColor(14, 4));
        },
        14, 4},
   };
   for (const Case& c : cases) {
-    machine.SetDisplayMode(DisplayMode::kGraphics);
-    machine.SetTextColor(14, 0);
-    machine.SetCursor(3, 5);
+    EXPECT_TRUE(machine.SetDisplayMode(DisplayMode::kGraphics));
+    EXPECT_TRUE(machine.SetTextColor(14, 0));
+    EXPECT_TRUE(machine.SetCursor(3, 5));
     machine.PrintText("DRAWLP");
     c.disturb(machine);
-    machine.SetCursor(3, 5);
+    EXPECT_TRUE(machine.SetCursor(3, 5));
     machine.PrintText("DRAWLP");
     EXPECT_TRUE(ShowsGlyphs(machine.screen(), 3, 5, "DRAWLP", c.ink, c.paper)) << c.what;
   }
@@ -163,15 +162,15 @@ TEST_F(ScreenTest, TextPrintedAgainAfterAnyLineShowsItsGlyphs) {
   const std::string text = "DRAWLP 12345";  // columns 5..16 of row 3: x 32..127, y 28..41
   const int xs[] = {-20, 0, 31, 32, 70, 127, 128, 150, 400, 700};
   const int ys[] = {-10, 27, 28, 34, 41, 42, 200, 360};
-  machine.SetTextColor(14, 0);
+  EXPECT_TRUE(machine.SetTextColor(14, 0));
   for (int x1 : xs) {
     for (int y1 : ys) {
       for (int x2 : xs) {
         for (int y2 : ys) {
-          machine.SetCursor(3, 5);
+          EXPECT_TRUE(machine.SetCursor(3, 5));
           machine.PrintText(text);
           machine.DrawLine(x1, y1, x2, y2, 9);
-          machine.SetCursor(3, 5);
+          EXPECT_TRUE(machine.SetCursor(3, 5));
           machine.PrintText(text);
           ASSERT_TRUE(ShowsGlyphs(machine.screen(), 3, 5, text, 14, 0))
               << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
@@ -182,19 +181,20 @@ TEST_F(ScreenTest, TextPrintedAgainAfterAnyLineShowsItsGlyphs) {
 }
 
 TEST_F(ScreenTest, PaletteAndTextColourFollowTheMode) {
-  machine.SetTextColor(14, 1);  // graphics: the background goes into palette entry 0
+  EXPECT_TRUE(machine.SetTextColor(14, 1));  // graphics: the background goes into palette entry 0
   EXPECT_EQ(machine.screen().palette()[0], 1);
-  machine.SetPaletteEntry(8, 63);
+  EXPECT_TRUE(machine.SetPaletteEntry(8, 63));
   EXPECT_EQ(machine.screen().palette()[8], 63);
-  for (const auto& call :
-       {+[](Machine& m) { m.SetPaletteEntry(16, 0); },
-        +[](Machine& m) { m.SetPaletteEntry(0, 64); }, +[](Machine& m) { m.SetTextColor(16, 0); },
-        +[](Machine& m) { m.SetCursor(26, 1); }}) {
-    EXPECT_THROW(call(machine), Failure);
+  for (const auto& call : {+[](Machine& m) { return m.SetPaletteEntry(16, 0); },
+                           +[](Machine& m) { return m.SetPaletteEntry(0, 64); },
+                           +[](Machine& m) { return m.SetTextColor(16, 0); },
+                           +[](Machine& m) { return m.SetCursor(26, 1); }}) {
+    EXPECT_EQ(testkit::FailureCode([&] { return call(machine); }), 5);
   }
-  machine.SetDisplayMode(DisplayMode::kText);
+  EXPECT_TRUE(machine.SetDisplayMode(DisplayMode::kText));
   EXPECT_EQ(machine.screen().palette()[0], 0);
-  machine.SetTextColor(30, 4);  // text mode: blinking colours and a background of 0..15
+  EXPECT_TRUE(
+      machine.SetTextColor(30, 4));  // text mode: blinking colours and a background of 0..15
   machine.ClearScreen();
   machine.PrintText("A");
   EXPECT_EQ(machine.ReadScreenChar(1, 1), 'A');

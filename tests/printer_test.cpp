@@ -17,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/failure.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -41,12 +40,17 @@ class PrinterTest : public ::testing::Test {
   void (*old_size_)(int) = SIG_DFL;
 };
 
-void PrintLines(Printer& printer, int count) {
+// `count` lines, up to the first that fails.
+Status PrintLines(Printer& printer, int count) {
   for (int i = 0; i < count; ++i) {
-    printer.Tab(10);
-    printer.Text("A line of the manual, long enough to fill a pipe soon.");
-    printer.EndLine();
+    if (const Status s = printer.Tab(10); !s) return s;
+    if (const Status s = printer.Text("A line of the manual, long enough to fill a pipe soon.");
+        !s) {
+      return s;
+    }
+    if (const Status s = printer.EndLine(); !s) return s;
   }
+  return {};
 }
 
 TEST_F(PrinterTest, LinesEndInCarriageReturnAndLineFeedAndTabsFillWithBlanks) {
@@ -55,19 +59,19 @@ TEST_F(PrinterTest, LinesEndInCarriageReturnAndLineFeedAndTabsFillWithBlanks) {
   ScopedEnv env("TWL_PRINTER", dir.File("paper"));
   {
     Printer printer;
-    printer.Tab(10);
-    printer.Text("PAGE 1 OF 10");
-    printer.EndLine();
-    printer.EndLine();
-    printer.Text("twelve chars");
-    printer.Tab(5);  // past column 5 already: a new line first
-    printer.Text("x");
-    printer.Tab(7);
-    printer.Text("y");
-    printer.Tab(8);  // at column 8 already: nothing
-    printer.Text("z");
-    printer.EndLine();
-    printer.Close();
+    EXPECT_TRUE(printer.Tab(10));
+    EXPECT_TRUE(printer.Text("PAGE 1 OF 10"));
+    EXPECT_TRUE(printer.EndLine());
+    EXPECT_TRUE(printer.EndLine());
+    EXPECT_TRUE(printer.Text("twelve chars"));
+    EXPECT_TRUE(printer.Tab(5));  // past column 5 already: a new line first
+    EXPECT_TRUE(printer.Text("x"));
+    EXPECT_TRUE(printer.Tab(7));
+    EXPECT_TRUE(printer.Text("y"));
+    EXPECT_TRUE(printer.Tab(8));  // at column 8 already: nothing
+    EXPECT_TRUE(printer.Text("z"));
+    EXPECT_TRUE(printer.EndLine());
+    EXPECT_TRUE(printer.Close());
   }
   EXPECT_EQ(ReadFile(dir.File("paper")),
             "before          PAGE 1 OF 10\r\n\r\ntwelve chars\r\n    x yz\r\n");
@@ -78,7 +82,7 @@ TEST_F(PrinterTest, NothingPrintedOpensNothing) {
   ScopedEnv env("TWL_PRINTER", dir.File("paper"));
   {
     Printer printer;
-    printer.Close();
+    EXPECT_TRUE(printer.Close());
   }
   EXPECT_FALSE(FileExists(dir.File("paper")));
 }
@@ -89,18 +93,18 @@ TEST_F(PrinterTest, FailureCodesOfFilesAndDevices) {
     // A printer that cannot be opened is a time-out, before anything is sent.
     ScopedEnv env("TWL_PRINTER", dir.File("no/such/folder/paper"));
     Printer printer;
-    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 24);
+    EXPECT_EQ(FailureCode([&] { return PrintLines(printer, 1); }), 24);
   }
   {
     ScopedEnv env("TWL_PRINTER", dir.path());  // a folder is no printer either
     Printer printer;
-    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 24);
+    EXPECT_EQ(FailureCode([&] { return PrintLines(printer, 1); }), 24);
   }
   if (FileExists("/dev/full")) {
     // A full medium is out of paper.
     ScopedEnv env("TWL_PRINTER", "/dev/full");
     Printer printer;
-    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 27);
+    EXPECT_EQ(FailureCode([&] { return PrintLines(printer, 1); }), 27);
   }
   {
     // So is a file that reaches the size limit, part way through a line.
@@ -111,7 +115,7 @@ TEST_F(PrinterTest, FailureCodesOfFilesAndDevices) {
     limited.rlim_cur = 1000;
     ::setrlimit(RLIMIT_FSIZE, &limited);
     Printer printer;
-    const int code = FailureCode([&] { PrintLines(printer, 100); });
+    const int code = FailureCode([&] { return PrintLines(printer, 100); });
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(code, 27);
     EXPECT_EQ(std::filesystem::file_size(dir.File("limited")), 1000u);
@@ -123,9 +127,9 @@ TEST_F(PrinterTest, APipeFeedsItsCommandAndItsEndIsAwaited) {
   ScopedEnv env("TWL_PRINTER", "|tr a-z A-Z > " + dir.File("paper"));
   {
     Printer printer;
-    printer.Text("to the spooler");
-    printer.EndLine();
-    printer.Close();
+    EXPECT_TRUE(printer.Text("to the spooler"));
+    EXPECT_TRUE(printer.EndLine());
+    EXPECT_TRUE(printer.Close());
     // Close waits for the command, so its work is done when Close returns.
     EXPECT_EQ(ReadFile(dir.File("paper")), "TO THE SPOOLER\r\n");
   }
@@ -138,8 +142,8 @@ TEST_F(PrinterTest, APipeWhoseCommandFailsOrStopsReadingIsADeviceError) {
     ScopedEnv env("TWL_PRINTER", "|exit 3");
     Printer printer;
     EXPECT_EQ(FailureCode([&] {
-                PrintLines(printer, 10);
-                printer.Close();
+                if (const Status s = PrintLines(printer, 10); !s) return s;
+                return printer.Close();
               }),
               57);
   }
@@ -148,7 +152,7 @@ TEST_F(PrinterTest, APipeWhoseCommandFailsOrStopsReadingIsADeviceError) {
     // does not kill the program.
     ScopedEnv env("TWL_PRINTER", "|head -c 100 > " + dir.File("paper"));
     Printer printer;
-    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 20000); }), 57);
+    EXPECT_EQ(FailureCode([&] { return PrintLines(printer, 20000); }), 57);
     EXPECT_EQ(ReadFile(dir.File("paper")).size(), 100u);
   }
   {
@@ -156,8 +160,8 @@ TEST_F(PrinterTest, APipeWhoseCommandFailsOrStopsReadingIsADeviceError) {
     ScopedEnv env("TWL_PRINTER", "|no-such-spooler-command");
     Printer printer;
     EXPECT_EQ(FailureCode([&] {
-                PrintLines(printer, 3);
-                printer.Close();
+                if (const Status s = PrintLines(printer, 3); !s) return s;
+                return printer.Close();
               }),
               57);
   }
@@ -173,8 +177,8 @@ TEST_F(PrinterTest, APrintIsFinishedOnlyWhenThePrinterTookEveryByte) {
     ScopedEnv env("TWL_PRINTER", command);
     Printer printer;
     EXPECT_EQ(FailureCode([&] {
-                PrintLines(printer, 40);
-                printer.Close();
+                if (const Status s = PrintLines(printer, 40); !s) return s;
+                return printer.Close();
               }),
               57);
   }
@@ -183,8 +187,8 @@ TEST_F(PrinterTest, APrintIsFinishedOnlyWhenThePrinterTookEveryByte) {
     TempDir dir;
     ScopedEnv env("TWL_PRINTER", "|sleep 0.3; cat > " + dir.File("paper"));
     Printer printer;
-    PrintLines(printer, 40);
-    EXPECT_EQ(FailureCode([&] { printer.Close(); }), 0);
+    EXPECT_TRUE(PrintLines(printer, 40));
+    EXPECT_EQ(FailureCode([&] { return printer.Close(); }), 0);
     EXPECT_EQ(ReadFile(dir.File("paper")).size(), 40u * 65u);
   }
 }
@@ -216,9 +220,9 @@ std::vector<StuckPrinter> StuckPrinters(const TempDir& dir) {
 }
 
 // Sends `lines` lines to the printer and closes it, as a print does.
-void Print(Printer& printer, int lines) {
-  PrintLines(printer, lines);
-  printer.Close();
+Status Print(Printer& printer, int lines) {
+  if (const Status s = PrintLines(printer, lines); !s) return s;
+  return printer.Close();
 }
 
 TEST_F(PrinterTest, APrinterThatTakesNothingForItsAnswerTimeIsATimeOut) {
@@ -232,7 +236,7 @@ TEST_F(PrinterTest, APrinterThatTakesNothingForItsAnswerTimeIsATimeOut) {
     EXPECT_EQ(printer.answer_seconds(), Printer::kDefaultAnswerSeconds);
     printer.set_answer_seconds(0.15);
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(FailureCode([&] { Print(printer, stuck.lines); }), 24);
+    EXPECT_EQ(FailureCode([&] { return Print(printer, stuck.lines); }), 24);
     EXPECT_GE(SecondsSince(start), 0.15);
     EXPECT_LT(SecondsSince(start), 0.15 + 5);
   }
@@ -250,15 +254,14 @@ TEST_F(PrinterTest, AnEndOfTheRunWhileThePrinterIsStuckDropsThePrintAtOnce) {
     // user from the third on ends the run.
     const bool has_command = stuck.destination != "FIFO";
     int looks = 0;
-    Printer printer([&] {
-      if (++looks >= 3 && (!has_command || FileExists(dir.File("pid")))) throw ProgramEnd{0};
+    Printer printer([&]() -> Status {
+      if (++looks >= 3 && (!has_command || FileExists(dir.File("pid")))) return Stop::End(0);
+      return {};
     });
     const Clock::time_point start = Clock::now();
     std::optional<int> ended_with;
-    try {
-      Print(printer, stuck.lines);
-    } catch (const ProgramEnd& end) {
-      ended_with = end.status;
+    if (const Status printed = Print(printer, stuck.lines); EndsProgram(printed)) {
+      ended_with = printed.stop().status();
     }
     EXPECT_EQ(ended_with, 0);
     EXPECT_GE(looks, 3);
@@ -269,7 +272,7 @@ TEST_F(PrinterTest, AnEndOfTheRunWhileThePrinterIsStuckDropsThePrintAtOnce) {
       EXPECT_NE(::kill(pid, 0), 0);
     }
     const Clock::time_point closing = Clock::now();
-    EXPECT_EQ(FailureCode([&] { printer.Close(); }), 0);
+    EXPECT_EQ(FailureCode([&] { return printer.Close(); }), 0);
     EXPECT_LT(SecondsSince(closing), 1);
   }
 }
@@ -286,8 +289,8 @@ TEST_F(PrinterTest, AFifoWithAReaderPrints) {
   {
     ScopedEnv env("TWL_PRINTER", dir.File("fifo"));
     Printer printer;
-    PrintLines(printer, 40);
-    EXPECT_EQ(FailureCode([&] { printer.Close(); }), 0);
+    EXPECT_TRUE(PrintLines(printer, 40));
+    EXPECT_EQ(FailureCode([&] { return printer.Close(); }), 0);
   }
   reader.join();
   EXPECT_EQ(ReadFile(dir.File("paper")).size(), 40u * 65u);
@@ -298,14 +301,14 @@ TEST_F(PrinterTest, AfterAFailureTheNextLineOpensThePrinterAfresh) {
   Printer printer;
   {
     ScopedEnv env("TWL_PRINTER", dir.File("no/such/folder/paper"));
-    EXPECT_EQ(FailureCode([&] { PrintLines(printer, 1); }), 24);
+    EXPECT_EQ(FailureCode([&] { return PrintLines(printer, 1); }), 24);
   }
   {
     // The user has fixed the printer: the next line finds it, the failed line is gone.
     ScopedEnv env("TWL_PRINTER", dir.File("paper"));
-    printer.Text("again");
-    printer.EndLine();
-    printer.Close();
+    EXPECT_TRUE(printer.Text("again"));
+    EXPECT_TRUE(printer.EndLine());
+    EXPECT_TRUE(printer.Close());
     EXPECT_EQ(ReadFile(dir.File("paper")), "again\r\n");
   }
   {
@@ -315,13 +318,13 @@ TEST_F(PrinterTest, AfterAFailureTheNextLineOpensThePrinterAfresh) {
     WriteFile(dir.File("printer.sh"), script);
     ScopedEnv env("TWL_PRINTER", "|sh " + dir.File("printer.sh"));
     EXPECT_EQ(FailureCode([&] {
-                PrintLines(printer, 3);
-                printer.Close();
+                if (const Status s = PrintLines(printer, 3); !s) return s;
+                return printer.Close();
               }),
               57);
-    printer.Text("works now");
-    printer.EndLine();
-    printer.Close();
+    EXPECT_TRUE(printer.Text("works now"));
+    EXPECT_TRUE(printer.EndLine());
+    EXPECT_TRUE(printer.Close());
     EXPECT_EQ(ReadFile(dir.File("piped")), "works now\r\n");
   }
 }

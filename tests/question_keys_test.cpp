@@ -16,7 +16,7 @@ Screen ScreenWith(const std::vector<std::pair<int, std::string>>& rows) {
   Screen screen;
   screen.SetMode(DisplayMode::kGraphics);
   for (const auto& [row, text] : rows) {
-    screen.SetCursor(row, 3);
+    EXPECT_TRUE(screen.SetCursor(row, 3));
     screen.Print(text);
   }
   return screen;

@@ -203,9 +203,9 @@ TEST(RotationViewTest, NoColoursEndTheRotationAtOnce) {
   for (const int count : {0, -3}) {
     DesignerInProcess designer("Q");
     Program& p = designer.program();
-    ApplyPalette(p, 2);
+    EXPECT_TRUE(ApplyPalette(p, 2));
     p.PaletteNumber = 2;
-    designer.machine().SetPaletteEntry(5, 33);
+    EXPECT_TRUE(designer.machine().SetPaletteEntry(5, 33));
     p.ColorCount = static_cast<std::int16_t>(count);
     EXPECT_EQ(RotateColors(p).run, &ShowDataTable) << count;
     const auto& palette = designer.screen().palette();

@@ -51,9 +51,13 @@ TEST(ScreenPictureAspectTest, ScreenPrintAndExportShowTheSamePixels) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
 
     Screen screen;
-    exporter::DrawOnScreen(screen, exporter::WalkAllChords(exporter::LoadDemonstration(1).winding));
+    const auto walked = exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
+    ASSERT_TRUE(walked);
+    exporter::DrawOnScreen(screen, *walked);
     const exporter::ColorValues colors = testkit::WrittenPaletteColors(c.palette);
-    for (int a = 0; a < 16; ++a) screen.SetPaletteEntry(a, colors[static_cast<std::size_t>(a)]);
+    for (int a = 0; a < 16; ++a) {
+      EXPECT_TRUE(screen.SetPaletteEntry(a, colors[static_cast<std::size_t>(a)]));
+    }
     {
       testkit::ScopedCurrentDirectory cwd(dir.path());
       ASSERT_EQ(SaveScreenPrint(screen, {true, ScaleMode::kSmooth}), "SCREEN01.PNG");

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/ega_colors.h"
-#include "platform/failure.h"
 #include "platform/frame_pixels.h"
 #include "platform/screen.h"
 #include "platform/sdl/presenter.h"
@@ -58,7 +57,11 @@ class SdlFrontEndTest : public ::testing::Test {
   // Every key that has arrived, in order.
   std::vector<Key> TakeKeys() {
     std::vector<Key> keys;
-    while (std::optional<Key> key = front_end_->PollKey()) keys.push_back(*key);
+    for (;;) {
+      const Outcome<std::optional<Key>> key = front_end_->PollKey();
+      if (!key || !*key) break;
+      keys.push_back(**key);
+    }
     return keys;
   }
 
@@ -243,7 +246,7 @@ void CellCentre(SDL_Window* window, int row, int column, int& x, int& y) {
 
 TEST_F(SdlFrontEndTest, AClickOnAMenuLineTypesItsLetter) {
   screen_.SetMode(DisplayMode::kGraphics);
-  screen_.SetCursor(7, 22);
+  EXPECT_TRUE(screen_.SetCursor(7, 22));
   screen_.Print(" (T) = Triangle Rotate Function");
   SDL_Window* window = dynamic_cast<SdlFrontEnd&>(*front_end_).window();
   const auto click = [&](int row, int column, Uint8 button) {
@@ -270,7 +273,7 @@ TEST_F(SdlFrontEndTest, AClickOnAMenuLineTypesItsLetter) {
 TEST_F(SdlFrontEndTest, KeysTypedDuringAPauseAreQueued) {
   PushText("q");
   PushKeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE);
-  front_end_->Sleep(0.01);
+  EXPECT_TRUE(front_end_->Sleep(0.01));
   EXPECT_EQ(front_end_->WaitKey(), CharKey('q'));
   EXPECT_EQ(front_end_->WaitKey(), CharKey(27));
 }
@@ -278,11 +281,11 @@ TEST_F(SdlFrontEndTest, KeysTypedDuringAPauseAreQueued) {
 TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheProgramFromEveryWait) {
   const struct {
     const char* name;
-    void (*call)(FrontEnd&);
+    Status (*call)(FrontEnd&);
   } waits[] = {
-      {"PollKey", [](FrontEnd& f) { f.PollKey(); }},
-      {"WaitKey", [](FrontEnd& f) { f.WaitKey(); }},
-      {"Sleep", [](FrontEnd& f) { f.Sleep(0.005); }},
+      {"PollKey", [](FrontEnd& f) { return f.PollKey().status(); }},
+      {"WaitKey", [](FrontEnd& f) { return f.WaitKey().status(); }},
+      {"Sleep", [](FrontEnd& f) { return f.Sleep(0.005); }},
   };
   for (const auto& wait : waits) {
     for (const bool by_window_event : {false, true}) {
@@ -296,12 +299,10 @@ TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheProgramFromEveryWait) {
       Reopen();
       PushText("k");  // a key typed before the close does not save the program
       ASSERT_EQ(SDL_PushEvent(&event), 1);
-      try {
-        wait.call(*front_end_);
-        ADD_FAILURE() << wait.name << " returned after the window closed";
-      } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.status, 0) << wait.name;
-      }
+      const Status waited = wait.call(*front_end_);
+      ASSERT_FALSE(waited) << wait.name << " returned after the window closed";
+      ASSERT_TRUE(waited.stop().is_end()) << wait.name;
+      EXPECT_EQ(waited.stop().status(), 0) << wait.name;
     }
   }
 }
@@ -332,14 +333,15 @@ TEST_F(SdlFrontEndTest, ScreenPrintSavesWhatTheScreenShowsUnderTheFirstFreeNumbe
   WriteFile(dir.File("SCREEN03.PNG"), "old");
   screen_.SetMode(DisplayMode::kGraphics);
   screen_.DrawLine(0, 10, 639, 10, 14);
-  screen_.SetPaletteEntry(3, 4);
+  EXPECT_TRUE(screen_.SetPaletteEntry(3, 4));
   screen_.DrawLine(100, 0, 100, 349, 3);
-  screen_.SetPaletteEntry(0, 1);  // the background is drawn through the palette as well
+  EXPECT_TRUE(
+      screen_.SetPaletteEntry(0, 1));  // the background is drawn through the palette as well
 
   PushKeyDown(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE);
-  EXPECT_FALSE(front_end_->PollKey().has_value());
+  EXPECT_FALSE(front_end_->PollKey()->has_value());
   PushKeyDown(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE);
-  EXPECT_FALSE(front_end_->PollKey().has_value());
+  EXPECT_FALSE(front_end_->PollKey()->has_value());
 
   EXPECT_EQ(ReadFile(dir.File("screen01.png")), "old");
   EXPECT_EQ(ReadFile(dir.File("SCREEN03.PNG")), "old");
@@ -402,7 +404,7 @@ TEST(FrameColorsTest, EveryAttributeIsShownInItsPaletteColour) {
   screen.SetMode(DisplayMode::kGraphics);
   const int colors[16] = {0, 9, 18, 27, 36, 45, 54, 63, 7, 56, 20, 1, 2, 3, 4, 5};
   for (int attribute = 0; attribute < 16; ++attribute) {
-    screen.SetPaletteEntry(attribute, colors[attribute]);
+    EXPECT_TRUE(screen.SetPaletteEntry(attribute, colors[attribute]));
     screen.DrawLine(attribute * 40, 0, attribute * 40 + 39, 0, attribute);
   }
   // Rows of the frame may be padded: the pitch is the texture's, not the width.

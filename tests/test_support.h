@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 
@@ -102,14 +101,32 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-// The code of the failure `operation` ends with, or 0 when it ends normally.
+// Whether `result` is a stop, and which; anything but a Status or an Outcome is done.
+inline Status StatusOf(const Status& result) {
+  return result;
+}
+template <typename T>
+Status StatusOf(const Outcome<T>& result) {
+  return result.status();
+}
+template <typename T>
+Status StatusOf(const T& /*result*/) {
+  return {};
+}
+
+// Whether `result` (a Status or an Outcome) is the program's end.
+template <typename Result>
+bool EndsProgram(const Result& result) {
+  const Status status = StatusOf(result);
+  return !status && status.stop().is_end();
+}
+
+// The code of the failure `operation` gives back, or 0 when it ends normally (or ends the
+// program).
 template <typename Operation>
 int FailureCode(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.code;
-  }
+  const Status status = StatusOf(operation());
+  if (!status && !status.stop().is_end()) return ErrorNumber(status.stop().code());
   return 0;
 }
 

@@ -36,7 +36,9 @@ DesignState Decoded(const std::string& code) {
   const std::optional<DesignNumbers> record = DecodeDesignCode(code, error);
   EXPECT_TRUE(record) << code << ": " << error;
   DesignState design;
-  if (record) LoadRecord(*record, design);
+  if (record) {
+    EXPECT_TRUE(LoadRecord(*record, design)) << code;
+  }
   return design;
 }
 
@@ -49,8 +51,10 @@ void ExpectDecodesAndDraws(const Variation& variation) {
   EXPECT_EQ(back.DesignType, variation.design.DesignType) << code;
   EXPECT_EQ(back.LineLength1, variation.design.LineLength1) << code;
   EXPECT_EQ(back.Rotations, variation.design.Rotations) << code;
-  const std::vector<exporter::WalkedChord> chords = exporter::WalkAllChords(WindingDesign{back});
-  EXPECT_FALSE(chords.empty()) << code;
+  const Outcome<std::vector<exporter::WalkedChord>> chords =
+      exporter::WalkAllChords(WindingDesign{back});
+  ASSERT_TRUE(chords) << code;
+  EXPECT_FALSE(chords->empty()) << code;
 }
 
 TEST(VariationsTest, EveryVariationOfTheDemonstrationsDecodesAndDraws) {
@@ -226,7 +230,9 @@ TEST(VariationsTest, AThumbnailIsTheScreenAtFourByThree) {
   Screen drawn;
   ASSERT_TRUE(DrawDesignScreen(kDemoTable[0].numbers, drawn));
   Screen exported;
-  exporter::DrawOnScreen(exported, exporter::WalkAllChords(WindingDesign{kDemoTable[0].numbers}));
+  const auto walked = exporter::WalkAllChords(WindingDesign{kDemoTable[0].numbers});
+  ASSERT_TRUE(walked);
+  exporter::DrawOnScreen(exported, *walked);
   EXPECT_EQ(drawn.pixels(), exported.pixels());
 
   std::vector<std::uint32_t> screen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);

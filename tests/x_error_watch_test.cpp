@@ -6,6 +6,9 @@
 #include "platform/sdl/x_error_watch.h"
 
 #include <gtest/gtest.h>
+
+// Before the X library's headers, which define names (Status) that the helpers use.
+#include "test_support.h"
 // After the test framework: the X library's headers define names (None, Bool) that it uses.
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -15,8 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-
-#include "test_support.h"
 
 namespace twl::testkit {
 namespace {

@@ -1,18 +1,9 @@
 # The web edition: TWL and DOCLST compiled to WebAssembly in one module, on the web front end,
 # with the page and its glue beside it in build-web/site/ (see scripts/build-web.sh). The
 # layers are the native build's, each a library that sees only the folders below it.
-# Exceptions are emscripten's JavaScript-based ones: wasm exceptions do not combine with
-# Asyncify, which suspends the program in its waits.
-# Only the functions of web/catching_functions.txt catch; every other call is a plain call.
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/web/catching_functions.txt catching_lines
-     REGEX "^[^#]")
-set(catching_names)
-foreach(line ${catching_lines})
-  string(REGEX REPLACE "^[^ ]+ +" "" name "${line}")
-  list(APPEND catching_names ${name})
-endforeach()
-list(JOIN catching_names "," catching_list)
-add_compile_options(-fexceptions "-sEXCEPTION_CATCHING_ALLOWED=[${catching_list}]")
+# Failures are values passed back by returning (platform/outcome.h), so the module is built
+# without exceptions: every call is a plain call (tests/no_exceptions_test.sh holds that).
+add_compile_options(-fno-exceptions)
 
 # The machine services. Pictures are made by the browser (screen prints), so the page needs no
 # libpng; a child program starts inside the page (platform/web/web_child_program.cpp), not
@@ -79,7 +70,6 @@ set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
                       LINK_DEPENDS "${web_glue};${web_library}")
 target_link_options(twl_web PRIVATE
-  -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[twl_page_wait,twl_page_yield]"
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web

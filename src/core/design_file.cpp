@@ -2,7 +2,6 @@
 // design state.
 #include "core/design_file.h"
 
-#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -13,10 +12,14 @@ namespace {
 // the 22nd number is never read, however long the file.
 class FileReader {
  public:
-  explicit FileReader(Machine& machine)
-      : machine_(machine), line_feed_ends_lines_(!machine.FileHolds('\r', kLineEndScanBytes)) {}
-  int Peek() const { return LineEndAsRead(machine_.PeekFileChar(), line_feed_ends_lines_); }
-  int Read() { return LineEndAsRead(machine_.ReadFileChar(), line_feed_ends_lines_); }
+  // For the file open for input: its reads cannot fail while it stays open (a read past the
+  // end is -1).
+  FileReader(Machine& machine, bool line_feed_ends_lines)
+      : machine_(machine), line_feed_ends_lines_(line_feed_ends_lines) {}
+  int Peek() const {
+    return LineEndAsRead(machine_.PeekFileChar().value_or(-1), line_feed_ends_lines_);
+  }
+  int Read() { return LineEndAsRead(machine_.ReadFileChar().value_or(-1), line_feed_ends_lines_); }
 
  private:
   Machine& machine_;
@@ -25,40 +28,46 @@ class FileReader {
 
 }  // namespace
 
-void WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record) {
-  machine.OpenForOutput(name);
+Status WriteDesignFile(Machine& machine, std::string_view name, const DesignNumbers& record) {
+  if (const Status opened = machine.OpenForOutput(name); !opened) return opened;
   for (int entry = 1; entry <= kRecordEntries; ++entry) {
-    machine.WriteFileText(DesignFileLine(At(record, entry)));
+    const Status written =
+        machine.WriteFileText(DesignFileLine(record[static_cast<std::size_t>(entry)]));
+    if (!written) return written;
   }
-  machine.CloseFile();
+  return machine.CloseFile();
 }
 
-void WriteDesignFile(Program& program, std::string_view name) {
+Status WriteDesignFile(Program& program, std::string_view name) {
   // Before the first drawing the record holds no design at all (22 zeros, a type no drawing
   // knows); the save then writes the current design's numbers, the ones the data table shows.
-  const bool drawn = IsDesignType(At(program.DesignRecord, kTypeSlot));
-  WriteDesignFile(program.machine, name, drawn ? program.DesignRecord : RecordOf(program));
+  const bool drawn = IsDesignType(program.DesignRecord[kTypeSlot]);
+  return WriteDesignFile(program.machine, name, drawn ? program.DesignRecord : RecordOf(program));
 }
 
-void TakeOverDesignFile(Program& program, std::string_view name) {
+Status TakeOverDesignFile(Program& program, std::string_view name) {
   DesignNumbers record{};
-  ReadDesignFile(program.machine, name, record);
+  if (const Status read = ReadDesignFile(program.machine, name, record); !read) return read;
   // Checked whole first: a failure leaves the current design as it was.
-  const DesignState loaded = DesignOfFile(record);
+  const Outcome<DesignState> loaded = DesignOfFile(record);
+  if (!loaded) return loaded.stop();
   program.DesignRecord = record;
-  static_cast<DesignState&>(program) = loaded;
+  static_cast<DesignState&>(program) = *loaded;
+  return {};
 }
 
-void ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record) {
-  machine.OpenForInput(name);
-  FileReader in(machine);
+Status ReadDesignFile(Machine& machine, std::string_view name, DesignNumbers& record) {
+  if (const Status opened = machine.OpenForInput(name); !opened) return opened;
+  const Outcome<bool> holds_cr = machine.FileHolds('\r', kLineEndScanBytes);
+  if (!holds_cr) return holds_cr.stop();
+  FileReader in(machine, !*holds_cr);
   // A failure leaves the file open, as a failing read always has; the error handler closes it.
-  ReadRecordNumbers(in, record);
-  machine.CloseFile();
+  if (const Status read = ReadRecordNumbers(in, record); !read) return read;
+  return machine.CloseFile();
 }
 
-void LoadDesign(Program& program) {
-  LoadRecord(program.DesignRecord, program);
+Status LoadDesign(Program& program) {
+  return LoadRecord(program.DesignRecord, program);
 }
 
 }  // namespace twl

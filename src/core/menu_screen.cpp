@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/screen_text.h"
+
 namespace twl {
 
 Next RunMenu(Program& program, int column, std::span<const MenuLine> lines,
@@ -12,11 +14,13 @@ Next RunMenu(Program& program, int column, std::span<const MenuLine> lines,
   for (;;) {
     m.ClearScreen();
     for (const MenuLine& line : lines) {
-      m.SetCursor(line.row, column);
-      m.PrintText(line.text);
-      m.EndLine();
+      if (const Status printed = PrintLineAt(m, line.row, column, line.text); !printed) {
+        return printed.stop();
+      }
     }
-    const std::string key = m.ReadKeys(1);
+    const Outcome<std::string> read = m.ReadKeys(1);
+    if (!read) return read.stop();
+    const std::string& key = *read;
     for (const MenuEntry& entry : entries) {
       if (key == std::string(1, entry.key)) return {entry.run};
     }

@@ -5,19 +5,20 @@
 
 namespace twl {
 
-void ApplyPalette(Program& program, int number) {
-  program.PaletteTable = At(kPalettes, number - 1);
-  for (int attribute = 0; attribute < 16; ++attribute) {
-    program.machine.SetPaletteEntry(attribute,
-                                    program.PaletteTable[static_cast<std::size_t>(attribute)]);
-  }
+Status ApplyPalette(Program& program, int number) {
+  const Outcome<std::array<std::int16_t, 16>> palette = At(kPalettes, number - 1);
+  if (!palette) return palette.stop();
+  program.PaletteTable = *palette;
+  return RestorePaletteInForce(program);
 }
 
-void RestorePaletteInForce(Program& program) {
+Status RestorePaletteInForce(Program& program) {
   for (int attribute = 0; attribute < 16; ++attribute) {
-    program.machine.SetPaletteEntry(attribute,
-                                    program.PaletteTable[static_cast<std::size_t>(attribute)]);
+    const Status written = program.machine.SetPaletteEntry(
+        attribute, program.PaletteTable[static_cast<std::size_t>(attribute)]);
+    if (!written) return written;
   }
+  return {};
 }
 
 int PromptAttribute(const Program& program) {

@@ -5,12 +5,13 @@
 
 namespace twl {
 
-void SetUpDesigner(Program& program) {
+Status SetUpDesigner(Program& program) {
   Machine& m = program.machine;
-  m.SetDisplayMode(DisplayMode::kGraphics);
-  m.SetTextColor(14, 0);
+  if (const Status entered = m.SetDisplayMode(DisplayMode::kGraphics); !entered) return entered;
+  if (const Status colored = m.SetTextColor(14, 0); !colored) return colored;
   program.PinTable = ComputePinTable();
   program.PaletteTable = kPalettes[0];  // the mode's own palette holds the same values
+  return {};
 }
 
 }  // namespace twl

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/design_record.h"
@@ -55,12 +56,18 @@ struct Program : DesignState {
 
 // Enters the graphics mode with yellow text and fills the pin table and the palette table (with
 // palette 1, which the mode's own palette equals), as start-up does before the main menu.
-void SetUpDesigner(Program& program);
+Status SetUpDesigner(Program& program);
 
-// What runs next: each screen runs to its end and names the screen that follows; a null run
-// ends the program.
+// What runs next: each screen runs to its end and names the screen that follows, or hands on
+// why it stopped short: a failure (the dispatcher gives it to the error handler) or the
+// program's end. A null run without a stop ends the program too.
 struct Next {
-  Next (*run)(Program&) = nullptr;
+  using Run = Next (*)(Program&);
+  Next() = default;
+  Next(Run run_in) : run(run_in) {}      // NOLINT: a screen is what follows
+  Next(Stop stop_in) : stop(stop_in) {}  // NOLINT: so is a stop
+  Run run = nullptr;
+  std::optional<Stop> stop;
 };
 
 }  // namespace twl

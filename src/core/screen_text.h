@@ -14,22 +14,24 @@ namespace twl {
 inline constexpr char kFullBlock = static_cast<char>(219);
 
 // `text` from `column` of `row` (1-based); the cursor stays after it.
-void PrintAt(Machine& m, int row, int column, std::string_view text);
+Status PrintAt(Machine& m, int row, int column, std::string_view text);
 // The same, followed by EndLine.
-void PrintLineAt(Machine& m, int row, int column, std::string_view text);
+Status PrintLineAt(Machine& m, int row, int column, std::string_view text);
+
+// Each gives back the failure of a position off the screen or a colour the mode lacks (5).
 
 // A colour block: two full blocks side by side in `attribute` (on black), from `column` on.
-void ShowColorBlock(Machine& m, int row, int column, int attribute);
+Status ShowColorBlock(Machine& m, int row, int column, int attribute);
 
 // The numbers 0..15 of the attributes on rows `row` and `row` + 1 from column 17, each row
 // ended, and under each of 1..15 its block on row `row` + 2 (attribute 0 gets none: it would be
 // black on black). The text colour is left at attribute 15.
-void ShowAttributeBlocks(Machine& m, int row);
+Status ShowAttributeBlocks(Machine& m, int row);
 
 // The five values of a design that the data table and the delete dialogue show, rows 9..13 from
 // column 22, each after its label: the two chord lengths, the rotations, the rotational index
 // and the colour count.
-void ShowDesignValues(Machine& m, const DesignState& design,
-                      const std::array<std::string_view, 5>& labels);
+Status ShowDesignValues(Machine& m, const DesignState& design,
+                        const std::array<std::string_view, 5>& labels);
 
 }  // namespace twl

@@ -17,10 +17,10 @@ Next RedisplayLastDesign(Program& program);
 Next ShowExitScreen(Program& program);
 // The one error handler: a message for the failure's code, a key, and the place to go on (the
 // main menu or the start of the disk dialogue that was running).
-Next HandleError(Program& program, int code);
+Next HandleError(Program& program, ErrorCode code);
 // The message of every code without one of its own: "Data Entry Error - Try Again" with the
 // code, a key, then the main menu.
-Next ShowGeneralError(Program& program, int code);
+Next ShowGeneralError(Program& program, ErrorCode code);
 
 // design/: a new design's numbers, its colours, the drawings, the view delay, the colour
 // rotation and the data table.

@@ -12,22 +12,34 @@
 
 namespace twl {
 
-inline std::int16_t InputWholeNumber(Machine& m, std::string_view prompt) {
-  return ToInt16(ParseTypedNumber(m.InputLine(prompt, WaitKind::kNumber)));
+inline Outcome<std::int16_t> InputWholeNumber(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt, WaitKind::kNumber);
+  if (!line) return line.stop();
+  const Outcome<Real> number = ParseTypedNumber(*line);
+  if (!number) return number.stop();
+  return ToInt16(*number);
 }
 
-inline float InputReal(Machine& m, std::string_view prompt) {
-  return ToSingle(ParseTypedNumber(m.InputLine(prompt, WaitKind::kNumber)));
+inline Outcome<float> InputReal(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt, WaitKind::kNumber);
+  if (!line) return line.stop();
+  const Outcome<Real> number = ParseTypedNumber(*line);
+  if (!number) return number.stop();
+  return ToSingle(*number);
 }
 
-inline std::string InputAnswer(Machine& m, std::string_view prompt) {
-  return ParseTypedText(m.InputLine(prompt));
+inline Outcome<std::string> InputAnswer(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt);
+  if (!line) return line.stop();
+  return ParseTypedText(*line);
 }
 
 // The answer to an error line: read as a number and dropped (the user is expected to press
 // Enter).
-inline void InputAndDropNumber(Machine& m, std::string_view prompt) {
-  static_cast<void>(ParseTypedNumber(m.InputLine(prompt, WaitKind::kNumber)));
+inline Status InputAndDropNumber(Machine& m, std::string_view prompt) {
+  const Outcome<std::string> line = m.InputLine(prompt, WaitKind::kNumber);
+  if (!line) return line.stop();
+  return ParseTypedNumber(*line).status();
 }
 
 }  // namespace twl

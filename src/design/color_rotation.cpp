@@ -1,6 +1,7 @@
 // The colour rotation: the finished design seems to spin while the palette colours of its
 // attributes move along the colour list, one palette write and one pause at a time. "," slows
 // it, "." speeds it up (never below a pause of 5), "Q" puts the palette back.
+#include <algorithm>
 #include <cstdint>
 
 #include "core/palettes.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr std::int16_t kShortestPauseUnits = 5;
 
 // Writes the shifted colours until "Q" is pressed.
-void SpinUntilQuit(Program& program) {
+Status SpinUntilQuit(Program& program) {
   Machine& m = program.machine;
   const int count = program.ColorCount;
   std::int16_t rotation_delay_units = program.SCRD;
@@ -23,20 +24,27 @@ void SpinUntilQuit(Program& program) {
     for (int shift = 0; shift < count; ++shift) {
       for (int position = 1; position <= count; ++position) {
         const int target = RotationTarget(shift, position, count);
-        m.SetPaletteEntry(At(program.ColorList, target), At(program.RotationColors, position));
-        const Key key = m.PollKey();
-        if (key == "Q") return;
-        if (key == ",") {
-          rotation_delay_units = CheckedAdd(rotation_delay_units, program.PDSI);
-        } else if (key == ".") {
-          rotation_delay_units = CheckedSub(rotation_delay_units, program.PDSI);
-          if (rotation_delay_units < kShortestPauseUnits)
-            rotation_delay_units = kShortestPauseUnits;
+        const Outcome<std::int16_t> attribute = At(program.ColorList, target);
+        if (!attribute) return attribute.stop();
+        const Outcome<std::int16_t> color = At(program.RotationColors, position);
+        if (!color) return color.stop();
+        if (const Status s = m.SetPaletteEntry(*attribute, *color); !s) return s;
+        const Outcome<Key> key = m.PollKey();
+        if (!key) return key.stop();
+        if (*key == "Q") return {};
+        if (*key == ",") {
+          const Outcome<std::int16_t> slower = CheckedAdd(rotation_delay_units, program.PDSI);
+          if (!slower) return slower.stop();
+          rotation_delay_units = *slower;
+        } else if (*key == ".") {
+          const Outcome<std::int16_t> faster = CheckedSub(rotation_delay_units, program.PDSI);
+          if (!faster) return faster.stop();
+          rotation_delay_units = std::max(*faster, kShortestPauseUnits);
         }
         // The new pause applies from the pause that follows the key.
-        m.SetCursor(3, 70);
+        if (const Status s = m.SetCursor(3, 70); !s) return s;
         m.PrintNumber(rotation_delay_units);
-        m.Pause(rotation_delay_units);
+        if (const Status s = m.Pause(rotation_delay_units); !s) return s;
       }
     }
   }
@@ -44,12 +52,12 @@ void SpinUntilQuit(Program& program) {
 
 // Puts the palette named by PaletteNumber back in force (palette 3 for any number other than 1
 // and 2) with the prompt colour that goes with it.
-void RestorePalette(Program& program) {
+Status RestorePalette(Program& program) {
   const std::int16_t number =
       program.PaletteNumber == 1 || program.PaletteNumber == 2 ? program.PaletteNumber : 3;
-  ApplyPalette(program, number);
+  if (const Status s = ApplyPalette(program, number); !s) return s;
   program.PaletteNumber = number;
-  program.machine.SetTextColor(number == 1 ? 14 : 15, 0);
+  return program.machine.SetTextColor(number == 1 ? 14 : 15, 0);
 }
 
 }  // namespace
@@ -61,13 +69,16 @@ Next RotateColors(Program& program) {
   if (program.ColorCount >= 1) {
     // The colours the active palette gives the design's attributes, taken before any write.
     for (int position = 1; position <= program.ColorCount; ++position) {
-      At(program.RotationColors, position) =
-          At(program.PaletteTable, At(program.ColorList, position));
+      const Outcome<std::int16_t> attribute = At(program.ColorList, position);
+      if (!attribute) return attribute.stop();
+      const Outcome<std::int16_t> color = At(program.PaletteTable, *attribute);
+      if (!color) return color.stop();
+      if (const Status s = Store(program.RotationColors, position, *color); !s) return s.stop();
     }
     program.machine.ShowActivity(program.DataFileName, "spinning");
-    SpinUntilQuit(program);
+    if (const Status s = SpinUntilQuit(program); !s) return s.stop();
   }
-  RestorePalette(program);
+  if (const Status s = RestorePalette(program); !s) return s.stop();
   return {ShowDataTable};
 }
 

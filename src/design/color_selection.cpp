@@ -1,9 +1,13 @@
 // The colour selection: up to 16 attribute codes typed one by one under the colour blocks,
 // shown again as blocks in the chosen order and confirmed before the drawing starts.
+#include <cstdint>
+#include <utility>
+
 #include "core/palettes.h"
 #include "core/screen_text.h"
 #include "core/screens.h"
 #include "core/typed_answers.h"
+#include "platform/numbers.h"
 
 namespace twl {
 
@@ -19,69 +23,86 @@ int TriangleTextAttribute(const Program&) {
   return 14;
 }
 
-void ShowChoices(Program& program, const ColorMode& mode) {
+Status ShowChoices(Program& program, const ColorMode& mode) {
   Machine& m = program.machine;
   m.ClearScreen();
-  ShowAttributeBlocks(m, 2);
-  m.SetTextColor(mode.text_attribute(program), 0);
-  PrintLineAt(m, 6, 10, "- INPUT UP TO 16 COLOR CODE NUMBERS FOR EACH");
-  PrintLineAt(m, 7, 10, "  COLOR TO BE USED IN THE STRING ART PATTERN...");
-  PrintLineAt(m, 8, 10, "  THEY ARE DISPLAYED IN THE ORDER YOU SELECT");
-  PrintLineAt(m, 9, 10, "  CODE RANGE IS 0 TO 15 - SEE COLOR BLOCKS ABOVE");
-  PrintLineAt(m, 10, 10, "  SELECT CODE NO. HIGHER THAN 15 TO EXIT");
+  if (const Status s = ShowAttributeBlocks(m, 2); !s) return s;
+  if (const Status s = m.SetTextColor(mode.text_attribute(program), 0); !s) return s;
+  for (const auto& [row, text] : {std::pair{6, "- INPUT UP TO 16 COLOR CODE NUMBERS FOR EACH"},
+                                  std::pair{7, "  COLOR TO BE USED IN THE STRING ART PATTERN..."},
+                                  std::pair{8, "  THEY ARE DISPLAYED IN THE ORDER YOU SELECT"},
+                                  std::pair{9, "  CODE RANGE IS 0 TO 15 - SEE COLOR BLOCKS ABOVE"},
+                                  std::pair{10, "  SELECT CODE NO. HIGHER THAN 15 TO EXIT"}}) {
+    if (const Status s = PrintLineAt(m, row, 10, text); !s) return s;
+  }
+  return {};
 }
 
 // Reads codes into ColorList from position 1 until 16 are taken or a code above 15 (stored
 // too) ends the list. ColorCount counts the entries as they are read, so it ends one above the
 // number of accepted codes.
-void EnterCodes(Program& program) {
+Status EnterCodes(Program& program) {
   Machine& m = program.machine;
   program.ColorCount = 1;
   while (program.ColorCount <= 16) {
-    PrintAt(m, 12, 10, "  COLOR CODE NO.");
+    if (const Status s = PrintAt(m, 12, 10, "  COLOR CODE NO."); !s) return s;
     m.PrintNumber(int{program.ColorCount});
-    const std::int16_t code = InputWholeNumber(m, "= ");
-    PrintAt(m, 12, 30, "     ");
+    const Outcome<std::int16_t> typed = InputWholeNumber(m, "= ");
+    if (!typed) return typed.stop();
+    const std::int16_t code = *typed;
+    if (const Status s = PrintAt(m, 12, 30, "     "); !s) return s;
     if (code < 0) {
       m.Beep();
       continue;
     }
-    At(program.ColorList, program.ColorCount) = code;
-    if (code > 15) return;
-    program.ColorCount = CheckedAdd(program.ColorCount, 1);
+    if (const Status s = Store(program.ColorList, program.ColorCount, code); !s) return s;
+    if (code > 15) return {};
+    const Outcome<std::int16_t> count = CheckedAdd(program.ColorCount, 1);
+    if (!count) return count.stop();
+    program.ColorCount = *count;
   }
+  return {};
 }
 
-void ShowSelection(Program& program, const ColorMode& mode) {
+Status ShowSelection(Program& program, const ColorMode& mode) {
   Machine& m = program.machine;
-  PrintLineAt(m, 14, 17, "    *  THESE ARE YOUR COLOR SELECTIONS  *");
-  PrintLineAt(m, 15, 17, "                           1  1  1  1  1  1  1");
-  PrintLineAt(m, 16, 17, "1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6");
+  for (const auto& [row, text] :
+       {std::pair{14, "    *  THESE ARE YOUR COLOR SELECTIONS  *"},
+        std::pair{15, "                           1  1  1  1  1  1  1"},
+        std::pair{16, "1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6"}}) {
+    if (const Status s = PrintLineAt(m, row, 17, text); !s) return s;
+  }
   // The code that ended the entry stops the row, so exactly the accepted codes are shown.
   for (int position = 1; position <= 16; ++position) {
-    const int code = At(program.ColorList, position);
-    if (code > 15) break;
-    ShowColorBlock(m, 17, 13 + 3 * position, code);
+    const Outcome<std::int16_t> code = At(program.ColorList, position);
+    if (!code) return code.stop();
+    if (*code > 15) break;
+    if (const Status s = ShowColorBlock(m, 17, 13 + 3 * position, *code); !s) return s;
   }
-  m.SetTextColor(mode.text_attribute(program), 0);
+  return m.SetTextColor(mode.text_attribute(program), 0);
 }
 
 Next SelectColors(Program& program, const ColorMode& mode) {
   Machine& m = program.machine;
   for (;;) {
-    ShowChoices(program, mode);
-    EnterCodes(program);
-    ShowSelection(program, mode);
+    if (const Status s = ShowChoices(program, mode); !s) return s.stop();
+    if (const Status s = EnterCodes(program); !s) return s.stop();
+    if (const Status s = ShowSelection(program, mode); !s) return s.stop();
     for (;;) {
-      m.SetCursor(19, 10);
-      const std::string answer = InputAnswer(m, "  IS COLOR CODE SELECTION CORRECT (Y/N - RET) ");
+      if (const Status s = m.SetCursor(19, 10); !s) return s.stop();
+      const Outcome<std::string> answered =
+          InputAnswer(m, "  IS COLOR CODE SELECTION CORRECT (Y/N - RET) ");
+      if (!answered) return answered.stop();
+      const std::string& answer = *answered;
       if (answer.size() > 1) m.Beep();
       if (answer == "Y") {
-        program.ColorCount = CheckedSub(program.ColorCount, 1);
+        const Outcome<std::int16_t> count = CheckedSub(program.ColorCount, 1);
+        if (!count) return count.stop();
+        program.ColorCount = *count;
         return {mode.draw};
       }
       if (answer == "N") break;  // all codes again from entry 1; the numbers stay
-      PrintAt(m, 19, 55, "       ");
+      if (const Status s = PrintAt(m, 19, 55, "       "); !s) return s.stop();
     }
   }
 }

@@ -38,24 +38,23 @@ Next ShowDataTable(Program& program) {
   m.ClearScreen();
   const char* type_name = DesignTypeName(program.DesignType);
   if (type_name == nullptr) {
-    m.SetCursor(15, 35);
-    m.PrintText("ERROR ERROR...");
-    m.EndProgram();
+    if (const Status shown = PrintAt(m, 15, 35, "ERROR ERROR..."); !shown) return shown.stop();
+    return m.EndProgram();
   }
-  m.SetCursor(6, 19);
-  m.PrintText(" *  Variables of ");
+  if (const Status s = PrintAt(m, 6, 19, " *  Variables of "); !s) return s.stop();
   m.PrintText(program.DataFileName);
   m.PrintText("  TWL Data File  *");
   m.EndLine();
-  m.SetCursor(7, 19);
-  m.PrintText("           ");
+  if (const Status s = PrintAt(m, 7, 19, "           "); !s) return s.stop();
   m.PrintText(type_name);
-  ShowDesignValues(m, program, kValueLabels);
+  if (const Status s = ShowDesignValues(m, program, kValueLabels); !s) return s.stop();
   for (;;) {
-    m.SetCursor(15, 60);
-    m.PrintText("     ");
-    m.SetCursor(15, 19);
-    const std::string answer = InputAnswer(m, " Save Data For Pattern to Disk (Y/N - RET) ");
+    if (const Status s = PrintAt(m, 15, 60, "     "); !s) return s.stop();
+    if (const Status s = m.SetCursor(15, 19); !s) return s.stop();
+    const Outcome<std::string> answered =
+        InputAnswer(m, " Save Data For Pattern to Disk (Y/N - RET) ");
+    if (!answered) return answered.stop();
+    const std::string& answer = *answered;
     if (answer.size() > 1) {
       m.Beep();
       continue;

@@ -1,6 +1,7 @@
 // Drawing a design's chord walk on the screen, the part all three drawings share.
 #include "design/design_drawing.h"
 
+#include "core/screen_text.h"
 #include "core/screens.h"
 #include "model/chord_drawing.h"
 
@@ -15,16 +16,19 @@ Next DrawDesignPasses(Program& program, WindingMode mode) {
   m.ShowActivity(program.DataFileName, "drawing");
   m.ClearScreen();
   // The pass count fails (11, 6) here, on the cleared screen, before any chord.
-  ChordWalk walk(WindingOf(program, mode));
-  const int pass_count = walk.PassCount();
+  Outcome<ChordWalk> walk = ChordWalk::Of(WindingOf(program, mode));
+  if (!walk) return walk.stop();
+  const int pass_count = walk->PassCount();
   for (int pass = 1; pass <= pass_count; ++pass) {
-    walk.WalkPass([&](const Chord& chord) { DrawChord(m, program.PinTable, chord); });
-    m.SetCursor(3, 5);
-    m.PrintText("DRAWLP");
+    const Status walked =
+        walk->WalkPass([&](const Chord& chord) { DrawChord(m, program.PinTable, chord); });
+    if (!walked) return walked.stop();
+    if (const Status shown = PrintAt(m, 3, 5, "DRAWLP"); !shown) return shown.stop();
     m.PrintNumber(pass);
     // One key a pass: keys typed meanwhile wait for the passes that follow.
-    const Key key = m.PollKey();
-    if (key == "M" || key == "Q") return {ShowDataTable};
+    const Outcome<Key> key = m.PollKey();
+    if (!key) return key.stop();
+    if (*key == "M" || *key == "Q") return {ShowDataTable};
   }
   return {ViewDesign};
 }

@@ -69,67 +69,82 @@ bool IsPin(int length) {
 }
 
 // The explanation lines stand from column 10.
-void PrintLine(Machine& m, int row, const char* text) {
-  PrintLineAt(m, row, 10, text);
+Status PrintLine(Machine& m, int row, const char* text) {
+  return PrintLineAt(m, row, 10, text);
 }
 
 // The length screen; false after a length outside 1..628 (the second length is not asked
 // then). Each answer is stored before it is checked.
-bool EnterLengths(Program& program, const EntryMode& mode) {
+Outcome<bool> EnterLengths(Program& program, const EntryMode& mode) {
   Machine& m = program.machine;
-  for (int row = 4; row <= 8; ++row) PrintLine(m, row, mode.length_rows[row - 4]);
-  m.SetCursor(9, 10);
-  program.LineLength1 = InputWholeNumber(m, mode.length1_prompt);
+  for (int row = 4; row <= 8; ++row) {
+    if (const Status s = PrintLine(m, row, mode.length_rows[row - 4]); !s) return s;
+  }
+  if (const Status s = m.SetCursor(9, 10); !s) return s;
+  const Outcome<std::int16_t> length1 = InputWholeNumber(m, mode.length1_prompt);
+  if (!length1) return length1.stop();
+  program.LineLength1 = *length1;
   if (!IsPin(program.LineLength1)) return false;
   if (!mode.asks_length2) return true;
-  PrintLine(m, 12, "- SECOND LINE LENGTH STARTS AT END OF");
-  PrintLine(m, 13, "  FIRST LINE SEGMENT...");
-  m.SetCursor(14, 10);
-  program.LineLength2 = InputWholeNumber(m, "  LENGTH LINE NO.2 = ");
+  if (const Status s = PrintLine(m, 12, "- SECOND LINE LENGTH STARTS AT END OF"); !s) return s;
+  if (const Status s = PrintLine(m, 13, "  FIRST LINE SEGMENT..."); !s) return s;
+  if (const Status s = m.SetCursor(14, 10); !s) return s;
+  const Outcome<std::int16_t> length2 = InputWholeNumber(m, "  LENGTH LINE NO.2 = ");
+  if (!length2) return length2.stop();
+  program.LineLength2 = *length2;
   return IsPin(program.LineLength2);
 }
 
 // A refused answer: a beep, then the error line at row 16, answered with Enter.
-void Refuse(Machine& m, const char* error_line) {
+Status Refuse(Machine& m, const char* error_line) {
   m.Beep();
-  m.SetCursor(16, 10);
-  InputAndDropNumber(m, error_line);
+  if (const Status s = m.SetCursor(16, 10); !s) return s;
+  return InputAndDropNumber(m, error_line);
 }
 
 // One value on a screen of its own: four explanation rows from row 4 and the question on row 8,
 // asked again after the error line until `ask` (which stores the answer, then checks it) takes it.
 template <typename Ask>
-void AskOnItsOwnScreen(Machine& m, const std::array<const char*, 4>& rows, const char* error_line,
-                       Ask&& ask) {
+Status AskOnItsOwnScreen(Machine& m, const std::array<const char*, 4>& rows, const char* error_line,
+                         Ask&& ask) {
   for (;;) {
     m.ClearScreen();
-    for (int i = 0; i < 4; ++i) PrintLine(m, 4 + i, rows[static_cast<std::size_t>(i)]);
-    m.SetCursor(8, 10);
-    if (ask()) return;
-    Refuse(m, error_line);
+    for (int i = 0; i < 4; ++i) {
+      if (const Status s = PrintLine(m, 4 + i, rows[static_cast<std::size_t>(i)]); !s) return s;
+    }
+    if (const Status s = m.SetCursor(8, 10); !s) return s;
+    const Outcome<bool> taken = ask();
+    if (!taken) return taken.stop();
+    if (*taken) return {};
+    if (const Status s = Refuse(m, error_line); !s) return s;
   }
 }
 
-void EnterRotations(Program& program) {
-  AskOnItsOwnScreen(
+Status EnterRotations(Program& program) {
+  return AskOnItsOwnScreen(
       program.machine,
       {"- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS",
        "  THIS IS THE NUMBER OF 360 DEGREE ROTATIONS",
        "  OR FRACTION THEREOF IF VALUE LESS THAN 1.0 USED", "  RANGE IS FROM .001 TO 500 (SP VAR)"},
-      "  PATTERN ROTATION INPUT ERROR - TRY AGAIN (RET) ", [&program] {
-        program.Rotations = InputReal(program.machine, "  PATTERN ROTATIONS = ");
+      "  PATTERN ROTATION INPUT ERROR - TRY AGAIN (RET) ", [&program]() -> Outcome<bool> {
+        const Outcome<float> rotations = InputReal(program.machine, "  PATTERN ROTATIONS = ");
+        if (!rotations) return rotations.stop();
+        program.Rotations = *rotations;
         // Single-precision bounds, so 500 and .001 themselves are accepted.
         return !(program.Rotations > 500.0f || program.Rotations < 0.001f);
       });
 }
 
-void EnterRotationIndex(Program& program) {
-  AskOnItsOwnScreen(
+Status EnterRotationIndex(Program& program) {
+  return AskOnItsOwnScreen(
       program.machine,
       {"- INPUT VALUE FOR ROTATIONAL INDEX", "  THIS IS THE NUMBER RIGHT OR LEFT OF THE ",
        "  FIRST TRIANGLE START POINT  + IS CW, - IS CCW (LATER)", "  RANGE IS FROM 1 TO 628 (INT)"},
-      "  ROTATIONAL INDEX INPUT ERROR - TRY AGAIN (RET) ", [&program] {
-        program.RotationIndex = InputWholeNumber(program.machine, "  ROTATION INDEX = ");
+      "  ROTATIONAL INDEX INPUT ERROR - TRY AGAIN (RET) ", [&program]() -> Outcome<bool> {
+        const Outcome<std::int16_t> index =
+            InputWholeNumber(program.machine, "  ROTATION INDEX = ");
+        if (!index) return index.stop();
+        program.RotationIndex = *index;
         return IsPin(program.RotationIndex);
       });
 }
@@ -143,11 +158,17 @@ Next EnterParameters(Program& program, const EntryMode& mode) {
     program.DesignType = mode.design_type;
     if (mode.resets_rotation_index) program.RotationIndex = 0;
     if (mode.resets_line_length2) program.LineLength2 = 0;
-    if (EnterLengths(program, mode)) break;
-    Refuse(m, "  CORD LINE LENGTH INPUT ERROR - TRY AGAIN (RET) ");
+    const Outcome<bool> entered = EnterLengths(program, mode);
+    if (!entered) return entered.stop();
+    if (*entered) break;
+    if (const Status s = Refuse(m, "  CORD LINE LENGTH INPUT ERROR - TRY AGAIN (RET) "); !s) {
+      return s.stop();
+    }
   }
-  EnterRotations(program);
-  if (mode.asks_rotation_index) EnterRotationIndex(program);
+  if (const Status s = EnterRotations(program); !s) return s.stop();
+  if (mode.asks_rotation_index) {
+    if (const Status s = EnterRotationIndex(program); !s) return s.stop();
+  }
   return {mode.select_colors};
 }
 

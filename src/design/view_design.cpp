@@ -1,5 +1,6 @@
 // The view delay: a finished design stays on the screen for VDTD seconds with a seconds count,
 // then spins (ARCF on) or is drawn again (ARCF off) until the user presses a key.
+#include "core/screen_text.h"
 #include "core/screens.h"
 
 namespace twl {
@@ -9,14 +10,14 @@ Next ViewDesign(Program& program) {
   m.ShowActivity(program.DataFileName, "viewing");
   // The count is an int, so the longest delay, 32767 seconds, ends like any other.
   for (int second = 1; second <= program.VDTD; ++second) {
-    m.SetCursor(22, 5);
-    m.PrintText("TDELAY");
+    if (const Status shown = PrintAt(m, 22, 5, "TDELAY"); !shown) return shown.stop();
     m.PrintNumber(second);
     // A key typed during the wait is acted on here, right after the next count is shown.
-    const Key key = m.PollKey();
-    if (key == "M" || key == "Q") return {ShowDataTable};
-    if (key == "R" || key == "C") return {RotateColors};
-    m.Wait(1);
+    const Outcome<Key> key = m.PollKey();
+    if (!key) return key.stop();
+    if (*key == "M" || *key == "Q") return {ShowDataTable};
+    if (*key == "R" || *key == "C") return {RotateColors};
+    if (const Status waited = m.Wait(1); !waited) return waited.stop();
   }
   if (program.ARCF) return {RotateColors};
   m.ClearScreen();

@@ -1,6 +1,7 @@
 // Loading a design from a file's bytes or from the demonstration table.
 #include "export/design_source.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -33,6 +34,13 @@ LoadedDesign Loaded(std::string name, DesignState design, WindingMode mode) {
   return loaded;
 }
 
+// Why a design's numbers do not load, with the designer's code.
+std::string NotLoadable(Stop failure) {
+  const int code = ErrorNumber(failure.code());
+  return "not a design TWL can load: error " + std::to_string(code) + " (" + FailureMeaning(code) +
+         ")";
+}
+
 }  // namespace
 
 std::optional<int> FindDemonstration(std::string_view name) {
@@ -48,7 +56,9 @@ std::optional<int> FindDemonstration(std::string_view name) {
 }
 
 LoadedDesign LoadDemonstration(int number) {
-  const DemoDesign& demo = At(kDemoTable, number - 1);
+  // The options name a demonstration by FindDemonstration's number, 1..4.
+  const int index = std::clamp(number, 1, static_cast<int>(kDemoTable.size())) - 1;
+  const DemoDesign& demo = kDemoTable[static_cast<std::size_t>(index)];
   DesignState design;
   TakeDemonstration(demo, design);
   return Loaded(std::string(demo.file_name), design, WindingMode::kTriangle);
@@ -57,14 +67,20 @@ LoadedDesign LoadDemonstration(int number) {
 std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
                                             std::string& error) {
   DesignNumbers record{};
-  ReadDesignNumbers(bytes, record);
+  if (const Status read = ReadDesignNumbers(bytes, record); !read) {
+    error = NotLoadable(read.stop());
+    return std::nullopt;
+  }
   return LoadDesignRecord(name, record, error);
 }
 
 std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record,
                                              std::string& error) {
   DesignState design;
-  LoadRecord(record, design);
+  if (const Status taken = LoadRecord(record, design); !taken) {
+    error = NotLoadable(taken.stop());
+    return std::nullopt;
+  }
   const std::optional<WindingMode> mode = WindingModeOf(design.DesignType);
   if (!mode) {
     error = "design type " + std::to_string(design.DesignType) +

@@ -22,7 +22,8 @@ std::string DesignCodeOf(const WindingDesign& design) {
 }
 
 std::string DescribeDesign(const WindingDesign& design) {
-  const WindingMode mode = design.mode();
+  // A loaded design is wound in a mode of its own (WindingOf), which names a known type.
+  const WindingMode mode = design.mode().value_or(WindingMode::kTriangle);
   std::string text = mode == WindingMode::kTriangle  ? "triangles"
                      : mode == WindingMode::kOneLine ? "one line"
                                                      : "two lines";

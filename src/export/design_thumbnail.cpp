@@ -91,9 +91,10 @@ bool DrawDesignScreen(const DesignState& design, Screen& screen) {
   screen.SetMode(DisplayMode::kGraphics);
   if (!IsDrawnDesign(design)) return false;
   const PinCoordinates pins = ComputePinTable();
-  ChordWalk walk{WindingDesign{design}};
-  for (int pass = 1; pass <= walk.PassCount(); ++pass) {
-    walk.WalkPass([&](const Chord& chord) { DrawChord(screen, pins, chord); });
+  Outcome<ChordWalk> walk = ChordWalk::Of(WindingDesign{design});
+  if (!walk) return false;
+  for (int pass = 1; pass <= walk->PassCount(); ++pass) {
+    if (!walk->WalkPass([&](const Chord& chord) { DrawChord(screen, pins, chord); })) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "export/contact_sheet.h"
 #include "export/design_input.h"
@@ -115,12 +116,13 @@ class Run {
     }
     if (!Load()) return kFailed;
     if (options_.kind == ExportKind::kCode) return Code();
-    try {
-      chords_ = WalkAllChords(design_.winding);
-    } catch (const Failure& failure) {
-      return Fail(design_.name, "the design does not draw: error " + std::to_string(failure.code) +
-                                    " (" + FailureMeaning(failure.code) + ")");
+    Outcome<std::vector<WalkedChord>> walked = WalkAllChords(design_.winding);
+    if (!walked) {
+      const int code = ErrorNumber(walked.stop().code());
+      return Fail(design_.name, "the design does not draw: error " + std::to_string(code) + " (" +
+                                    FailureMeaning(code) + ")");
     }
+    chords_ = std::move(*walked);
     if (!HasLength(chords_)) {
       return Fail(design_.name, chords_.empty()
                                     ? "the design has no chords: there is nothing to draw or wind"
@@ -174,17 +176,11 @@ class Run {
       std::string error;
       const std::optional<DesignInput> input = ReadDesignInput(options_.design_path, error);
       if (!input) return Fail(options_.design_path, error) == kDone;
-      try {
-        std::optional<LoadedDesign> loaded =
-            input->bytes ? LoadDesignBytes(input->name, *input->bytes, error)
-                         : LoadDesignRecord(input->name, *input->record, error);
-        if (!loaded) return Fail(input->name, error) == kDone;
-        design_ = *loaded;
-      } catch (const Failure& failure) {
-        Fail(input->name, "not a design TWL can load: error " + std::to_string(failure.code) +
-                              " (" + FailureMeaning(failure.code) + ")");
-        return false;
-      }
+      std::optional<LoadedDesign> loaded =
+          input->bytes ? LoadDesignBytes(input->name, *input->bytes, error)
+                       : LoadDesignRecord(input->name, *input->record, error);
+      if (!loaded) return Fail(input->name, error) == kDone;
+      design_ = *loaded;
     }
     if (!design_.note.empty())
       err_ << kProgram << ": " << design_.name << ": " << design_.note << "\n";
@@ -298,13 +294,13 @@ class Run {
 
   int Spin() {
     const ColorValues palette = PaletteColors(options_.palette);
-    std::vector<PaletteWrite> cycle;
-    try {
-      cycle = RotationCycle(design_.winding, palette);
-    } catch (const Failure& failure) {
-      return Fail(design_.name, "the colour rotation fails: error " + std::to_string(failure.code) +
-                                    " (" + FailureMeaning(failure.code) + ")");
+    Outcome<std::vector<PaletteWrite>> rotated = RotationCycle(design_.winding, palette);
+    if (!rotated) {
+      const int code = ErrorNumber(rotated.stop().code());
+      return Fail(design_.name, "the colour rotation fails: error " + std::to_string(code) + " (" +
+                                    FailureMeaning(code) + ")");
     }
+    const std::vector<PaletteWrite> cycle = std::move(*rotated);
     if (cycle.empty()) {
       err_ << kProgram << ": " << design_.name
            << ": no colours to rotate (TWL ends such a rotation at once): one still frame\n";

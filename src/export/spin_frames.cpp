@@ -4,25 +4,33 @@
 #include <numeric>
 
 #include "model/rotation_step.h"
-#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl::exporter {
 
-std::vector<PaletteWrite> RotationCycle(const WindingDesign& design, const ColorValues& palette) {
+Outcome<std::vector<PaletteWrite>> RotationCycle(const WindingDesign& design,
+                                                 const ColorValues& palette) {
   const int count = design.ColorCount;
   std::vector<PaletteWrite> writes;
   if (count < 1) return writes;  // the rotation ends at once
   // The colours the palette gives the design's attributes, captured before any write.
   std::array<int, 17> captured{};
   for (int position = 1; position <= count; ++position) {
-    At(captured, position) = At(palette, At(design.ColorList, position));
+    const Outcome<std::int16_t> attribute = At(design.ColorList, position);
+    if (!attribute) return attribute.stop();
+    const auto color = At(palette, *attribute);
+    if (!color) return color.stop();
+    if (const Status s = Store(captured, position, *color); !s) return s.stop();
   }
   for (int shift = 0; shift < count; ++shift) {
     for (int position = 1; position <= count; ++position) {
-      const int attribute = At(design.ColorList, RotationTarget(shift, position, count));
-      if (attribute < 0 || attribute > 15) throw Failure{5};
-      writes.push_back({attribute, At(captured, position)});
+      const Outcome<std::int16_t> attribute =
+          At(design.ColorList, RotationTarget(shift, position, count));
+      if (!attribute) return attribute.stop();
+      if (*attribute < 0 || *attribute > 15) return Fail(ErrorCode::kNotPossible);
+      const Outcome<int> color = At(captured, position);
+      if (!color) return color.stop();
+      writes.push_back({*attribute, *color});
     }
   }
   return writes;

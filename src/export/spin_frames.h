@@ -22,7 +22,8 @@ struct PaletteWrite {
 // `palette` gave position j when the rotation began. After the cycle every colour is back in
 // place, so the rotation repeats it without end. A colour-list entry outside 0..15 fails as the
 // rotation does: code 9 when its colour is looked up, code 5 when it is written.
-std::vector<PaletteWrite> RotationCycle(const WindingDesign& design, const ColorValues& palette);
+Outcome<std::vector<PaletteWrite>> RotationCycle(const WindingDesign& design,
+                                                 const ColorValues& palette);
 
 struct SpinFrame {
   ColorValues palette{};  // the palette shown during this frame

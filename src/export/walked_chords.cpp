@@ -15,9 +15,11 @@ int ChordsPerPosition(WindingMode mode) {
   return 1;
 }
 
-std::vector<WalkedChord> WalkAllChords(const WindingDesign& design) {
-  ChordWalk walk(design);
-  const int per_position = ChordsPerPosition(design.mode());
+Outcome<std::vector<WalkedChord>> WalkAllChords(const WindingDesign& design) {
+  Outcome<ChordWalk> started = ChordWalk::Of(design);
+  if (!started) return started.stop();
+  ChordWalk& walk = *started;
+  const int per_position = ChordsPerPosition(*design.mode());  // known: the walk started
   std::vector<WalkedChord> chords;
   if (walk.PassCount() > 0 && design.ColorCount > 0) {
     chords.reserve(static_cast<std::size_t>(walk.PassCount()) *
@@ -26,10 +28,11 @@ std::vector<WalkedChord> WalkAllChords(const WindingDesign& design) {
   }
   for (int pass = 1; pass <= walk.PassCount(); ++pass) {
     int in_pass = 0;
-    walk.WalkPass([&](const Chord& chord) {
+    const Status walked = walk.WalkPass([&](const Chord& chord) {
       chords.push_back({chord, pass, in_pass / per_position + 1});
       ++in_pass;
     });
+    if (!walked) return walked.stop();
   }
   return chords;
 }

@@ -16,7 +16,7 @@ struct WalkedChord {
 
 // Every chord of every pass. Fails exactly where the drawing does (11 and 6 for the pass count,
 // 9 and 6 inside a pass), before the caller has written anything.
-std::vector<WalkedChord> WalkAllChords(const WindingDesign& design);
+Outcome<std::vector<WalkedChord>> WalkAllChords(const WindingDesign& design);
 
 // The number of chords one colour position lays in a pass: 3, 1 or 2.
 int ChordsPerPosition(WindingMode mode);

@@ -22,49 +22,55 @@ constexpr std::array<std::string_view, 5> kValueLabels = {
 };
 
 // The numbers of the file about to be deleted, as the data table shows them.
-void ShowPreview(Machine& m, const std::string& target, const DesignState& preview) {
+Status ShowPreview(Machine& m, const std::string& target, const DesignState& preview) {
   m.ClearScreen();
-  PrintLineAt(m, 7, 21, " *  Variables of " + target + " Data File  *");
-  ShowDesignValues(m, preview, kValueLabels);
-  m.SetCursor(15, 22);
-  m.PrintText(" Is This The Data To DELETE (Y/N/Q) ?");
-  m.EndLine();
+  if (const Status s = PrintLineAt(m, 7, 21, " *  Variables of " + target + " Data File  *"); !s) {
+    return s;
+  }
+  if (const Status s = ShowDesignValues(m, preview, kValueLabels); !s) return s;
+  return PrintLineAt(m, 15, 22, " Is This The Data To DELETE (Y/N/Q) ?");
 }
 
 }  // namespace
 
 Next DeleteDialogue(Program& program) {
   Machine& m = program.machine;
-  const NameEntry entry = ListAndEnterFileName(
+  const Outcome<NameEntry> entered = ListAndEnterFileName(
       program, kDeleteStep, "Enter Disk File Name To DELETE :", DiskDialogue::kDelete);
+  if (!entered) return entered.stop();
+  const NameEntry& entry = *entered;
   if (entry.outcome == NameEntry::Outcome::kMenu) return {ShowMainMenu};
   if (entry.outcome == NameEntry::Outcome::kAgain) return {DeleteDialogue};
 
   // The file is read into a record of its own, so the current design stays as it was.
   const std::string target = entry.name + ".T^W";
-  ReadDesignFile(m, target, program.PreviewRecord);
+  if (const Status s = ReadDesignFile(m, target, program.PreviewRecord); !s) return s.stop();
   DesignState preview;
-  LoadShownValues(program.PreviewRecord, preview);
+  if (const Status s = LoadShownValues(program.PreviewRecord, preview); !s) return s.stop();
 
   for (;;) {
-    ShowPreview(m, target, preview);
-    const std::string key = m.ReadKeys(1);
+    if (const Status s = ShowPreview(m, target, preview); !s) return s.stop();
+    const Outcome<std::string> read = m.ReadKeys(1);
+    if (!read) return read.stop();
+    const std::string& key = *read;
     if (key == "Y" || key == "y") break;
     if (key == "N" || key == "n") return {DeleteDialogue};  // the file stays
     if (key == "Q" || key == "q") return {ShowMainMenu};
     m.Beep();
   }
 
-  m.DeleteFile(target);
-  m.Wait(0.5);
-  m.SetCursor(17, 22);
-  m.PrintText(target + "  Data File Has Been DELETED !");
-  m.EndLine();
+  if (const Status s = m.DeleteFile(target); !s) return s.stop();
+  if (const Status s = m.Wait(0.5); !s) return s.stop();
+  if (const Status s = PrintLineAt(m, 17, 22, target + "  Data File Has Been DELETED !"); !s) {
+    return s.stop();
+  }
   for (;;) {
-    m.SetCursor(19, 22);
-    m.PrintText("Do You Want To DELETE Another File (Y/N)?");
-    m.EndLine();
-    const std::string key = m.ReadKeys(1);
+    if (const Status s = PrintLineAt(m, 19, 22, "Do You Want To DELETE Another File (Y/N)?"); !s) {
+      return s.stop();
+    }
+    const Outcome<std::string> read = m.ReadKeys(1);
+    if (!read) return read.stop();
+    const std::string& key = *read;
     if (key == "Y" || key == "y") return {DeleteDialogue};
     if (key == "N" || key == "n" || key == "Q" || key == "q") return {ShowMainMenu};
     m.Beep();

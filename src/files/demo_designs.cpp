@@ -33,9 +33,10 @@ Next ShowDemoMenu(Program& program) {
 }
 
 Next RunDemoDesign(Program& program, int number) {
-  const DemoDesign& demo = At(kDemoTable, number - 1);
-  program.DataFileName = std::string(demo.file_name);
-  TakeDemonstration(demo, program);
+  const Outcome<DemoDesign> demo = At(kDemoTable, number - 1);
+  if (!demo) return demo.stop();
+  program.DataFileName = std::string(demo->file_name);
+  TakeDemonstration(*demo, program);
   return {DrawTriangleDesign};
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/screen_text.h"
+
 namespace twl {
 
 namespace {
@@ -27,27 +29,22 @@ int FindFreeBytesRow(const Machine& machine) {
   return 0;
 }
 
-void ListDesignFiles(Program& program) {
+Status ListDesignFiles(Program& program) {
   Machine& m = program.machine;
   m.ClearScreen();
   program.DiskStep = kListingStep;
-  m.SetCursor(1, 12);
-  m.PrintText("List of Threadwhirl files on Disk:");
-  m.SetCursor(2, 12);
-  m.ListDirectory("*.T^W");
+  if (const Status s = PrintAt(m, 1, 12, "List of Threadwhirl files on Disk:"); !s) return s;
+  if (const Status s = m.SetCursor(2, 12); !s) return s;
+  if (const Status s = m.ListDirectory("*.T^W"); !s) return s;
 
   int end_row = FindFreeBytesRow(m);
   if (end_row == 0) {
-    m.SetCursor(21, 26);
-    m.PrintText(" Files Display Area is FULL UP");
-    m.EndLine();
+    if (const Status s = PrintLineAt(m, 21, 26, " Files Display Area is FULL UP"); !s) return s;
     end_row = kOverflowRow;
   }
   program.DirectoryFull = end_row >= kFullFromRow;
   // Erases the free-bytes line, so the name prompt stands over the list alone.
-  m.SetCursor(end_row, 1);
-  m.PrintText(std::string(36, ' '));
-  m.EndLine();
+  return PrintLineAt(m, end_row, 1, std::string(36, ' '));
 }
 
 }  // namespace twl

@@ -8,7 +8,7 @@ namespace twl {
 
 // Clears the screen, lists the design files from row 3 on (code 53 when there is none), finds
 // the free-bytes line again on the screen, erases it and sets DirectoryFull.
-void ListDesignFiles(Program& program);
+Status ListDesignFiles(Program& program);
 
 // The row (4..19) whose columns 1..20 hold the "Bytes" of the free-bytes line, or 0.
 int FindFreeBytesRow(const Machine& machine);

@@ -28,11 +28,11 @@ struct EntryBox {
 EntryBox EntryBoxOf(DiskDialogue dialogue);
 
 // Draws the dialogue's box, reads a name into it and checks it.
-NameEntry EnterFileName(Program& program, DiskDialogue dialogue);
+Outcome<NameEntry> EnterFileName(Program& program, DiskDialogue dialogue);
 
 // The start the get and delete dialogues share: the design files listed, DiskStep :=
 // `disk_step` once the list stands, `prompt` at row 19, column 12, then the name in the box.
-NameEntry ListAndEnterFileName(Program& program, float disk_step, const char* prompt,
-                               DiskDialogue dialogue);
+Outcome<NameEntry> ListAndEnterFileName(Program& program, float disk_step, const char* prompt,
+                                        DiskDialogue dialogue);
 
 }  // namespace twl

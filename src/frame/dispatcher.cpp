@@ -1,29 +1,21 @@
-// The dispatcher loop: the one place where the designer's failures are caught.
+// The dispatcher loop: the one place where the designer's failures go to the error handler.
 #include "frame/dispatcher.h"
 
-#include <optional>
-
 #include "core/screens.h"
-#include "platform/failure.h"
 
 namespace twl {
 
-void RunDispatcher(Program& program, Next first) {
+Status RunDispatcher(Program& program, Next first) {
   Next next = first;
-  std::optional<int> failure;
   for (;;) {
-    try {
+    if (next.stop) {
+      if (next.stop->is_end()) return *next.stop;
       // A failure while a failure is being reported is reported in its turn.
-      if (failure) {
-        const int code = *failure;
-        failure.reset();
-        next = HandleError(program, code);
-      }
-      if (next.run == nullptr) return;
-      next = next.run(program);
-    } catch (const Failure& caught) {
-      failure = caught.code;
+      next = HandleError(program, next.stop->code());
+      continue;
     }
+    if (next.run == nullptr) return {};
+    next = next.run(program);
   }
 }
 

@@ -5,7 +5,8 @@
 
 namespace twl {
 
-// Runs from `first` until a screen names no successor.
-void RunDispatcher(Program& program, Next first);
+// Runs from `first` until a screen names no successor or the program ends; that end (its exit
+// status), or done when no screen follows.
+Status RunDispatcher(Program& program, Next first);
 
 }  // namespace twl

@@ -11,31 +11,38 @@ namespace twl {
 namespace {
 
 // The notice stands from column 8.
-void WriteAt(Machine& m, int row, std::string_view text) {
-  PrintAt(m, row, 8, text);
+Status WriteAt(Machine& m, int row, std::string_view text) {
+  return PrintAt(m, row, 8, text);
+}
+
+Status ShowNotice(Machine& m) {
+  if (const Status s = m.SetDisplayMode(DisplayMode::kText); !s) return s;
+  if (const Status s = m.SetTextColor(14, 0); !s) return s;
+  if (const Status s = WriteAt(m, 3, kNoticeTitle); !s) return s;
+  if (const Status s = WriteAt(m, 4, kNoticeVersion); !s) return s;
+  for (std::size_t i = 0; i < kNoticeTerms.size(); ++i) {
+    if (const Status s = WriteAt(m, 6 + static_cast<int>(i), kNoticeTerms[i]); !s) return s;
+  }
+  for (std::size_t i = 0; i < kNoticeContact.size(); ++i) {
+    if (const Status s = WriteAt(m, 14 + static_cast<int>(i), kNoticeContact[i]); !s) return s;
+  }
+  if (const Status s = WriteAt(m, 18, kNoticePrintHint); !s) return s;
+  if (const Status s = m.SetCursor(20, 8); !s) return s;
+  // Whatever is typed is dropped; only Enter matters.
+  if (const Status s = m.InputLine("            (Press Return (ENTR) to Quit to DOS ").status();
+      !s) {
+    return s;
+  }
+  if (const Status s = m.SetDisplayMode(DisplayMode::kText); !s) return s;
+  return m.SetTextColor(7, 0);
 }
 
 }  // namespace
 
 Next ShowExitScreen(Program& program) {
   Machine& m = program.machine;
-  m.SetDisplayMode(DisplayMode::kText);
-  m.SetTextColor(14, 0);
-  WriteAt(m, 3, kNoticeTitle);
-  WriteAt(m, 4, kNoticeVersion);
-  for (std::size_t i = 0; i < kNoticeTerms.size(); ++i) {
-    WriteAt(m, 6 + static_cast<int>(i), kNoticeTerms[i]);
-  }
-  for (std::size_t i = 0; i < kNoticeContact.size(); ++i) {
-    WriteAt(m, 14 + static_cast<int>(i), kNoticeContact[i]);
-  }
-  WriteAt(m, 18, kNoticePrintHint);
-  m.SetCursor(20, 8);
-  // Whatever is typed is dropped; only Enter matters.
-  m.InputLine("            (Press Return (ENTR) to Quit to DOS ");
-  m.SetDisplayMode(DisplayMode::kText);
-  m.SetTextColor(7, 0);
-  m.EndProgram();
+  if (const Status shown = ShowNotice(m); !shown) return shown.stop();
+  return m.EndProgram();
 }
 
 }  // namespace twl

@@ -1,5 +1,6 @@
 // The main menu: twelve letters, each the door to one function.
 #include "core/menu_screen.h"
+#include "core/screen_text.h"
 #include "core/screens.h"
 
 namespace twl {
@@ -49,9 +50,8 @@ Next RedisplayLastDesign(Program& program) {
       return {DrawOneLineDesign};
     default: {
       Machine& m = program.machine;
-      m.SetCursor(15, 34);
-      m.PrintText("ERROR ERROR...");
-      m.EndProgram();
+      if (const Status shown = PrintAt(m, 15, 34, "ERROR ERROR..."); !shown) return shown.stop();
+      return m.EndProgram();
     }
   }
 }

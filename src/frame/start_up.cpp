@@ -13,35 +13,35 @@ namespace twl {
 namespace {
 
 // The graphics mode, with the palette of PaletteNumber in force when it is not the mode's own.
-void SetUpWithPalette(Program& program) {
-  SetUpDesigner(program);
-  if (program.PaletteNumber == 1) return;
-  ApplyPalette(program, program.PaletteNumber);
-  program.machine.SetTextColor(PromptAttribute(program), 0);
+Status SetUpWithPalette(Program& program) {
+  if (const Status set_up = SetUpDesigner(program); !set_up) return set_up;
+  if (program.PaletteNumber == 1) return {};
+  if (const Status applied = ApplyPalette(program, program.PaletteNumber); !applied) return applied;
+  return program.machine.SetTextColor(PromptAttribute(program), 0);
 }
 
 // From the graphics mode on, every failure reaches the error handler; a display that cannot
 // enter the mode is reported there as the wrong adapter.
 Next EnterGraphicsMode(Program& program) {
-  SetUpWithPalette(program);
+  if (const Status set_up = SetUpWithPalette(program); !set_up) return set_up.stop();
   return {ShowMainMenu};
 }
 
 // The same, then the design already in the record is loaded and drawn, as the get dialogue
 // draws a file it has read; one that does not load or draw goes to the error handler.
 Next EnterGraphicsModeAndDraw(Program& program) {
-  SetUpWithPalette(program);
-  LoadDesign(program);
+  if (const Status set_up = SetUpWithPalette(program); !set_up) return set_up.stop();
+  if (const Status loaded = LoadDesign(program); !loaded) return loaded.stop();
   return RedisplayLastDesign(program);
 }
 
 }  // namespace
 
-void StartUp(Machine& machine) {
-  StartUp(machine, StartOptions{});
+Status StartUp(Machine& machine) {
+  return StartUp(machine, StartOptions{});
 }
 
-void StartUp(Machine& machine, const StartOptions& options) {
+Status StartUp(Machine& machine, const StartOptions& options) {
   Program program(machine);
   program.PaletteNumber = static_cast<std::int16_t>(options.first_palette);
   program.DesignType = kTriangleDesign;
@@ -53,10 +53,9 @@ void StartUp(Machine& machine, const StartOptions& options) {
   if (options.started) options.started(program);
   if (options.first_design) {
     program.DesignRecord = *options.first_design;
-    RunDispatcher(program, {EnterGraphicsModeAndDraw});
-  } else {
-    RunDispatcher(program, {EnterGraphicsMode});
+    return RunDispatcher(program, {EnterGraphicsModeAndDraw});
   }
+  return RunDispatcher(program, {EnterGraphicsMode});
 }
 
 }  // namespace twl

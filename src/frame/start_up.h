@@ -10,7 +10,7 @@
 namespace twl {
 
 // The designer's program entry.
-void StartUp(Machine& machine);
+Status StartUp(Machine& machine);
 
 // What a program entry may give the designer besides the machine (the web page gives both).
 struct StartOptions {
@@ -23,6 +23,6 @@ struct StartOptions {
   // The palette (1..3) in force from the start, as if chosen in the palette menu.
   int first_palette = 1;
 };
-void StartUp(Machine& machine, const StartOptions& options);
+Status StartUp(Machine& machine, const StartOptions& options);
 
 }  // namespace twl

@@ -15,7 +15,7 @@ Next ShowAutoFlowPage1(Program& program) {
   StartPage(m, "  Automatic Program Flow Select Function:");
   WriteRows(m, AutoFlowPage1Text());
   WriteRow(m, 24, kPressAnyKey);
-  m.WaitForKey();
+  if (const Status waited = m.WaitForKey(); !waited) return waited.stop();
   return {ShowAutoFlowPage2};
 }
 
@@ -26,7 +26,9 @@ Next ShowAutoFlowPage2(Program& program) {
     WriteRows(m, AutoFlowPage2Text());
     AdvanceToRow(m, 8);
     // Compared exactly: "on" or "Off" are refused like any other answer.
-    const std::string answer = InputAnswer(m, "  Set Automatic Rotate Colors Flag = ");
+    const Outcome<std::string> answered = InputAnswer(m, "  Set Automatic Rotate Colors Flag = ");
+    if (!answered) return answered.stop();
+    const std::string& answer = *answered;
     if (answer == "QUIT" || answer == "MENU") return {ShowMainMenu};
     if (answer != "ON" && answer != "OFF") {
       m.Beep();
@@ -36,7 +38,7 @@ Next ShowAutoFlowPage2(Program& program) {
     WriteRow(m, 10, "  ARCF is now set to  " + answer);
     WriteRows(m, AutoFlowPage2Closing());
     WriteRow(m, 17, kPressAnyKey);
-    m.WaitForKey();
+    if (const Status waited = m.WaitForKey(); !waited) return waited.stop();
     return {ShowOptionsMenu};
   }
 }

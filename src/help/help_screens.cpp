@@ -11,7 +11,7 @@ Next ShowHelpPages(Program& program, char key) {
     m.ClearScreen();
     m.EndLine();
     WriteRows(m, page.rows);
-    m.WaitForKey();
+    if (const Status waited = m.WaitForKey(); !waited) return waited.stop();
   }
   return {ShowHelpMenu};
 }

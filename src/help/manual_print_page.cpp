@@ -6,7 +6,6 @@
 #include "core/typed_answers.h"
 #include "help/help_texts.h"
 #include "help/text_rows.h"
-#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -20,14 +19,16 @@ namespace {
 // on at the main menu as after any other failure.
 Next RunManualPrinter(Program& program) {
   Machine& m = program.machine;
-  try {
-    // The manual printer owns screen and printer until it ends.
-    m.RunChildProgram("DOCLST");
-  } catch (const Failure& failure) {
-    if (failure.code == 5 || failure.code == 53) return ShowGeneralError(program, failure.code);
-    throw;
+  // The manual printer owns screen and printer until it ends.
+  if (const Status ran = m.RunChildProgram("DOCLST"); !ran) {
+    const Stop stop = ran.stop();
+    if (!stop.is_end() &&
+        (stop.code() == ErrorCode::kNotPossible || stop.code() == ErrorCode::kFileNotFound)) {
+      return ShowGeneralError(program, stop.code());
+    }
+    return stop;
   }
-  m.Wait(1);
+  if (const Status waited = m.Wait(1); !waited) return waited.stop();
   return {ShowHelpMenu};
 }
 
@@ -39,11 +40,13 @@ Next ShowManualPrintPage(Program& program) {
   WriteRows(m, ManualPrintExplanation());
   for (;;) {
     // Six blanks wipe the end of the prompt, its "? " and the first two typed characters.
-    m.SetCursor(15, 55);
+    if (const Status s = m.SetCursor(15, 55); !s) return s.stop();
     m.PrintText("      ");
-    m.SetCursor(15, 3);
-    const std::string answer =
+    if (const Status s = m.SetCursor(15, 3); !s) return s.stop();
+    const Outcome<std::string> answered =
         InputAnswer(m, "Do You Want to Print Your TWL Manual Now (Y/N - RET)  ");
+    if (!answered) return answered.stop();
+    const std::string& answer = *answered;
     if (answer.size() > 1) {
       m.Beep();
       continue;

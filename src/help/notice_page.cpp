@@ -34,7 +34,7 @@ Next ShowNoticePage(Program& program) {
   }
   WriteIndented(m, 21, kNoticePrintHint);
   WriteRow(m, 23, kPressAnyKey);
-  m.WaitForKey();
+  if (const Status waited = m.WaitForKey(); !waited) return waited.stop();
   return {ShowHelpMenu};
 }
 

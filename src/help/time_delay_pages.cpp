@@ -35,8 +35,10 @@ Next ShowTimeDelaysPage1(Program& program) {
     StartPage(m, "  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage1Text());
     AdvanceToRow(m, 13);
-    const std::int16_t view_delay =
+    const Outcome<std::int16_t> typed_view_delay =
         InputWholeNumber(m, "  New Value For View Design Time Delay = ");
+    if (!typed_view_delay) return typed_view_delay.stop();
+    const std::int16_t view_delay = *typed_view_delay;
     if (view_delay < 1) {
       m.Beep();
       continue;
@@ -44,7 +46,7 @@ Next ShowTimeDelaysPage1(Program& program) {
     program.VDTD = view_delay;
     WriteConfirmation(m, 15, "  VDTD is now set to ", program.VDTD, "seconds.");
     WriteRow(m, 17, "  Press Any Key to Continue Time Delays Set Function");
-    m.WaitForKey();
+    if (const Status waited = m.WaitForKey(); !waited) return waited.stop();
     return {ShowTimeDelaysPage2};
   }
 }
@@ -55,8 +57,10 @@ Next ShowTimeDelaysPage2(Program& program) {
     StartPage(m, "  Screen 2  Time Delays Set Function:");
     WriteRows(m, TimeDelaysPage2Text());
     AdvanceToRow(m, 12);
-    const std::int16_t start_delay =
+    const Outcome<std::int16_t> typed_start_delay =
         InputWholeNumber(m, "  New Value For Start Color Rotation Delay = ");
+    if (!typed_start_delay) return typed_start_delay.stop();
+    const std::int16_t start_delay = *typed_start_delay;
     if (start_delay < 10) {
       m.Beep();
       continue;
@@ -64,8 +68,10 @@ Next ShowTimeDelaysPage2(Program& program) {
     program.SCRD = start_delay;
     WriteConfirmation(m, 14, "  SCRD is now set to ", program.SCRD, "integer value.");
     AdvanceToRow(m, 16);
-    const std::int16_t delay_step =
+    const Outcome<std::int16_t> typed_delay_step =
         InputWholeNumber(m, "  New Value For Precision Delay Step Increment = ");
+    if (!typed_delay_step) return typed_delay_step.stop();
+    const std::int16_t delay_step = *typed_delay_step;
     // A refused step asks for the start value again as well: the whole page starts over.
     if (delay_step < 5) {
       m.Beep();
@@ -74,7 +80,7 @@ Next ShowTimeDelaysPage2(Program& program) {
     program.PDSI = delay_step;
     WriteConfirmation(m, 18, "  PDSI is now set to ", program.PDSI, "integer value.");
     WriteRow(m, 20, kPressAnyKey);
-    m.WaitForKey();
+    if (const Status waited = m.WaitForKey(); !waited) return waited.stop();
     return {ShowOptionsMenu};
   }
 }

@@ -11,7 +11,6 @@
 
 #include "launch/command_line.h"
 #include "launch/printer_timeout.h"
-#include "platform/failure.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/snapshot_name.h"
 #include "platform/message_text.h"
@@ -74,7 +73,7 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& e
   return MakeSdlFrontEnd(name == "doclst" ? "DOCLST" : "TWL", error);
 }
 
-int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
+int RunOnMachine(const std::string& name, MachineProgram program) {
   // A printer pipe whose reader has gone, or a file past its size limit, is a failure the
   // program reports, never a signal that kills it.
   std::signal(SIGPIPE, SIG_IGN);
@@ -100,7 +99,7 @@ int RunOnMachine(const std::string& name, void (*program)(Machine&)) {
   return status;
 }
 
-int RunProgram(const std::string& name, int argc, char** argv, void (*program)(Machine&)) {
+int RunProgram(const std::string& name, int argc, char** argv, MachineProgram program) {
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 0));
   if (const std::optional<int> status = HandleCommandLine(name, args, std::cout, std::cerr)) {
     return *status;

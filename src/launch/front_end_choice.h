@@ -7,6 +7,7 @@
 
 #include "platform/front_end.h"
 #include "platform/machine.h"
+#include "platform/run_to_end.h"
 
 namespace twl {
 
@@ -17,9 +18,9 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& e
 // Runs `program` on a new machine over a chosen front end and returns the exit status: the
 // program's own, 3 when a headless key script ran out, 1 with a message when no front end
 // can be had or TWL_PRINTER_TIMEOUT holds a value it does not take.
-int RunOnMachine(const std::string& name, void (*program)(Machine&));
+int RunOnMachine(const std::string& name, MachineProgram program);
 
 // A program's main: --help and --version (see command_line.h), else RunOnMachine.
-int RunProgram(const std::string& name, int argc, char** argv, void (*program)(Machine&));
+int RunProgram(const std::string& name, int argc, char** argv, MachineProgram program);
 
 }  // namespace twl

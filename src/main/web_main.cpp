@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     twl::Machine machine(front_end);
-    status = twl::RunToEnd(machine, "TWL", [&options](twl::Machine& m) { StartUp(m, options); });
+    status =
+        twl::RunToEnd(machine, "TWL", [&options](twl::Machine& m) { return StartUp(m, options); });
     state = nullptr;
     front_end.Finish(status);
   }

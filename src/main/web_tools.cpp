@@ -24,7 +24,7 @@
 #include "export/winding_player.h"
 #include "model/design_code.h"
 #include "model/palette_table.h"
-#include "platform/failure.h"
+#include "platform/outcome.h"
 
 namespace {
 
@@ -115,7 +115,13 @@ Made Make(const ExportOptions& options) {
   if (!input || !input->record) return Refused(input ? "not a design code" : error);
   const std::optional<LoadedDesign> design = LoadDesignRecord(input->name, *input->record, error);
   if (!design) return Refused(error);
-  const std::vector<WalkedChord> chords = WalkAllChords(design->winding);
+  twl::Outcome<std::vector<WalkedChord>> walked = WalkAllChords(design->winding);
+  if (!walked) {
+    const int code = ErrorNumber(walked.stop().code());
+    return Refused("the design does not draw: error " + std::to_string(code) + " (" +
+                   FailureMeaning(code) + ")");
+  }
+  const std::vector<WalkedChord> chords = std::move(*walked);
   if (options.kind == ExportKind::kPicture) return Picture(options, *design, chords);
   const std::string problem = DiameterProblem(options.diameter);
   if (!problem.empty()) return Refused(problem);
@@ -138,8 +144,7 @@ Made Make(const ExportOptions& options) {
 }
 
 // The tool `words[0]` of the design code `words[1]`, shown in palette `words[2]`, with the
-// options `words[3...]`. A design
-// that fails to draw throws its failure to twl_tool_export.
+// options `words[3...]`.
 Made Export(const std::vector<std::string>& words) {
   const Tool* tool = nullptr;
   for (const Tool& entry : kTools) {
@@ -199,13 +204,7 @@ char* twl_tool_export(const char* words, int count) {
     list.emplace_back(words);
     words += list.back().size() + 1;
   }
-  Made made;
-  try {
-    made = Export(list);
-  } catch (const twl::Failure& failure) {
-    made = Refused("the design does not draw: error " + std::to_string(failure.code) + " (" +
-                   FailureMeaning(failure.code) + ")");
-  }
+  const Made made = Export(list);
   const std::string& text = made.error.empty() ? made.file_name : made.error;
   const std::size_t pixel_bytes = made.pixels.size() * 4;
   const std::size_t data_size = made.bytes.size() + pixel_bytes;

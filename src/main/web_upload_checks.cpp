@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/design_file_text.h"
-#include "platform/failure.h"
+#include "platform/outcome.h"
 #include "platform/uploaded_name.h"
 
 namespace {
@@ -20,13 +20,25 @@ char* PageString(const std::string& text) {
 }
 
 // Why G does not take a file whose reading failed with `code`, in the page's words.
-std::string DesignProblem(int code) {
-  if (code == 62) return "it holds fewer than the 22 numbers of a design";
-  if (code == 6) return "a number in it is too large for a design";
-  if (code == twl::kNotADesignFile) {
+std::string DesignProblem(twl::ErrorCode code) {
+  if (code == twl::ErrorCode::kPastEndOfFile)
+    return "it holds fewer than the 22 numbers of a design";
+  if (code == twl::ErrorCode::kOverflow) return "a number in it is too large for a design";
+  if (code == twl::ErrorCode::kNotADesignFile) {
     return "its numbers are no design TWL draws (its first number names no design type)";
   }
-  return "G cannot read it (error code " + std::to_string(code) + ")";
+  return "G cannot read it (error code " + std::to_string(twl::ErrorNumber(code)) + ")";
+}
+
+// Why the `length` bytes at `bytes` hold no design G takes, or nothing when they hold one.
+std::optional<twl::Stop> UploadStop(const char* bytes, int length) {
+  twl::DesignNumbers record{};
+  const twl::Status read =
+      twl::ReadDesignNumbers(std::string_view(bytes, static_cast<std::size_t>(length)), record);
+  if (!read) return read.stop();
+  const twl::Outcome<twl::DesignState> design = twl::DesignOfFile(record);
+  if (!design) return design.stop();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -41,13 +53,8 @@ char* twl_upload_name(const char* uploaded) {
 // "" when the `length` bytes at `bytes` hold a design G takes, else why not: its 22 numbers
 // read as G reads a file, and checked whole as G checks them before drawing.
 char* twl_upload_problem(const char* bytes, int length) {
-  try {
-    twl::DesignNumbers record{};
-    twl::ReadDesignNumbers(std::string_view(bytes, static_cast<std::size_t>(length)), record);
-    twl::DesignOfFile(record);
-  } catch (const twl::Failure& failure) {
-    return PageString(DesignProblem(failure.code));
-  }
+  const std::optional<twl::Stop> stop = UploadStop(bytes, length);
+  if (stop && !stop->is_end()) return PageString(DesignProblem(stop->code()));
   return PageString("");
 }
 }

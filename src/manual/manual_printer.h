@@ -6,6 +6,6 @@
 namespace twl {
 
 // The manual printer's program entry.
-void PrintManual(Machine& machine);
+Status PrintManual(Machine& machine);
 
 }  // namespace twl

@@ -28,17 +28,19 @@ std::int16_t DesignTypeOf(WindingMode mode) {
   return kTriangleDesign;
 }
 
-WindingMode WindingDesign::mode() const {
+Outcome<WindingMode> WindingDesign::mode() const {
   const std::optional<WindingMode> mode = WindingModeOf(DesignType);
-  if (!mode) throw Failure{kNotADesignFile};
+  if (!mode) return Fail(ErrorCode::kNotADesignFile);
   return *mode;
 }
 
-std::int16_t PassCount(const WindingDesign& design) {
+Outcome<std::int16_t> PassCount(const WindingDesign& design) {
   // The products are exact in extended precision; only the rounded count must fit 16 bits.
   const Real colors = design.ColorCount;
   Real divisor = colors;
-  switch (design.mode()) {
+  const Outcome<WindingMode> mode = design.mode();
+  if (!mode) return mode.stop();
+  switch (*mode) {
     case WindingMode::kTriangle:
       divisor = colors * design.RotationIndex;
       break;
@@ -48,7 +50,9 @@ std::int16_t PassCount(const WindingDesign& design) {
       divisor = 2 * colors;
       break;
   }
-  return ToInt16(Divide(kPinCount, divisor) * static_cast<Real>(design.Rotations));
+  const Outcome<Real> per_rotation = Divide(kPinCount, divisor);
+  if (!per_rotation) return per_rotation.stop();
+  return ToInt16(*per_rotation * static_cast<Real>(design.Rotations));
 }
 
 }  // namespace twl

@@ -17,7 +17,6 @@
 
 #include "model/design_state.h"
 #include "model/pin_table.h"
-#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -35,7 +34,7 @@ std::int16_t DesignTypeOf(WindingMode mode);
 // type it is wound as. The type is held once, in DesignType: the mode is read from it.
 struct WindingDesign : DesignState {
   // The mode DesignType names; a type no drawing knows fails with kNotADesignFile.
-  WindingMode mode() const;
+  Outcome<WindingMode> mode() const;
   // Winds the design in `mode` from now on: DesignType becomes the mode's type code.
   void SetMode(WindingMode mode) { DesignType = DesignTypeOf(mode); }
 };
@@ -65,7 +64,7 @@ constexpr int kHighestPin = kPinCount + 1;
 // else): 628 / D x rotations, rounded half to even, where D is
 // colour count x rotational index (triangle), the colour count (one line) or twice it (two
 // line), each product exact. Code 11 when D is 0, code 6 when the count does not fit 16 bits.
-std::int16_t PassCount(const WindingDesign& design);
+Outcome<std::int16_t> PassCount(const WindingDesign& design);
 
 // Walks a design pass by pass from pin 1. A pass lays, for each colour position 1..colour count
 // in turn, three chords (triangle: P -> P+L1 -> +L2 -> P+index, the next start), one chord
@@ -73,9 +72,14 @@ std::int16_t PassCount(const WindingDesign& design);
 // pass start where the last chord ended. Every sum wraps once: above 628 it loses 628.
 class ChordWalk {
  public:
-  // Works out the pass count first (codes 11 and 6, before any chord).
-  explicit ChordWalk(const WindingDesign& design)
-      : design_(design), pass_count_(twl::PassCount(design)), mode_(design.mode()) {}
+  // The walk of `design`, its pass count worked out first (codes 54, 11 and 6, before any chord).
+  static Outcome<ChordWalk> Of(const WindingDesign& design) {
+    const Outcome<WindingMode> mode = design.mode();
+    if (!mode) return mode.stop();
+    const Outcome<std::int16_t> passes = twl::PassCount(design);
+    if (!passes) return passes.stop();
+    return ChordWalk(design, *passes, *mode);
+  }
 
   std::int16_t PassCount() const { return pass_count_; }
 
@@ -83,35 +87,43 @@ class ChordWalk {
   // colour position beyond 16 or an end pin outside 0..629 fails with code 9, and a pin sum
   // outside 16 bits with code 6, once every chord before it has been handed on.
   template <typename OnChord>
-  void WalkPass(OnChord&& on_chord) {
-    for (int position = 1; position <= design_.ColorCount; ++position) {
-      const std::int16_t attribute = At(design_.ColorList, position);
+  Status WalkPass(OnChord&& on_chord) {
+    // The colour positions read are 1..colour count: checked once for the pass.
+    const int last_position = design_.ColorCount;
+    const bool positions_fit = last_position < static_cast<int>(design_.ColorList.size());
+    for (int position = 1; position <= last_position; ++position) {
+      if (!positions_fit && !InBounds(design_.ColorList, position)) {
+        return Fail(ErrorCode::kSubscript);
+      }
+      const std::int16_t attribute = design_.ColorList[static_cast<std::size_t>(position)];
       switch (mode_) {
         case WindingMode::kTriangle: {
           const std::int16_t start = pin_;
-          Lay(design_.LineLength1, attribute, on_chord);
-          Lay(design_.LineLength2, attribute, on_chord);
+          if (!Lay(design_.LineLength1, attribute, on_chord)) return failure_;
+          if (!Lay(design_.LineLength2, attribute, on_chord)) return failure_;
           // The third chord closes the figure at the next start pin, index pins on from P.
-          const Chord closing{pin_, Advance(start, design_.RotationIndex), attribute};
-          pin_ = closing.end_pin;
-          on_chord(closing);
+          const std::int16_t from = pin_;
+          if (!Advance(start, design_.RotationIndex, pin_)) return failure_;
+          on_chord(Chord{from, pin_, attribute});
           break;
         }
         case WindingMode::kOneLine:
-          Lay(design_.LineLength1, attribute, on_chord);
+          if (!Lay(design_.LineLength1, attribute, on_chord)) return failure_;
           break;
         case WindingMode::kTwoLine:
-          Lay(design_.LineLength1, attribute, on_chord);
-          Lay(design_.LineLength2, attribute, on_chord);
+          if (!Lay(design_.LineLength1, attribute, on_chord)) return failure_;
+          if (!Lay(design_.LineLength2, attribute, on_chord)) return failure_;
           break;
       }
     }
+    return {};
   }
 
-  // The chords of the next pass, as a list.
-  std::vector<Chord> NextPass() {
+  // The chords of the next pass, as a list; a failure part way through gives its stop.
+  Outcome<std::vector<Chord>> NextPass() {
     std::vector<Chord> chords;
-    WalkPass([&chords](const Chord& chord) { chords.push_back(chord); });
+    const Status walked = WalkPass([&chords](const Chord& chord) { chords.push_back(chord); });
+    if (!walked) return walked.stop();
     return chords;
   }
 
@@ -119,25 +131,39 @@ class ChordWalk {
   std::int16_t pin() const { return pin_; }
 
  private:
-  // `pin` + `length`, less 628 once when the sum passes 628, checked against the pin table.
-  static std::int16_t Advance(std::int16_t pin, std::int16_t length) {
-    std::int16_t next = CheckedAdd(pin, length);
-    if (next > kPinCount) next = static_cast<std::int16_t>(next - kPinCount);
-    if (next < kLowestPin || next > kHighestPin) throw Failure{9};
-    return next;
+  ChordWalk(const WindingDesign& design, std::int16_t pass_count, WindingMode mode)
+      : design_(design), pass_count_(pass_count), mode_(mode) {}
+
+  // `pin` + `length`, less 628 once when the sum passes 628, checked against the pin table,
+  // into `next`. False (the failure kept in failure_) when the sum leaves 16 bits or the pins.
+  bool Advance(std::int16_t pin, std::int16_t length, std::int16_t& next) {
+    int sum = pin + length;  // two 16-bit numbers: no overflow in an int
+    if (sum < -32768 || sum > 32767) {
+      failure_ = Fail(ErrorCode::kOverflow);
+      return false;
+    }
+    if (sum > kPinCount) sum -= kPinCount;
+    if (sum < kLowestPin || sum > kHighestPin) {
+      failure_ = Fail(ErrorCode::kSubscript);
+      return false;
+    }
+    next = static_cast<std::int16_t>(sum);
+    return true;
   }
 
   template <typename OnChord>
-  void Lay(std::int16_t length, std::int16_t attribute, OnChord& on_chord) {
-    const Chord chord{pin_, Advance(pin_, length), attribute};
-    pin_ = chord.end_pin;
-    on_chord(chord);
+  bool Lay(std::int16_t length, std::int16_t attribute, OnChord& on_chord) {
+    const std::int16_t start = pin_;
+    if (!Advance(start, length, pin_)) return false;
+    on_chord(Chord{start, pin_, attribute});
+    return true;
   }
 
   WindingDesign design_;
   std::int16_t pass_count_ = 0;
   WindingMode mode_;
   std::int16_t pin_ = 1;
+  Stop failure_ = Fail(ErrorCode::kSubscript);
 };
 
 }  // namespace twl

@@ -12,8 +12,11 @@ void TakeDemonstration(const DemoDesign& demo, DesignState& design) {
   design.LineLength2 = numbers.LineLength2;
   design.Rotations = numbers.Rotations;
   design.RotationIndex = numbers.RotationIndex;
-  for (int position = 1; position <= numbers.ColorCount; ++position) {
-    At(design.ColorList, position) = At(numbers.ColorList, position);
+  // The table's own colour counts are within the list (at most 16).
+  for (int position = 1; position <= numbers.ColorCount && InBounds(numbers.ColorList, position);
+       ++position) {
+    design.ColorList[static_cast<std::size_t>(position)] =
+        numbers.ColorList[static_cast<std::size_t>(position)];
   }
   design.ColorCount = numbers.ColorCount;
 }

@@ -32,20 +32,20 @@ class ByteReader {
 
 }  // namespace
 
-void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record) {
+Status ReadDesignNumbers(std::string_view bytes, DesignNumbers& record) {
   ByteReader in(bytes);
-  ReadRecordNumbers(in, record);
+  return ReadRecordNumbers(in, record);
 }
 
 std::string DesignFileLine(float value) {
   return FormatNumber(value) + "\r\n";
 }
 
-DesignState DesignOfFile(const DesignNumbers& record) {
+Outcome<DesignState> DesignOfFile(const DesignNumbers& record) {
   // Loaded into a scratch design: an overflow leaves nothing half taken.
   DesignState loaded;
-  LoadRecord(record, loaded);
-  if (!IsDesignType(loaded.DesignType)) throw Failure{kNotADesignFile};
+  if (const Status taken = LoadRecord(record, loaded); !taken) return taken.stop();
+  if (!IsDesignType(loaded.DesignType)) return Fail(ErrorCode::kNotADesignFile);
   return loaded;
 }
 

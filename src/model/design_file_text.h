@@ -10,8 +10,8 @@
 
 #include "model/design_record.h"
 #include "model/design_state.h"
-#include "platform/failure.h"
 #include "platform/numbers.h"
+#include "platform/outcome.h"
 
 namespace twl {
 
@@ -37,10 +37,10 @@ constexpr std::size_t kMaxFieldLength = 255;
 // blank, comma, carriage return or end-of-file mark; tabs and line feeds inside it do not
 // count; the separator after it is taken with it. Code 62 when no number is left.
 template <typename Reader>
-Real ReadDesignNumber(Reader& in) {
+Outcome<Real> ReadDesignNumber(Reader& in) {
   while (in.Peek() == ' ') in.Read();
   const int first = in.Peek();
-  if (first < 0 || first == kEndOfFileMark) throw Failure{62};
+  if (first < 0 || first == kEndOfFileMark) return Fail(ErrorCode::kPastEndOfFile);
 
   std::string field;
   for (;;) {
@@ -65,15 +65,20 @@ Real ReadDesignNumber(Reader& in) {
 // an overflow here (code 6), so that no infinity ever reaches a drawing; what follows the 22nd
 // number is never read.
 template <typename Reader>
-void ReadRecordNumbers(Reader& in, DesignNumbers& record) {
+Status ReadRecordNumbers(Reader& in, DesignNumbers& record) {
   for (int entry = 1; entry <= kRecordEntries; ++entry) {
-    At(record, entry) = ToSingle(ReadDesignNumber(in));
+    const Outcome<Real> number = ReadDesignNumber(in);
+    if (!number) return number.stop();
+    const Outcome<float> real = ToSingle(*number);
+    if (!real) return real.stop();
+    record[static_cast<std::size_t>(entry)] = *real;  // entries 1..22 of 0..22
   }
+  return {};
 }
 
 // The same reading over the bytes of a design file, wherever they came from: 22 numbers into
 // entries 1..22 of `record`, code 62 when they run out, 6 for a number too large for a real.
-void ReadDesignNumbers(std::string_view bytes, DesignNumbers& record);
+Status ReadDesignNumbers(std::string_view bytes, DesignNumbers& record);
 
 // The line of a design file that holds `value`: its printed form and a line end (CR LF).
 std::string DesignFileLine(float value);
@@ -81,6 +86,6 @@ std::string DesignFileLine(float value);
 // The design a read record holds, taken whole: an overflow (6) when a number does not fit a
 // whole number of the design, kNotADesignFile for a type no drawing knows (as in a file saved
 // before any drawing).
-DesignState DesignOfFile(const DesignNumbers& record);
+Outcome<DesignState> DesignOfFile(const DesignNumbers& record);
 
 }  // namespace twl

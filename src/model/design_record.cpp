@@ -25,29 +25,49 @@ void ForEachSlot(Design& design, Visit&& visit) {
   }
 }
 
-void LoadValue(float value, std::int16_t& global) {
-  global = ToInt16(value);
+Status LoadValue(float value, std::int16_t& global) {
+  const Outcome<std::int16_t> whole = ToInt16(value);
+  if (!whole) return whole.stop();
+  global = *whole;
+  return {};
 }
-void LoadValue(float value, float& global) {
+Status LoadValue(float value, float& global) {
   global = value;
+  return {};
+}
+
+// The slots are fixed entries 1..22 of the record.
+float Slot(const DesignNumbers& record, int slot) {
+  return record[static_cast<std::size_t>(slot)];
 }
 
 }  // namespace
 
 DesignNumbers RecordOf(const DesignState& design) {
   DesignNumbers record{};
-  ForEachSlot(design, [&record](int slot, auto value) { At(record, slot) = value; });
+  ForEachSlot(design, [&record](int slot, auto value) {
+    record[static_cast<std::size_t>(slot)] = static_cast<float>(value);
+  });
   return record;
 }
 
-void LoadRecord(const DesignNumbers& record, DesignState& design) {
-  ForEachSlot(design, [&record](int slot, auto& global) { LoadValue(At(record, slot), global); });
+Status LoadRecord(const DesignNumbers& record, DesignState& design) {
+  // Slot by slot: a slot that does not fit stops the loading there.
+  Status loaded;
+  ForEachSlot(design, [&](int slot, auto& global) {
+    if (loaded) loaded = LoadValue(Slot(record, slot), global);
+  });
+  return loaded;
 }
 
-void LoadShownValues(const DesignNumbers& record, DesignState& design) {
-  ForEachSlot(design, [&record](int slot, auto& global) {
-    if (slot >= kLineLength1Slot && slot <= kColorCountSlot) LoadValue(At(record, slot), global);
+Status LoadShownValues(const DesignNumbers& record, DesignState& design) {
+  Status loaded;
+  ForEachSlot(design, [&](int slot, auto& global) {
+    if (loaded && slot >= kLineLength1Slot && slot <= kColorCountSlot) {
+      loaded = LoadValue(Slot(record, slot), global);
+    }
   });
+  return loaded;
 }
 
 }  // namespace twl

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/design_state.h"
+#include "platform/outcome.h"
 
 namespace twl {
 
@@ -32,11 +33,11 @@ DesignNumbers RecordOf(const DesignState& design);
 // as they are. A value that does not fit 16 bits is an overflow (6), with the globals of the
 // slots before it already assigned; to take a record whole or not at all, load it into a
 // scratch state and assign that.
-void LoadRecord(const DesignNumbers& record, DesignState& design);
+Status LoadRecord(const DesignNumbers& record, DesignState& design);
 
 // The five values the data table and the delete dialogue show (slots 2..6: the chord lengths,
 // the rotations, the rotational index, the colour count), loaded as LoadRecord loads them; the
 // other globals of `design` are left alone.
-void LoadShownValues(const DesignNumbers& record, DesignState& design);
+Status LoadShownValues(const DesignNumbers& record, DesignState& design);
 
 }  // namespace twl

@@ -176,12 +176,10 @@ std::optional<double> ParseNumber(std::string_view text) {
 bool IsDrawnDesign(const DesignState& design) {
   if (CodeOfDesign(design).empty()) return false;
   if (design.DesignType == kTriangleDesign && DrawsDemonstrationInstead(design)) return false;
-  try {
-    ChordWalk walk(WindingDesign{design});
-    if (walk.PassCount() < 1) return false;
-    for (int pass = 1; pass <= walk.PassCount(); ++pass) walk.WalkPass([](const Chord&) {});
-  } catch (const Failure&) {
-    return false;
+  Outcome<ChordWalk> walk = ChordWalk::Of(WindingDesign{design});
+  if (!walk || walk->PassCount() < 1) return false;
+  for (int pass = 1; pass <= walk->PassCount(); ++pass) {
+    if (!walk->WalkPass([](const Chord&) {})) return false;
   }
   return true;
 }

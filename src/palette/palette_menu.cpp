@@ -19,24 +19,28 @@ constexpr MenuLine kMenuLines[] = {
 };
 
 // The digits of the attributes and a block of each visible attribute, under the menu.
-void ShowPaletteBlocks(Program& program) {
+Status ShowPaletteBlocks(Program& program) {
   Machine& m = program.machine;
-  m.SetTextColor(PromptAttribute(program), 0);
-  ShowAttributeBlocks(m, 17);
-  m.SetTextColor(PromptAttribute(program), 0);
+  if (const Status s = m.SetTextColor(PromptAttribute(program), 0); !s) return s;
+  if (const Status s = ShowAttributeBlocks(m, 17); !s) return s;
+  return m.SetTextColor(PromptAttribute(program), 0);
 }
 
 // Puts palette `kNumber` into force, shows it under the menu and asks whether it will do.
 template <int kNumber>
 Next ChoosePalette(Program& program) {
   Machine& m = program.machine;
-  ApplyPalette(program, kNumber);
+  if (const Status s = ApplyPalette(program, kNumber); !s) return s.stop();
   program.PaletteNumber = kNumber;
-  ShowPaletteBlocks(program);
+  if (const Status s = ShowPaletteBlocks(program); !s) return s.stop();
   for (;;) {
-    PrintAt(m, 21, 55, "     ");
-    PrintAt(m, 21, 17, "Is Palette Selection O.K (Y/N - RET) ");
-    const std::string answer = InputAnswer(m, "");
+    if (const Status s = PrintAt(m, 21, 55, "     "); !s) return s.stop();
+    if (const Status s = PrintAt(m, 21, 17, "Is Palette Selection O.K (Y/N - RET) "); !s) {
+      return s.stop();
+    }
+    const Outcome<std::string> answered = InputAnswer(m, "");
+    if (!answered) return answered.stop();
+    const std::string& answer = *answered;
     if (answer.size() > 1) m.Beep();
     if (answer == "Y") return {ShowMainMenu};
     if (answer == "N") return {ShowPaletteMenu};  // the new palette stays in force

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform/spawn_attributes.h"
 
@@ -50,27 +49,27 @@ std::vector<std::string> ChildEnvironmentStrings(const ChildEnvironment& extra) 
   return strings;
 }
 
-int SpawnErrorCode(int error_number) {
+ErrorCode SpawnErrorCode(int error_number) {
   switch (error_number) {
     case ENOENT:
-      return 53;
+      return ErrorCode::kFileNotFound;
     case ENOTDIR:
-      return 76;
+      return ErrorCode::kPathNotFound;
     case ENOMEM:
     case EAGAIN:
     case E2BIG:
-      return 7;
+      return ErrorCode::kOutOfMemory;
     default:
-      return 53;
+      return ErrorCode::kFileNotFound;
   }
 }
 
 }  // namespace
 
-void Machine::RunChildProgram(std::string_view command) {
-  if (front_end_.RunChildInProcess(command)) return;
+Status Machine::RunChildProgram(std::string_view command) {
+  if (front_end_.RunChildInProcess(command)) return {};
   const char* shell = std::getenv("SHELL");
-  if (shell == nullptr || *shell == '\0') throw Failure{5};
+  if (shell == nullptr || *shell == '\0') return Fail(ErrorCode::kNotPossible);
 
   std::vector<std::string> environment = ChildEnvironmentStrings(front_end_.ChildEnv());
   std::vector<char*> envp;
@@ -94,7 +93,7 @@ void Machine::RunChildProgram(std::string_view command) {
           : ::posix_spawn(&pid, shell_path.c_str(), nullptr, attributes.get(), argv, envp.data());
   if (spawned != 0) {
     front_end_.SetVisible(true);
-    throw Failure{SpawnErrorCode(spawned)};
+    return Fail(SpawnErrorCode(spawned));
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -104,8 +103,9 @@ void Machine::RunChildProgram(std::string_view command) {
   // when it found one it cannot start. The program never ran, as when the interpreter itself
   // cannot be started; whatever else a child ends with is its own.
   if (WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126)) {
-    throw Failure{53};
+    return Fail(ErrorCode::kFileNotFound);
   }
+  return {};
 }
 
 }  // namespace twl

@@ -10,7 +10,6 @@
 
 #include "platform/code_page.h"
 #include "platform/dos_names.h"
-#include "platform/failure.h"
 #include "platform/machine.h"
 
 namespace twl {
@@ -36,18 +35,25 @@ std::string EntryField(const std::string& name, bool directory) {
 
 }  // namespace
 
-void Machine::ListDirectory(std::string_view pattern) {
+Status Machine::ListDirectory(std::string_view pattern) {
   // The pattern may name a directory before its wildcard part ("SUB\*.T^W").
   const std::string text(pattern);
   const std::size_t slash = text.find_last_of("/\\");
   const std::string directory_name = slash == std::string::npos ? "" : text.substr(0, slash);
   const std::string wildcard = slash == std::string::npos ? text : text.substr(slash + 1);
-  const std::string directory = directory_name.empty() ? "." : ResolveDosPath(directory_name);
+  std::string directory = ".";
+  if (!directory_name.empty()) {
+    const Outcome<std::string> resolved = ResolveDosPath(directory_name);
+    if (!resolved) return resolved.stop();
+    directory = *resolved;
+  }
 
   EndLine();
   DIR* dir = ::opendir(directory.c_str());
-  if (dir == nullptr)
-    throw Failure{errno == ENOENT || errno == ENOTDIR ? 76 : FileErrorCode(errno)};
+  if (dir == nullptr) {
+    return Fail(errno == ENOENT || errno == ENOTDIR ? ErrorCode::kPathNotFound
+                                                    : FileErrorCode(errno));
+  }
   int shown = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string host_name = entry->d_name;
@@ -64,7 +70,7 @@ void Machine::ListDirectory(std::string_view pattern) {
     ++shown;
   }
   ::closedir(dir);
-  if (shown == 0) throw Failure{53};
+  if (shown == 0) return Fail(ErrorCode::kFileNotFound);
 
   EndLine();
   struct statvfs space {};
@@ -74,6 +80,7 @@ void Machine::ListDirectory(std::string_view pattern) {
   }
   PrintText(" " + std::to_string(free_bytes) + " Bytes free");
   EndLine();
+  return {};
 }
 
 }  // namespace twl

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/code_page.h"
-#include "platform/failure.h"
 
 namespace twl {
 
@@ -94,55 +93,56 @@ bool IsDosFileName(std::string_view component) {
   return true;
 }
 
-void CheckDosPath(std::string_view name) {
-  if (name.size() >= 2 && name[1] == ':') throw Failure{76};
+Status CheckDosPath(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') return Fail(ErrorCode::kPathNotFound);
   for (const std::string& component : SplitComponents(name)) {
     if (component == "." || component == "..") continue;
-    if (!IsDosFileName(component)) throw Failure{64};
+    if (!IsDosFileName(component)) return Fail(ErrorCode::kBadFileName);
   }
+  return {};
 }
 
-std::string ResolveDosPath(std::string_view name) {
-  CheckDosPath(name);
+Outcome<std::string> ResolveDosPath(std::string_view name) {
+  if (const Status checked = CheckDosPath(name); !checked) return checked.stop();
   const std::vector<std::string> parts = SplitComponents(name);
   std::string path = ".";
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string& component = parts[i];
     const bool last = i + 1 == parts.size();
-    if (!IsDirectory(path)) throw Failure{76};
+    if (!IsDirectory(path)) return Fail(ErrorCode::kPathNotFound);
     if (component == "." || component == "..") {
       path += "/" + component;
       continue;
     }
     const std::optional<std::string> found = FindEntry(path, component);
     path += "/" + (found ? *found : CodePageToUtf8(DosUpper(component)));
-    if (!last && !found) throw Failure{76};
+    if (!last && !found) return Fail(ErrorCode::kPathNotFound);
   }
   return path;
 }
 
-int FileErrorCode(int error_number) {
+ErrorCode FileErrorCode(int error_number) {
   switch (error_number) {
     case ENOENT:
-      return 53;
+      return ErrorCode::kFileNotFound;
     // A name this file system cannot hold, though DOS could: a bad file name.
     case ENAMETOOLONG:
     case EILSEQ:
     case EINVAL:
-      return 64;
+      return ErrorCode::kBadFileName;
     case ENOTDIR:
-      return 76;
+      return ErrorCode::kPathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return 75;
+      return ErrorCode::kNoPermission;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return 61;
+      return ErrorCode::kDiskFull;
     default:
-      return 57;
+      return ErrorCode::kDeviceFault;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outcome.h"
+
 namespace twl {
 
 // True when `component` is a name DOS could hold (not "." or "..").
@@ -16,15 +18,15 @@ bool IsDosFileName(std::string_view component);
 std::string_view LastDosComponent(std::string_view name);
 
 // Checks `name` against the DOS rules: code 76 for a drive prefix, 64 for anything DOS refuses.
-void CheckDosPath(std::string_view name);
+Status CheckDosPath(std::string_view name);
 
 // The path on this system for `name`: every component found whatever its case; a component
 // that does not exist is written in upper case. Code 76 when a directory on the way is missing.
-std::string ResolveDosPath(std::string_view name);
+Outcome<std::string> ResolveDosPath(std::string_view name);
 
 // The system's reason for a failed file operation as the machine's code: a missing file 53, a
 // missing directory 76, no permission 75, disk full 61, anything else 57.
-int FileErrorCode(int error_number);
+ErrorCode FileErrorCode(int error_number);
 
 // Upper case of the ASCII letters of `text`.
 std::string DosUpper(std::string_view text);

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "platform/dos_names.h"
-#include "platform/failure.h"
 #include "platform/link_target.h"
 
 namespace twl {
@@ -37,9 +36,9 @@ bool WriteAll(int fd, std::string_view data) {
 
 // The file a save writes for `path`: a symbolic link is followed to the file it names (which
 // may not exist yet), so that the link stays and its target is replaced.
-std::string WrittenPath(const std::string& path) {
+Outcome<std::string> WrittenPath(const std::string& path) {
   const std::optional<std::string> target = FollowLinks(path);
-  if (!target) throw Failure{FileErrorCode(ELOOP)};
+  if (!target) return Fail(FileErrorCode(ELOOP));
   return *target;
 }
 
@@ -49,64 +48,73 @@ FileChannel::~FileChannel() {
   Abandon();
 }
 
-void FileChannel::OpenForOutput(std::string_view name) {
-  if (is_open()) throw Failure{55};
-  const std::string path = WrittenPath(ResolveDosPath(name));
+Status FileChannel::OpenForOutput(std::string_view name) {
+  if (is_open()) return Fail(ErrorCode::kAlreadyOpen);
+  const Outcome<std::string> resolved = ResolveDosPath(name);
+  if (!resolved) return resolved.stop();
+  const Outcome<std::string> written = WrittenPath(*resolved);
+  if (!written) return written.stop();
+  const std::string& path = *written;
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
     // A directory, or a file marked read-only, is not written over: DOS refused both.
-    if (!S_ISREG(info.st_mode) || MarkedReadOnly(info)) throw Failure{75};
-    if (::access(path.c_str(), W_OK) != 0) throw Failure{FileErrorCode(errno)};
+    if (!S_ISREG(info.st_mode) || MarkedReadOnly(info)) return Fail(ErrorCode::kNoPermission);
+    if (::access(path.c_str(), W_OK) != 0) return Fail(FileErrorCode(errno));
   }
   // The directory must let us create the file now, as DOS would have said at the open.
-  if (::access(DirectoryOf(path).c_str(), W_OK) != 0) throw Failure{FileErrorCode(errno)};
+  if (::access(DirectoryOf(path).c_str(), W_OK) != 0) return Fail(FileErrorCode(errno));
   target_path_ = path;
   pending_.clear();
   mode_ = Mode::kOutput;
+  return {};
 }
 
-void FileChannel::OpenForInput(std::string_view name) {
-  if (is_open()) throw Failure{55};
-  const std::string path = ResolveDosPath(name);
+Status FileChannel::OpenForInput(std::string_view name) {
+  if (is_open()) return Fail(ErrorCode::kAlreadyOpen);
+  const Outcome<std::string> resolved = ResolveDosPath(name);
+  if (!resolved) return resolved.stop();
+  const std::string& path = *resolved;
   // Opened without waiting, so that a pipe or device standing under the name cannot hold the
   // program; only an ordinary file is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw Failure{FileErrorCode(errno)};
+  if (fd < 0) return Fail(FileErrorCode(errno));
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw Failure{53};
+    return Fail(ErrorCode::kFileNotFound);
   }
   input_ = ::fdopen(fd, "rb");
   if (input_ == nullptr) {
     const int error_number = errno;
     ::close(fd);
-    throw Failure{FileErrorCode(error_number)};
+    return Fail(FileErrorCode(error_number));
   }
   mode_ = Mode::kInput;
+  return {};
 }
 
-void FileChannel::Write(std::string_view text) {
-  if (mode_ != Mode::kOutput) throw Failure{5};
+Status FileChannel::Write(std::string_view text) {
+  if (mode_ != Mode::kOutput) return Fail(ErrorCode::kNotPossible);
   pending_ += text;
+  return {};
 }
 
-int FileChannel::ReadChar() {
-  if (mode_ != Mode::kInput) throw Failure{5};
+Outcome<int> FileChannel::ReadChar() {
+  if (mode_ != Mode::kInput) return Fail(ErrorCode::kNotPossible);
   const int c = std::fgetc(input_);
   return c == EOF ? -1 : c;
 }
 
-int FileChannel::PeekChar() {
-  if (mode_ != Mode::kInput) throw Failure{5};
+Outcome<int> FileChannel::PeekChar() {
+  if (mode_ != Mode::kInput) return Fail(ErrorCode::kNotPossible);
   const int c = std::fgetc(input_);
   if (c == EOF) return -1;
   std::ungetc(c, input_);
   return c;
 }
 
-bool FileChannel::InputHolds(char wanted, std::size_t scan_bytes) {
-  if (mode_ != Mode::kInput) throw Failure{5};
+Outcome<bool> FileChannel::InputHolds(char wanted, std::size_t scan_bytes) {
+  if (mode_ != Mode::kInput) return Fail(ErrorCode::kNotPossible);
   const long at = std::ftell(input_);
   char buffer[1 << 16];
   bool found = false;
@@ -117,16 +125,16 @@ bool FileChannel::InputHolds(char wanted, std::size_t scan_bytes) {
     scan_bytes -= count;
   }
   std::clearerr(input_);
-  if (at < 0 || std::fseek(input_, at, SEEK_SET) != 0) throw Failure{57};
+  if (at < 0 || std::fseek(input_, at, SEEK_SET) != 0) return Fail(ErrorCode::kDeviceFault);
   return found;
 }
 
-void FileChannel::Close() {
+Status FileChannel::Close() {
   if (mode_ == Mode::kInput) {
     Abandon();
-    return;
+    return {};
   }
-  if (mode_ != Mode::kOutput) return;
+  if (mode_ != Mode::kOutput) return {};
   const std::string target = target_path_;
   const std::string data = pending_;
   Abandon();  // the channel is closed whatever happens below
@@ -136,7 +144,7 @@ void FileChannel::Close() {
   const std::string directory = DirectoryOf(target);
   std::string temporary = directory + "/.twl-save-XXXXXX";
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) throw Failure{FileErrorCode(errno)};
+  if (fd < 0) return Fail(FileErrorCode(errno));
   // A replaced file keeps its permissions; a new one gets the usual ones.
   mode_t permissions = 0;
   struct stat old_info {};
@@ -159,7 +167,7 @@ void FileChannel::Close() {
   }
   if (!ok) {
     ::unlink(temporary.c_str());
-    throw Failure{FileErrorCode(error_number)};
+    return Fail(FileErrorCode(error_number));
   }
   // The rename itself reaches the disk with the directory (best effort: some file systems
   // cannot sync a directory, and the file is already in place).
@@ -168,6 +176,7 @@ void FileChannel::Close() {
     ::fsync(directory_fd);
     ::close(directory_fd);
   }
+  return {};
 }
 
 void FileChannel::Abandon() {
@@ -178,19 +187,24 @@ void FileChannel::Abandon() {
   mode_ = Mode::kClosed;
 }
 
-void FileChannel::Delete(std::string_view name) {
-  const std::string path = ResolveDosPath(name);
+Status FileChannel::Delete(std::string_view name) {
+  const Outcome<std::string> resolved = ResolveDosPath(name);
+  if (!resolved) return resolved.stop();
+  const std::string& path = *resolved;
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) throw Failure{FileErrorCode(errno)};
-  if (S_ISDIR(info.st_mode)) throw Failure{53};
+  if (::lstat(path.c_str(), &info) != 0) return Fail(FileErrorCode(errno));
+  if (S_ISDIR(info.st_mode)) return Fail(ErrorCode::kFileNotFound);
   // A file marked read-only stays, as a save keeps it: DOS refused to delete it too. A link is
   // judged by the file it names, as a save through it would be.
   struct stat named {};
-  if (::stat(path.c_str(), &named) == 0 && MarkedReadOnly(named)) throw Failure{75};
-  if (S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) != 0) {
-    throw Failure{FileErrorCode(errno)};
+  if (::stat(path.c_str(), &named) == 0 && MarkedReadOnly(named)) {
+    return Fail(ErrorCode::kNoPermission);
   }
-  if (::unlink(path.c_str()) != 0) throw Failure{FileErrorCode(errno)};
+  if (S_ISREG(info.st_mode) && ::access(path.c_str(), W_OK) != 0) {
+    return Fail(FileErrorCode(errno));
+  }
+  if (::unlink(path.c_str()) != 0) return Fail(FileErrorCode(errno));
+  return {};
 }
 
 }  // namespace twl

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outcome.h"
+
 namespace twl {
 
 class FileChannel {
@@ -18,25 +20,26 @@ class FileChannel {
   ~FileChannel();
 
   // Code 55 when a file is already open; 64/76 for the name; 53/75/61/57 from the system.
-  void OpenForOutput(std::string_view name);
-  void OpenForInput(std::string_view name);
+  Status OpenForOutput(std::string_view name);
+  Status OpenForInput(std::string_view name);
   // Completes the file: an output file replaces its target now (61 when the disk is full).
-  void Close();
+  Status Close();
   // Closes without completing: a pending output file is removed, the target left alone.
   void Abandon();
   bool is_open() const { return mode_ != Mode::kClosed; }
   bool is_writing() const { return mode_ == Mode::kOutput; }
 
-  void Write(std::string_view text);
-  // The next character, or -1 at the end of the file.
-  int ReadChar();
-  int PeekChar();
+  // Code 5 when no file is open for output.
+  Status Write(std::string_view text);
+  // The next character, or -1 at the end of the file; code 5 when no file is open for input.
+  Outcome<int> ReadChar();
+  Outcome<int> PeekChar();
   // True when the next `scan_bytes` of the input file hold the byte `wanted`; reading goes on
-  // from where it was afterwards.
-  bool InputHolds(char wanted, std::size_t scan_bytes);
+  // from where it was afterwards. Code 5 when no file is open for input.
+  Outcome<bool> InputHolds(char wanted, std::size_t scan_bytes);
 
   // Removes a file: 53 when missing, 64/76 for the name, 75 when refused (a read-only file).
-  void Delete(std::string_view name);
+  Status Delete(std::string_view name);
 
  private:
   enum class Mode { kClosed, kOutput, kInput };

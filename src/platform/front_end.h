@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/key.h"
+#include "platform/outcome.h"
 #include "platform/wait_kind.h"
 
 namespace twl {
@@ -27,18 +28,19 @@ class FrontEnd {
   // Shows the screen. Unless `waiting` is set, a front end may skip the frame when it presented
   // less than one display refresh ago; `waiting` is set whenever the program is about to wait.
   virtual void Present(bool waiting) = 0;
-  // A key that has already arrived, or nothing. Never waits and never moves the clock.
-  virtual std::optional<Key> PollKey() = 0;
-  // Waits until a key arrives and returns it. May end the run (throws ProgramEnd).
-  virtual Key WaitKey() = 0;
+  // A key that has already arrived, or nothing. Never waits and never moves the clock. May end
+  // the run (gives back the program's end).
+  virtual Outcome<std::optional<Key>> PollKey() = 0;
+  // Waits until a key arrives and returns it. May end the run (gives back the program's end).
+  virtual Outcome<Key> WaitKey() = 0;
   // Seconds since the machine started, on this front end's clock.
   virtual double NowSeconds() = 0;
   // Sleeps (the window stays responsive; keys typed meanwhile are queued). May end the run.
-  virtual void Sleep(double seconds) = 0;
+  virtual Status Sleep(double seconds) = 0;
   // Called every few milliseconds while the machine waits on a device that is slow to answer
   // (a printer): takes in what has arrived without waiting (keys are queued) and ends the run
-  // (throws ProgramEnd) once the display was closed.
-  virtual void AttendWhileBusy() {}
+  // (gives back the program's end) once the display was closed.
+  virtual Status AttendWhileBusy() { return {}; }
   // One short tone on the speaker.
   virtual void Beep() = 0;
   // Hides the display while a child program owns it, and shows it again afterwards.

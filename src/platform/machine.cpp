@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/numbers.h"
 
 namespace twl {
@@ -18,19 +17,20 @@ constexpr double kLongestPauseLag = 0.05;
 }  // namespace
 
 Machine::Machine(FrontEnd& front_end)
-    : front_end_(front_end), printer_([this] { front_end_.AttendWhileBusy(); }) {
+    : front_end_(front_end), printer_([this] { return front_end_.AttendWhileBusy(); }) {
   front_end_.Attach(screen_);
 }
 
-void Machine::SetDisplayMode(DisplayMode mode) {
-  if (mode == DisplayMode::kGraphics && !graphics_available_) throw Failure{5};
+Status Machine::SetDisplayMode(DisplayMode mode) {
+  if (mode == DisplayMode::kGraphics && !graphics_available_) return Fail(ErrorCode::kNotPossible);
   screen_.SetMode(mode);
+  return {};
 }
 void Machine::ClearScreen() {
   screen_.Clear();
 }
-void Machine::SetCursor(int row, int column) {
-  screen_.SetCursor(row, column);
+Status Machine::SetCursor(int row, int column) {
+  return screen_.SetCursor(row, column);
 }
 void Machine::PrintText(std::string_view text) {
   screen_.Print(text);
@@ -38,14 +38,14 @@ void Machine::PrintText(std::string_view text) {
 void Machine::EndLine() {
   screen_.NewLine();
 }
-void Machine::SetTextColor(int foreground, int background) {
-  screen_.SetTextColor(foreground, background);
+Status Machine::SetTextColor(int foreground, int background) {
+  return screen_.SetTextColor(foreground, background);
 }
 void Machine::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
   screen_.DrawLine(x1, y1, x2, y2, attribute);
 }
-void Machine::SetPaletteEntry(int attribute, int color) {
-  screen_.SetPaletteEntry(attribute, color);
+Status Machine::SetPaletteEntry(int attribute, int color) {
+  return screen_.SetPaletteEntry(attribute, color);
 }
 unsigned char Machine::ReadScreenChar(int row, int column) const {
   return screen_.ReadChar(row, column);
@@ -67,40 +67,44 @@ void Machine::PrintNumber(int value) {
   PrintField(screen_, FormatInteger(value));
 }
 
-Key Machine::PollKey() {
+Outcome<Key> Machine::PollKey() {
   front_end_.Present(false);
-  return front_end_.PollKey().value_or(Key());
+  const Outcome<std::optional<Key>> key = front_end_.PollKey();
+  if (!key) return key.stop();
+  return key->value_or(Key());
 }
 
-std::string Machine::ReadKeys(int count) {
+Outcome<std::string> Machine::ReadKeys(int count) {
   std::string keys;
   for (int i = 0; i < count; ++i) {
     Await(WaitKind::kKey);
     front_end_.Present(true);
-    keys += front_end_.WaitKey();
+    const Outcome<Key> key = front_end_.WaitKey();
+    if (!key) return key.stop();
+    keys += *key;
   }
   return keys;
 }
 
-void Machine::WaitForKey() {
+Status Machine::WaitForKey() {
   Await(WaitKind::kAnyKey);
   front_end_.Present(true);
-  front_end_.WaitKey();
+  return front_end_.WaitKey().status();
 }
 
-std::string Machine::InputLine(std::string_view prompt, WaitKind kind) {
+Outcome<std::string> Machine::InputLine(std::string_view prompt, WaitKind kind) {
   screen_.Print(prompt);
   screen_.Print("? ");
-  std::string line = ReadLine(kind);
-  screen_.NewLine();
+  Outcome<std::string> line = ReadLine(kind);
+  if (line) screen_.NewLine();
   return line;
 }
 
-std::string Machine::InputField(WaitKind kind) {
+Outcome<std::string> Machine::InputField(WaitKind kind) {
   return ReadLine(kind);
 }
 
-std::string Machine::ReadLine(WaitKind kind) {
+Outcome<std::string> Machine::ReadLine(WaitKind kind) {
   // Each echoed character's cell, so that Backspace and Escape can blank it again; rows move
   // up with the screen when the echo scrolls it.
   struct Cell {
@@ -116,15 +120,18 @@ std::string Machine::ReadLine(WaitKind kind) {
     line.pop_back();
     const int row = cell.row - static_cast<int>(screen_.scroll_count() - cell.scrolls);
     if (row >= 1) {
-      screen_.SetCursor(row, cell.column);
+      // A cell the echo put on the screen: the cursor can always go back to it.
+      static_cast<void>(screen_.SetCursor(row, cell.column));
       screen_.Print(" ");
-      screen_.SetCursor(row, cell.column);
+      static_cast<void>(screen_.SetCursor(row, cell.column));
     }
   };
   Await(kind);
   for (;;) {
     front_end_.Present(true);
-    const Key key = front_end_.WaitKey();
+    const Outcome<Key> typed = front_end_.WaitKey();
+    if (!typed) return typed.stop();
+    const Key& key = *typed;
     if (key.empty()) continue;
     if (key.size() == 2 && key[0] == '\0') {
       if (static_cast<unsigned char>(key[1]) == scan::kLeft && !line.empty()) erase_last();
@@ -148,14 +155,14 @@ std::string Machine::ReadLine(WaitKind kind) {
   }
 }
 
-void Machine::Wait(double seconds) {
+Status Machine::Wait(double seconds) {
   const double ticks = std::nearbyint(seconds * kTicksPerSecond);
-  if (ticks <= 0) return;
+  if (ticks <= 0) return {};
   front_end_.Present(true);
-  front_end_.Sleep(ticks / kTicksPerSecond);
+  return front_end_.Sleep(ticks / kTicksPerSecond);
 }
 
-void Machine::Pause(int delay_units) {
+Status Machine::Pause(int delay_units) {
   front_end_.Present(false);
   const double now = front_end_.NowSeconds();
   const double length = std::max(0, delay_units) / 1000.0;
@@ -166,7 +173,8 @@ void Machine::Pause(int delay_units) {
   const bool running = pause_deadline_ >= 0 && behind <= std::max(length, kLongestPauseLag);
   const double deadline = (running ? pause_deadline_ : now) + length;
   pause_deadline_ = deadline;
-  if (deadline > now) front_end_.Sleep(deadline - now);
+  if (deadline > now) return front_end_.Sleep(deadline - now);
+  return {};
 }
 
 namespace {
@@ -195,9 +203,9 @@ void Machine::Beep() {
   front_end_.Beep();
 }
 
-void Machine::EndProgram() {
+Stop Machine::EndProgram() {
   if (screen_.mode() != DisplayMode::kText) screen_.SetMode(DisplayMode::kText);
-  throw ProgramEnd{0};
+  return Stop::End(0);
 }
 
 }  // namespace twl

@@ -8,39 +8,39 @@
 
 namespace twl {
 
-std::int16_t ToInt16(Real value) {
-  if (std::isnan(value)) throw Failure{6};
+Outcome<std::int16_t> ToInt16(Real value) {
+  if (std::isnan(value)) return Fail(ErrorCode::kOverflow);
   const Real rounded = std::nearbyint(value);  // the default rounding mode: halves to even
-  if (rounded < -32768.0L || rounded > 32767.0L) throw Failure{6};
+  if (rounded < -32768.0L || rounded > 32767.0L) return Fail(ErrorCode::kOverflow);
   return static_cast<std::int16_t>(rounded);
 }
 
-float ToSingle(Real value) {
-  if (std::isnan(value)) throw Failure{6};
+Outcome<float> ToSingle(Real value) {
+  if (std::isnan(value)) return Fail(ErrorCode::kOverflow);
   const float single = static_cast<float>(value);
-  if (std::isinf(single)) throw Failure{6};
+  if (std::isinf(single)) return Fail(ErrorCode::kOverflow);
   return single;
 }
 
 namespace {
-std::int16_t CheckedRange(long result) {
-  if (result < -32768 || result > 32767) throw Failure{6};
+Outcome<std::int16_t> CheckedRange(long result) {
+  if (result < -32768 || result > 32767) return Fail(ErrorCode::kOverflow);
   return static_cast<std::int16_t>(result);
 }
 }  // namespace
 
-std::int16_t CheckedAdd(int a, int b) {
+Outcome<std::int16_t> CheckedAdd(int a, int b) {
   return CheckedRange(static_cast<long>(a) + b);
 }
-std::int16_t CheckedSub(int a, int b) {
+Outcome<std::int16_t> CheckedSub(int a, int b) {
   return CheckedRange(static_cast<long>(a) - b);
 }
-std::int16_t CheckedMul(int a, int b) {
+Outcome<std::int16_t> CheckedMul(int a, int b) {
   return CheckedRange(static_cast<long>(a) * b);
 }
 
-Real Divide(Real a, Real b) {
-  if (b == 0) throw Failure{11};
+Outcome<Real> Divide(Real a, Real b) {
+  if (b == 0) return Fail(ErrorCode::kDivisionByZero);
   return a / b;
 }
 
@@ -132,7 +132,7 @@ Real ReadDecimal(std::string_view text, std::size_t& used) {
   return negative ? -value : value;
 }
 
-Real ReadBased(std::string_view text, int base) {
+Outcome<Real> ReadBased(std::string_view text, int base) {
   unsigned long value = 0;
   bool any = false;
   for (char c : text) {
@@ -145,11 +145,12 @@ Real ReadBased(std::string_view text, int base) {
       digit = c - 'a' + 10;
     if (digit < 0 || digit >= base) break;
     value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-    if (value > 0xFFFF) throw Failure{6};
+    if (value > 0xFFFF) return Fail(ErrorCode::kOverflow);
     any = true;
   }
-  if (!any) return 0;
-  return value > 0x7FFF ? static_cast<Real>(static_cast<long>(value) - 0x10000) : value;
+  if (!any) return Real{0};
+  return value > 0x7FFF ? static_cast<Real>(static_cast<long>(value) - 0x10000)
+                        : static_cast<Real>(value);
 }
 
 }  // namespace
@@ -176,7 +177,7 @@ bool ParsePlainDecimal(std::string_view text, double& value) {
   return true;
 }
 
-Real ParseTypedNumber(std::string_view line) {
+Outcome<Real> ParseTypedNumber(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == ' ') ++i;
   std::string_view rest = line.substr(i);

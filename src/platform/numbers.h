@@ -1,7 +1,7 @@
 // Numbers as the original machine kept them: whole numbers are 16-bit and every store into one
 // is checked (halves go to the even neighbour, out of range is code 6); reals are single
 // precision, computed in extended precision; division by zero is code 11 and an array read
-// outside its declared bounds is code 9.
+// outside its declared bounds is code 9. Each check gives its failure back as a value.
 #pragma once
 
 #include <array>
@@ -10,33 +10,40 @@
 #include <string>
 #include <string_view>
 
-#include "platform/failure.h"
+#include "platform/outcome.h"
 
 namespace twl {
 
 using Real = long double;
 
 // Rounds to the nearest whole number, a half to the even neighbour, and checks the 16-bit range.
-std::int16_t ToInt16(Real value);
+Outcome<std::int16_t> ToInt16(Real value);
 // Rounds to single precision; a value too large for it (or not a number) is an overflow, code 6.
-float ToSingle(Real value);
+Outcome<float> ToSingle(Real value);
 // Sums, differences and products of whole numbers, checked against the 16-bit range.
-std::int16_t CheckedAdd(int a, int b);
-std::int16_t CheckedSub(int a, int b);
-std::int16_t CheckedMul(int a, int b);
+Outcome<std::int16_t> CheckedAdd(int a, int b);
+Outcome<std::int16_t> CheckedSub(int a, int b);
+Outcome<std::int16_t> CheckedMul(int a, int b);
 // a / b, failing with code 11 when b is zero.
-Real Divide(Real a, Real b);
+Outcome<Real> Divide(Real a, Real b);
 
+// Whether `index` is inside the bounds 0..N-1 of `array`.
+template <typename T, std::size_t N>
+constexpr bool InBounds(const std::array<T, N>& /*array*/, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < N;
+}
 // Element `index` of an array declared with bounds 0..N-1; other indices fail with code 9.
 template <typename T, std::size_t N>
-T& At(std::array<T, N>& array, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= N) throw Failure{9};
+Outcome<T> At(const std::array<T, N>& array, int index) {
+  if (!InBounds(array, index)) return Fail(ErrorCode::kSubscript);
   return array[static_cast<std::size_t>(index)];
 }
-template <typename T, std::size_t N>
-const T& At(const std::array<T, N>& array, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= N) throw Failure{9};
-  return array[static_cast<std::size_t>(index)];
+// Stores `value` as element `index`; other indices fail with code 9 and store nothing.
+template <typename T, std::size_t N, typename V>
+Status Store(std::array<T, N>& array, int index, V value) {
+  if (!InBounds(array, index)) return Fail(ErrorCode::kSubscript);
+  array[static_cast<std::size_t>(index)] = static_cast<T>(value);
+  return {};
 }
 
 // The printed form of a real: a blank or "-", up to 7 significant digits (".5", "1E+7"), then a
@@ -49,7 +56,7 @@ std::string FormatInteger(int value);
 // "&H", "&O", "&Q", "&B", "&" with digits of that base; reading stops at the first other
 // character and a line that does not begin with a number is 0. A based number is 16 bits
 // (&HFFFF is -1); more than 16 bits is an overflow, code 6.
-Real ParseTypedNumber(std::string_view line);
+Outcome<Real> ParseTypedNumber(std::string_view line);
 // The value of a typed line taken as text: leading blanks skipped, up to the first comma, or a
 // quoted text up to its closing quote; trailing blanks stay.
 std::string ParseTypedText(std::string_view line);

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/failure.h"
 #include "platform/spawn_attributes.h"
 
 extern char** environ;
@@ -60,22 +59,21 @@ bool ReaderGone(int fd) {
   return ::poll(&entry, 1, 0) > 0 && (entry.revents & POLLERR) != 0;
 }
 
-int WriteErrorCode(int error_number) {
-  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG ? 27 : 57;
+ErrorCode WriteErrorCode(int error_number) {
+  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG
+             ? ErrorCode::kOutOfPaper
+             : ErrorCode::kDeviceFault;
 }
 
 }  // namespace
 
-Printer::Printer(std::function<void()> attend) : attend_(std::move(attend)) {}
+Printer::Printer(std::function<Status()> attend) : attend_(std::move(attend)) {}
 
 Printer::~Printer() {
-  // The program is ending: nobody is left to attend to, and nothing may be thrown from here.
+  // The program is ending: nobody is left to attend to, and a printer that fails now has
+  // nobody left to tell.
   attend_ = nullptr;
-  try {
-    Close();
-  } catch (const Failure&) {
-    // The program is ending; a printer that fails now has nobody left to tell.
-  }
+  static_cast<void>(Close());
 }
 
 std::string Printer::Destination() {
@@ -89,11 +87,11 @@ std::string Printer::Destination() {
   return CommandOnPath("lp") ? "|lp" : "LPT1.PRN";
 }
 
-void Printer::Open() {
+Status Printer::Open() {
   const std::string destination = Destination();
   if (!destination.empty() && destination[0] == '|') {
     int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) throw Failure{24};
+    if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return Fail(ErrorCode::kDeviceTimeOut);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
@@ -111,7 +109,7 @@ void Printer::Open() {
     ::close(pipe_fds[0]);
     if (spawned != 0) {
       ::close(pipe_fds[1]);
-      throw Failure{24};
+      return Fail(ErrorCode::kDeviceTimeOut);
     }
     fd_ = pipe_fds[1];
     child_ = pid;
@@ -126,18 +124,21 @@ void Printer::Open() {
       fd_ =
           ::open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
       if (fd_ >= 0) break;
-      if (errno != ENXIO || Clock::now() >= deadline) throw Failure{24};
-      LookAgainLater();
+      if (errno != ENXIO || Clock::now() >= deadline) return Fail(ErrorCode::kDeviceTimeOut);
+      if (const Outcome<bool> looked = LookAgainLater(); !looked) return looked.stop();
     }
     struct stat info {};
     has_reader_ = ::fstat(fd_, &info) == 0 && S_ISFIFO(info.st_mode);
   }
   column_ = 1;
   line_.clear();
+  return {};
 }
 
-void Printer::Send(std::string_view bytes) {
-  if (fd_ < 0) Open();
+Status Printer::Send(std::string_view bytes) {
+  if (fd_ < 0) {
+    if (const Status opened = Open(); !opened) return opened;
+  }
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written >= 0) {
@@ -145,53 +146,66 @@ void Printer::Send(std::string_view bytes) {
       continue;
     }
     if (errno == EINTR) continue;
-    if (errno != EAGAIN) Fail(WriteErrorCode(errno));
+    if (errno != EAGAIN) return Failed(WriteErrorCode(errno));
     // The printer's buffer is full: it must take some of it within the time-out.
     const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
-    while (!LookAgainLater(fd_)) {
-      if (Clock::now() >= deadline) Fail(24);
+    for (;;) {
+      const Outcome<bool> ready = LookAgainLater(fd_);
+      if (!ready) return ready.stop();
+      if (*ready) break;
+      if (Clock::now() >= deadline) return Failed(ErrorCode::kDeviceTimeOut);
     }
   }
+  return {};
 }
 
-void Printer::Text(std::string_view text) {
-  if (fd_ < 0) Open();
+Status Printer::Text(std::string_view text) {
+  if (fd_ < 0) {
+    if (const Status opened = Open(); !opened) return opened;
+  }
   line_ += text;
   column_ += static_cast<int>(text.size());
+  return {};
 }
 
-void Printer::Tab(int column) {
-  if (fd_ < 0) Open();
-  if (column_ > column) EndLine();
-  while (column_ < column) Text(" ");
+Status Printer::Tab(int column) {
+  if (fd_ < 0) {
+    if (const Status opened = Open(); !opened) return opened;
+  }
+  if (column_ > column) {
+    if (const Status ended = EndLine(); !ended) return ended;
+  }
+  if (column_ < column) return Text(std::string(static_cast<std::size_t>(column - column_), ' '));
+  return {};
 }
 
-void Printer::EndLine() {
+Status Printer::EndLine() {
   std::string line = line_ + "\r\n";
   line_.clear();
   column_ = 1;
-  Send(line);
+  return Send(line);
 }
 
-void Printer::AwaitTaken() {
+Status Printer::AwaitTaken() {
   // Everything fits in the pipe's buffer, so no write failing says nothing: the bytes count
   // as printed only once the reader has taken them.
   int untaken = UntakenBytes(fd_);
   Clock::time_point last_progress = Clock::now();
   while (untaken > 0) {
-    if (ReaderGone(fd_)) Fail(57);
-    LookAgainLater();
+    if (ReaderGone(fd_)) return Failed(ErrorCode::kDeviceFault);
+    if (const Outcome<bool> looked = LookAgainLater(); !looked) return looked.stop();
     const int now_untaken = UntakenBytes(fd_);
     if (now_untaken < untaken) {
       last_progress = Clock::now();
     } else if (Clock::now() - last_progress >= AnswerTime(answer_seconds_)) {
-      Fail(24);
+      return Failed(ErrorCode::kDeviceTimeOut);
     }
     untaken = now_untaken;
   }
+  return {};
 }
 
-int Printer::AwaitCommand() {
+Outcome<int> Printer::AwaitCommand() {
   const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
   for (;;) {
     int status = 0;
@@ -204,12 +218,12 @@ int Printer::AwaitCommand() {
       child_ = -1;
       return status;
     }
-    if (Clock::now() >= deadline) Fail(24);
-    LookAgainLater();
+    if (Clock::now() >= deadline) return Failed(ErrorCode::kDeviceTimeOut);
+    if (const Outcome<bool> looked = LookAgainLater(); !looked) return looked.stop();
   }
 }
 
-bool Printer::LookAgainLater(int fd) {
+Outcome<bool> Printer::LookAgainLater(int fd) {
   bool ready = false;
   if (fd >= 0) {
     pollfd entry{fd, POLLOUT, 0};
@@ -223,36 +237,38 @@ bool Printer::LookAgainLater(int fd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kLookAgainMs));
   }
   if (attend_) {
-    try {
-      attend_();
-    } catch (...) {
+    if (const Status attended = attend_(); !attended) {
       // The run ends here (the window was closed): the print is dropped, its command stopped.
       Drop();
-      throw;
+      return attended.stop();
     }
   }
   return ready;
 }
 
-void Printer::Close() {
-  if (fd_ < 0) return;
+Status Printer::Close() {
+  if (fd_ < 0) return {};
   if (!line_.empty()) {
     const std::string rest = line_;
     line_.clear();
-    Send(rest);
+    if (const Status sent = Send(rest); !sent) return sent;
   }
-  if (has_reader_) AwaitTaken();
+  if (has_reader_) {
+    if (const Status taken = AwaitTaken(); !taken) return taken;
+  }
   ::close(fd_);
   fd_ = -1;
   if (child_ > 0) {
-    const int status = AwaitCommand();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Failure{57};
+    const Outcome<int> status = AwaitCommand();
+    if (!status) return status.stop();
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return Fail(ErrorCode::kDeviceFault);
   }
+  return {};
 }
 
-void Printer::Fail(int code) {
+Stop Printer::Failed(ErrorCode code) {
   Drop();
-  throw Failure{code};
+  return Fail(code);
 }
 
 void Printer::Drop() {

@@ -13,13 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outcome.h"
+
 namespace twl {
 
 class Printer {
  public:
   // `attend` is called each time a wait for the printer looks again (every few milliseconds);
-  // it may end the run by throwing (a closed window), and the print is then dropped, failed.
-  explicit Printer(std::function<void()> attend = {});
+  // it may end the run (a closed window): the print is then dropped and the end handed on.
+  explicit Printer(std::function<Status()> attend = {});
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
   ~Printer();
@@ -33,33 +35,34 @@ class Printer {
 
   // Failures: cannot be opened or does not answer 24 (time-out), medium full 27 (out of
   // paper), else 57.
-  void Text(std::string_view text);
-  void EndLine();
+  Status Text(std::string_view text);
+  Status EndLine();
   // Blanks up to column `column` (a new line first when the line is already past it).
-  void Tab(int column);
+  Status Tab(int column);
   // Sends what is pending, waits until a pipe's reader has taken every byte, and closes the
   // stream. A reader that ended with bytes untaken, or a command that did not end well, is 57.
-  void Close();
+  Status Close();
 
   // Where the printer goes: the value of TWL_PRINTER or the default.
   static std::string Destination();
 
  private:
-  void Open();
-  void Send(std::string_view bytes);
+  Status Open();
+  Status Send(std::string_view bytes);
   // Waits until the reader of a pipe or FIFO has taken every byte sent (57 when it has gone,
   // 24 when it takes nothing for the time-out).
-  void AwaitTaken();
+  Status AwaitTaken();
   // Waits for the command to end (24 when it does not within the time-out); its status.
-  int AwaitCommand();
+  Outcome<int> AwaitCommand();
   // Sleeps until the printer is looked at again (or, given `fd`, until it can take bytes, at
-  // most that long), then attends to the user; true when `fd` can take bytes.
-  bool LookAgainLater(int fd = -1);
-  // Throws `code` after closing the stream and stopping its command.
-  [[noreturn]] void Fail(int code);
+  // most that long), then attends to the user; true when `fd` can take bytes. The run's end,
+  // when attending ends it, after the print was dropped.
+  Outcome<bool> LookAgainLater(int fd = -1);
+  // `code`, after closing the stream and stopping its command.
+  Stop Failed(ErrorCode code);
   void Drop();
 
-  std::function<void()> attend_;
+  std::function<Status()> attend_;
   double answer_seconds_ = kDefaultAnswerSeconds;
   int fd_ = -1;
   pid_t child_ = -1;         // the command a pipe feeds, if any

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "platform/ega_colors.h"
-#include "platform/failure.h"
 
 namespace twl {
 
@@ -37,10 +36,13 @@ void Screen::Clear() {
   ++generation_;
 }
 
-void Screen::SetCursor(int row, int column) {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) throw Failure{5};
+Status Screen::SetCursor(int row, int column) {
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) {
+    return Fail(ErrorCode::kNotPossible);
+  }
   row_ = row;
   column_ = column;
+  return {};
 }
 
 void Screen::Print(std::string_view text) {
@@ -56,27 +58,35 @@ void Screen::NewLine() {
   }
 }
 
-void Screen::SetTextColor(int foreground, int background) {
+Status Screen::SetTextColor(int foreground, int background) {
   if (mode_ == DisplayMode::kGraphics) {
-    if (foreground < 0 || foreground > 15 || background < 0 || background > 63) throw Failure{5};
+    if (foreground < 0 || foreground > 15 || background < 0 || background > 63) {
+      return Fail(ErrorCode::kNotPossible);
+    }
     foreground_ = foreground;
     palette_[0] = static_cast<std::uint8_t>(background);
     ++generation_;
   } else {
-    if (foreground < 0 || foreground > 31 || background < 0 || background > 15) throw Failure{5};
+    if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
+      return Fail(ErrorCode::kNotPossible);
+    }
     foreground_ = foreground;
     background_ = background;
   }
+  return {};
 }
 
-void Screen::SetPaletteEntry(int attribute, int color) {
-  if (attribute < 0 || attribute > 15 || color < 0 || color > 63) throw Failure{5};
+Status Screen::SetPaletteEntry(int attribute, int color) {
+  if (attribute < 0 || attribute > 15 || color < 0 || color > 63) {
+    return Fail(ErrorCode::kNotPossible);
+  }
   palette_[static_cast<std::size_t>(attribute)] = static_cast<std::uint8_t>(color);
   ++generation_;
+  return {};
 }
 
 unsigned char Screen::ReadChar(int row, int column) const {
-  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) throw Failure{5};
+  if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return ' ';
   const int paper = CellBackground(row, column);
   Glyph cell{};
   const int top = (row - 1) * kGlyphHeight;

@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/glyph_pixels.h"
 #include "platform/intact_cells.h"
+#include "platform/outcome.h"
 
 namespace twl {
 
@@ -31,18 +32,19 @@ class Screen {
   // Fills the screen with the background (attribute 0; in text mode the text background).
   void Clear();
   // Rows 1..25, columns 1..80; other values fail with code 5.
-  void SetCursor(int row, int column);
+  Status SetCursor(int row, int column);
   // Draws the characters from the cursor on, wrapping at column 80 and scrolling below row 25.
   void Print(std::string_view text);
   // Moves to column 1 of the next row, scrolling at the bottom.
   void NewLine();
   // Graphics: fg 0..15, bg 0..63 goes into palette entry 0. Text: fg 0..31, bg 0..15. Else 5.
-  void SetTextColor(int foreground, int background);
+  Status SetTextColor(int foreground, int background);
   // A one-pixel line including both end points; what lies off the screen is not drawn.
   void DrawLine(int x1, int y1, int x2, int y2, int attribute);
   // Palette entry `attribute` (0..15) := `color` (0..63); other values fail with code 5.
-  void SetPaletteEntry(int attribute, int color);
-  // The character shown in a text cell, recognised from its pixels; 32 for a blank cell.
+  Status SetPaletteEntry(int attribute, int color);
+  // The character shown in a text cell, recognised from its pixels; 32 for a blank cell and
+  // for a cell off the screen.
   unsigned char ReadChar(int row, int column) const;
 
   DisplayMode mode() const { return mode_; }

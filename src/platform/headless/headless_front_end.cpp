@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/failure.h"
 #include "platform/headless/snapshot.h"
 
 namespace twl {
@@ -17,7 +16,7 @@ bool HeadlessFrontEnd::InputLeft() const {
       [](const ScriptStep& step) { return step.kind != ScriptStep::Kind::kSnapshot; });
 }
 
-void HeadlessFrontEnd::EndIfClosed() {
+Status HeadlessFrontEnd::EndIfClosed() {
   const std::vector<ScriptStep>& script = options_.script;
   std::size_t at = next_;
   while (at < script.size() && script[at].kind == ScriptStep::Kind::kSnapshot &&
@@ -26,12 +25,12 @@ void HeadlessFrontEnd::EndIfClosed() {
   }
   if (at >= script.size() || script[at].kind != ScriptStep::Kind::kClose ||
       DueTime(script[at]) > now_seconds_) {
-    return;
+    return {};
   }
   TakeDueSnapshots();
   next_ = at + 1;
   // Closing the display is switching the machine off, as closing the window is.
-  throw ProgramEnd{0};
+  return Stop::End(0);
 }
 
 void HeadlessFrontEnd::Snap(const std::string& name) {
@@ -60,12 +59,14 @@ Key HeadlessFrontEnd::TakeKey() {
   return key;
 }
 
-std::optional<Key> HeadlessFrontEnd::PollKey() {
+Outcome<std::optional<Key>> HeadlessFrontEnd::PollKey() {
   TakeDueSnapshots();
-  EndIfClosed();
+  if (const Status open = EndIfClosed(); !open) return open.stop();
   if (next_ < options_.script.size()) {
     const ScriptStep& step = options_.script[next_];
-    if (step.kind == ScriptStep::Kind::kKey && DueTime(step) <= now_seconds_) return TakeKey();
+    if (step.kind == ScriptStep::Kind::kKey && DueTime(step) <= now_seconds_) {
+      return std::optional<Key>(TakeKey());
+    }
   }
   // Counted, not timed, so that a slow machine ends such a run where a fast one does.
   if (++polls_without_time_ > kMostPollsWithoutTime) {
@@ -74,35 +75,36 @@ std::optional<Key> HeadlessFrontEnd::PollKey() {
                  "never waits\n",
                  polls_without_time_ - 1);
     TakeDueSnapshots();
-    throw ProgramEnd{3};
+    return Stop::End(3);
   }
-  return std::nullopt;
+  return std::optional<Key>();
 }
 
-Key HeadlessFrontEnd::WaitKey() {
+Outcome<Key> HeadlessFrontEnd::WaitKey() {
   for (;;) {
     TakeDueSnapshots();
-    if (next_ >= options_.script.size()) throw ProgramEnd{3};
+    if (next_ >= options_.script.size()) return Stop::End(3);
     const ScriptStep& step = options_.script[next_];
     if (DueTime(step) > now_seconds_) {
       now_seconds_ = DueTime(step);
       polls_without_time_ = 0;
     }
     if (step.kind == ScriptStep::Kind::kKey) return TakeKey();
-    EndIfClosed();
+    if (const Status open = EndIfClosed(); !open) return open.stop();
   }
 }
 
-void HeadlessFrontEnd::Sleep(double seconds) {
+Status HeadlessFrontEnd::Sleep(double seconds) {
   if (seconds > 0) {
     now_seconds_ += seconds;
     polls_without_time_ = 0;
   }
-  EndIfClosed();
+  if (const Status open = EndIfClosed(); !open) return open;
   if (!InputLeft() && now_seconds_ >= last_taken_seconds_ + kIdleLimitSeconds) {
     TakeDueSnapshots();
-    throw ProgramEnd{3};
+    return Stop::End(3);
   }
+  return {};
 }
 
 ChildEnvironment HeadlessFrontEnd::ChildEnv() {

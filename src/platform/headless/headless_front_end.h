@@ -26,12 +26,12 @@ class HeadlessFrontEnd : public FrontEnd {
 
   void Attach(const Screen& screen) override { screen_ = &screen; }
   void Present(bool) override {}
-  std::optional<Key> PollKey() override;
-  Key WaitKey() override;
+  Outcome<std::optional<Key>> PollKey() override;
+  Outcome<Key> WaitKey() override;
   double NowSeconds() override { return now_seconds_; }
-  void Sleep(double seconds) override;
+  Status Sleep(double seconds) override;
   // A close in the script that is due ends the run here; a real wait moves no virtual clock.
-  void AttendWhileBusy() override { EndIfClosed(); }
+  Status AttendWhileBusy() override { return EndIfClosed(); }
   void Beep() override { ++beeps_; }
   void SetVisible(bool) override {}
   ChildEnvironment ChildEnv() override;
@@ -53,7 +53,7 @@ class HeadlessFrontEnd : public FrontEnd {
   bool InputLeft() const;
   // Ends the run (exit status 0) when the next step, past the snapshots due now, is a close
   // that is due; those snapshots are taken first.
-  void EndIfClosed();
+  Status EndIfClosed();
   double DueTime(const ScriptStep& step) const { return last_taken_seconds_ + step.delay_seconds; }
   // Writes the snapshots that are due now, in script order.
   void TakeDueSnapshots();

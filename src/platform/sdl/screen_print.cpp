@@ -5,11 +5,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/dos_names.h"
-#include "platform/failure.h"
 #include "platform/frame_pixels.h"
 #include "platform/frame_scaler.h"
 #include "platform/png_writer.h"
@@ -18,10 +18,13 @@ namespace twl {
 
 namespace {
 
-bool Taken(const std::string& name) {
+// Nothing when the current directory is gone.
+std::optional<bool> Taken(const std::string& name) {
   // Names are case-insensitive: an existing screen01.png holds number 1 too.
+  const Outcome<std::string> path = ResolveDosPath(name);
+  if (!path) return std::nullopt;
   std::error_code error;
-  return std::filesystem::exists(ResolveDosPath(name), error) || error;
+  return std::filesystem::exists(*path, error) || error;
 }
 
 bool SameLetters(const std::string& a, const std::string& b) {
@@ -59,13 +62,12 @@ std::string FourByThreeName(const std::string& name) {
 }
 
 std::string NextScreenPrintName(bool with_copy) {
-  try {
-    for (int number = 1; number <= kLastScreenPrintNumber; ++number) {
-      const std::string name = ScreenPrintName(number);
-      if (!Taken(name) && !(with_copy && CopyTaken(FourByThreeName(name)))) return name;
-    }
-  } catch (const Failure&) {
+  for (int number = 1; number <= kLastScreenPrintNumber; ++number) {
+    const std::string name = ScreenPrintName(number);
+    const std::optional<bool> taken = Taken(name);
     // The current directory is gone: the key does nothing, as with a full disk.
+    if (!taken) return "";
+    if (!*taken && !(with_copy && CopyTaken(FourByThreeName(name)))) return name;
   }
   return "";
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/failure.h"
 #include "platform/menu_click.h"
 #include "platform/screen.h"
 #include "platform/sdl/screen_print.h"
@@ -265,7 +264,7 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void SdlFrontEnd::HandleEvents(bool read_display) {
+Status SdlFrontEnd::HandleEvents(bool read_display) {
   // Reading the display's events costs a call to the X server; the events already queued
   // (typed keys the display has handed over, pushed events) cost only a look at the queue.
   if (read_display) SDL_PumpEvents();
@@ -274,7 +273,8 @@ void SdlFrontEnd::HandleEvents(bool read_display) {
     HandleEvent(event);
   }
   // Closing the window is switching the machine off, and so is its going away otherwise.
-  if (closed_ || x_errors_.WindowGone()) throw ProgramEnd{0};
+  if (closed_ || x_errors_.WindowGone()) return Stop::End(0);
+  return {};
 }
 
 Key SdlFrontEnd::TakeKey() {
@@ -284,20 +284,20 @@ Key SdlFrontEnd::TakeKey() {
   return key;
 }
 
-std::optional<Key> SdlFrontEnd::PollKey() {
+Outcome<std::optional<Key>> SdlFrontEnd::PollKey() {
   // A drawing asks once a pass, tens of thousands of times a second, so the display itself is
   // asked for its events at most once a millisecond, which no typist can notice.
   const Clock::time_point now = Clock::now();
   const bool read_display = now - last_pumped_ >= kEventPumpInterval;
   if (read_display) last_pumped_ = now;
-  HandleEvents(read_display);
-  if (keys_.empty()) return std::nullopt;
-  return TakeKey();
+  if (const Status handled = HandleEvents(read_display); !handled) return handled.stop();
+  if (keys_.empty()) return std::optional<Key>();
+  return std::optional<Key>(TakeKey());
 }
 
-Key SdlFrontEnd::WaitKey() {
+Outcome<Key> SdlFrontEnd::WaitKey() {
   for (;;) {
-    HandleEvents();
+    if (const Status handled = HandleEvents(); !handled) return handled.stop();
     if (!keys_.empty()) return TakeKey();
     // A wait always shows the latest frame, and shows it again when the window is uncovered.
     if (FrameOutdated()) Show();
@@ -316,12 +316,12 @@ int SdlFrontEnd::WaitBudgetMs(Clock::time_point deadline) const {
   return static_cast<int>(std::chrono::duration_cast<milliseconds>(budget).count());
 }
 
-void SdlFrontEnd::Sleep(double seconds) {
+Status SdlFrontEnd::Sleep(double seconds) {
   const Clock::time_point deadline =
       Clock::now() + std::chrono::duration_cast<Clock::duration>(
                          std::chrono::duration<double>(std::max(0.0, seconds)));
   for (;;) {
-    HandleEvents();
+    if (const Status handled = HandleEvents(); !handled) return handled;
     // A frame due during the pause is shown in it; the rotation's pauses run against a running
     // deadline, so the time a frame takes is made up by the pauses that follow.
     ShowWhenDue();
@@ -332,13 +332,15 @@ void SdlFrontEnd::Sleep(double seconds) {
     if (SDL_WaitEventTimeout(&event, budget_ms) != 0) HandleEvent(event);
   }
   std::this_thread::sleep_until(deadline);
+  return {};
 }
 
-void SdlFrontEnd::AttendWhileBusy() {
+Status SdlFrontEnd::AttendWhileBusy() {
   // While a printer keeps the program waiting, a close still ends it, typed keys are queued
   // and an uncovered window is drawn again.
-  HandleEvents();
+  if (const Status handled = HandleEvents(); !handled) return handled;
   ShowWhenDue();
+  return {};
 }
 
 double SdlFrontEnd::NowSeconds() {

@@ -37,11 +37,11 @@ class SdlFrontEnd : public FrontEnd {
 
   void Attach(const Screen& screen) override { screen_ = &screen; }
   void Present(bool waiting) override;
-  std::optional<Key> PollKey() override;
-  Key WaitKey() override;
+  Outcome<std::optional<Key>> PollKey() override;
+  Outcome<Key> WaitKey() override;
   double NowSeconds() override;
-  void Sleep(double seconds) override;
-  void AttendWhileBusy() override;
+  Status Sleep(double seconds) override;
+  Status AttendWhileBusy() override;
   void Beep() override;
   void SetVisible(bool visible) override;
   ChildEnvironment ChildEnv() override { return {}; }
@@ -55,8 +55,8 @@ class SdlFrontEnd : public FrontEnd {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Handles every event that has arrived; throws ProgramEnd once the window is closed or gone.
-  void HandleEvents(bool read_display = true);
+  // Handles every event that has arrived; the program's end once the window is closed or gone.
+  Status HandleEvents(bool read_display = true);
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_Event& event);
   void HandleText(const char* utf8);

@@ -1,13 +1,13 @@
 // The child program service of the web edition: a page has no command interpreter, so a child
 // program runs only inside the page, as the front end's own program of that name.
-#include "platform/failure.h"
 #include "platform/machine.h"
 
 namespace twl {
 
-void Machine::RunChildProgram(std::string_view command) {
+Status Machine::RunChildProgram(std::string_view command) {
   // As on a machine with no command interpreter named: not possible (5).
-  if (!front_end_.RunChildInProcess(command)) throw Failure{5};
+  if (!front_end_.RunChildInProcess(command)) return Fail(ErrorCode::kNotPossible);
+  return {};
 }
 
 }  // namespace twl

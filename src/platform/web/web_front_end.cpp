@@ -90,7 +90,7 @@ std::optional<Key> WebFrontEnd::TakeKey() {
   return CharKey(code);
 }
 
-std::optional<Key> WebFrontEnd::PollKey() {
+Outcome<std::optional<Key>> WebFrontEnd::PollKey() {
   YieldWhenDue();
   for (;;) {
     std::optional<Key> key = TakeKey();
@@ -98,7 +98,7 @@ std::optional<Key> WebFrontEnd::PollKey() {
   }
 }
 
-Key WebFrontEnd::WaitKey() {
+Outcome<Key> WebFrontEnd::WaitKey() {
   for (;;) {
     if (std::optional<Key> key = TakeKey()) {
       if (!key->empty()) return *key;
@@ -114,7 +114,7 @@ double WebFrontEnd::NowSeconds() {
   return (twl_page_now_ms() - start_ms_) / 1000.0;
 }
 
-void WebFrontEnd::Sleep(double seconds) {
+Status WebFrontEnd::Sleep(double seconds) {
   // A short sleep (the spin's pause between two colour changes) shows its frame only once a
   // display frame has passed since the last one, so a fast spin converts no frame the display
   // would not show; a longer sleep shows it at once.
@@ -130,13 +130,14 @@ void WebFrontEnd::Sleep(double seconds) {
     twl_page_wait(static_cast<int>(std::ceil(left)), 0);
   }
   last_yield_ms_ = twl_page_now_ms();
+  return {};
 }
 
 void WebFrontEnd::Beep() {
   twl_page_beep();
 }
 
-void WebFrontEnd::AddProgram(const std::string& name, void (*program)(Machine&)) {
+void WebFrontEnd::AddProgram(const std::string& name, MachineProgram program) {
   programs_.push_back({DosUpper(name), program});
 }
 

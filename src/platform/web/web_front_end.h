@@ -10,6 +10,7 @@
 
 #include "platform/front_end.h"
 #include "platform/machine.h"
+#include "platform/run_to_end.h"
 #include "platform/screen.h"
 #include "platform/web/awaited_state.h"
 
@@ -24,10 +25,10 @@ class WebFrontEnd : public FrontEnd {
 
   void Attach(const Screen& screen) override;
   void Present(bool waiting) override;
-  std::optional<Key> PollKey() override;
-  Key WaitKey() override;
+  Outcome<std::optional<Key>> PollKey() override;
+  Outcome<Key> WaitKey() override;
   double NowSeconds() override;
-  void Sleep(double seconds) override;
+  Status Sleep(double seconds) override;
   void Beep() override;
   void SetVisible(bool) override {}
   ChildEnvironment ChildEnv() override { return {}; }
@@ -43,7 +44,7 @@ class WebFrontEnd : public FrontEnd {
 
   // A program that a child program command of that name starts in this page, on a machine of
   // its own; the page's printer file is offered when it ends.
-  void AddProgram(const std::string& name, void (*program)(Machine&));
+  void AddProgram(const std::string& name, MachineProgram program);
 
   // The short code of the current design that the page's "share" puts in an address, or ""
   // when there is none; given by the program entry, which knows the program's state.
@@ -71,7 +72,7 @@ class WebFrontEnd : public FrontEnd {
  private:
   struct InProcessProgram {
     std::string name;
-    void (*run)(Machine&) = nullptr;
+    MachineProgram run = nullptr;
   };
 
   std::optional<Key> TakeKey();
