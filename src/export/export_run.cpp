@@ -13,6 +13,7 @@
 #include "export/export_version.h"
 #include "export/output_file.h"
 #include "export/physical_picture.h"
+#include "export/picture_options.h"
 #include "export/pin_loads.h"
 #include "export/pin_positions.h"
 #include "export/pin_template.h"
@@ -24,7 +25,6 @@
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
-#include "model/palette_table.h"
 
 namespace twl::exporter {
 
@@ -89,14 +89,6 @@ bool HasLength(const std::vector<WalkedChord>& chords) {
     if (RealPin(walked.chord.start_pin) != RealPin(walked.chord.end_pin)) return true;
   }
   return false;
-}
-
-ColorValues PaletteColors(int palette) {
-  ColorValues colors{};
-  for (std::size_t a = 0; a < 16; ++a) {
-    colors[a] = static_cast<std::uint8_t>(kPalettes[static_cast<std::size_t>(palette - 1)][a]);
-  }
-  return colors;
 }
 
 class Run {
@@ -269,22 +261,7 @@ class Run {
   }
 
   int Picture() {
-    PictureOptions picture;
-    if (options_.diameter) picture.diameter_mm = options_.diameter->mm;
-    picture.page = options_.page;
-    picture.landscape = options_.landscape;
-    picture.margin_mm = options_.margin_mm;
-    picture.dpi = options_.dpi;
-    picture.thread_width_mm = options_.thread_width_mm;
-    picture.white_background = options_.white_background;
-    picture.show_pins = options_.show_pins;
-    picture.colors = PaletteColors(options_.palette);
-    const DesignTitle title = Title();
-    picture.metadata.title =
-        "TWL design " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
-    picture.metadata.description = title.description +
-                                   (title.code.empty() ? "" : "; design code " + title.code) +
-                                   "; palette " + std::to_string(options_.palette);
+    const PictureOptions picture = PictureOptionsOf(options_, Title());
     const std::optional<PictureFormat> format = PictureFormatOf(options_.format);
     if (!format) return NotWritten();
     std::string error;

@@ -18,12 +18,12 @@
 #include "export/export_options.h"
 #include "export/option_table.h"
 #include "export/picture_layout.h"
+#include "export/picture_options.h"
 #include "export/png_chunks.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
 #include "model/design_code.h"
-#include "model/palette_table.h"
 #include "platform/outcome.h"
 
 namespace {
@@ -64,36 +64,13 @@ Made Refused(const std::string& error) {
   return made;
 }
 
-ColorValues PaletteColors(int palette) {
-  ColorValues colors{};
-  for (std::size_t a = 0; a < 16; ++a) {
-    colors[a] = static_cast<std::uint8_t>(twl::kPalettes[static_cast<std::size_t>(palette - 1)][a]);
-  }
-  return colors;
-}
-
 DesignTitle TitleOf(const LoadedDesign& design) {
   return {design.name, DesignCodeOf(design.winding), DescribeDesign(design.winding)};
 }
 
 Made Picture(const ExportOptions& options, const LoadedDesign& design,
              const std::vector<WalkedChord>& chords) {
-  PictureOptions picture;
-  if (options.diameter) picture.diameter_mm = options.diameter->mm;
-  picture.page = options.page;
-  picture.landscape = options.landscape;
-  picture.margin_mm = options.margin_mm;
-  picture.dpi = options.dpi;
-  picture.thread_width_mm = options.thread_width_mm;
-  picture.white_background = options.white_background;
-  picture.show_pins = options.show_pins;
-  picture.colors = PaletteColors(options.palette);
-  const DesignTitle title = TitleOf(design);
-  picture.metadata.title =
-      "TWL design " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
-  picture.metadata.description = title.description +
-                                 (title.code.empty() ? "" : "; design code " + title.code) +
-                                 "; palette " + std::to_string(options.palette);
+  const PictureOptions picture = PictureOptionsOf(options, TitleOf(design));
   std::string error;
   const std::optional<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng, error);
   if (!layout) return Refused(error);
