@@ -4,7 +4,6 @@
 
 #include <compare>
 #include <optional>
-#include <string>
 
 namespace twl {
 
@@ -18,11 +17,6 @@ class Key {
   constexpr bool extended() const { return extended_; }
   // True for the character `c` (never for an extended key).
   constexpr bool Is(char c) const { return !extended_ && code_ == static_cast<unsigned char>(c); }
-  // The bytes the PC keyboard delivers: the character, or "\0" and the scan code.
-  std::string Bytes() const {
-    return extended_ ? std::string{'\0', static_cast<char>(code_)}
-                     : std::string(1, static_cast<char>(code_));
-  }
 
   friend constexpr bool operator==(const Key&, const Key&) = default;
   friend constexpr auto operator<=>(const Key&, const Key&) = default;
