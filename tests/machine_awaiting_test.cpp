@@ -52,7 +52,7 @@ TEST(MachineAwaitingTest, EachWaitForTheKeyboardIsToldWithItsKind) {
                                CharKey(kEnter), CharKey('N'), CharKey(kEnter), CharKey(kEnter)});
   Machine m(front_end);
   m.ShowActivity("ROPE1.T^W", "menu");
-  EXPECT_EQ(m.ReadKeys(2), "AB");
+  EXPECT_EQ(m.ReadKeys(2), (std::vector<Key>{CharKey('A'), CharKey('B')}));
   EXPECT_TRUE(m.WaitForKey());
   EXPECT_EQ(InputWholeNumber(m, "LENGTH"), 12);
   EXPECT_EQ(InputAnswer(m, "Save (Y/N - RET) "), "N");

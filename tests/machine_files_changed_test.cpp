@@ -20,7 +20,7 @@ class CountingFrontEnd : public FrontEnd {
   void Attach(const Screen&) override {}
   void Present(bool) override {}
   Outcome<std::optional<Key>> PollKey() override { return std::optional<Key>(); }
-  Outcome<Key> WaitKey() override { return Key(); }
+  Outcome<Key> WaitKey() override { return CharKey(0); }
   double NowSeconds() override { return 0; }
   Status Sleep(double) override { return {}; }
   void Beep() override {}

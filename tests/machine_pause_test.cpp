@@ -17,7 +17,7 @@ class ClockFrontEnd : public FrontEnd {
   void Attach(const Screen&) override {}
   void Present(bool) override {}
   Outcome<std::optional<Key>> PollKey() override { return std::optional<Key>(); }
-  Outcome<Key> WaitKey() override { return Key(); }
+  Outcome<Key> WaitKey() override { return CharKey(0); }
   double NowSeconds() override { return now; }
   Status Sleep(double seconds) override {
     sleeps.push_back(seconds);

@@ -21,19 +21,19 @@ std::vector<ScriptStep> Parse(const std::string& text) {
 TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
   const auto steps = Parse("a\r\n{{{F1}{WAIT 2.5}{SNAP x}{UP}\n{CHR 219}█");
   ASSERT_EQ(steps.size(), 9u);
-  EXPECT_EQ(steps[0].key, "a");
-  EXPECT_EQ(steps[1].key, "\r");
-  EXPECT_EQ(steps[2].key, "{");
-  EXPECT_EQ(steps[3].key, std::string("\0;", 2));
+  EXPECT_EQ(steps[0].key, CharKey('a'));
+  EXPECT_EQ(steps[1].key, CharKey(kEnter));
+  EXPECT_EQ(steps[2].key, CharKey('{'));
+  EXPECT_EQ(steps[3].key, ScanKey(scan::kF1));
   EXPECT_EQ(steps[4].kind, ScriptStep::Kind::kSnapshot);
   EXPECT_EQ(steps[4].name, "x");
   EXPECT_EQ(steps[4].delay_seconds, 2.5);
-  EXPECT_EQ(steps[5].key, std::string("\0H", 2));
+  EXPECT_EQ(steps[5].key, ScanKey(scan::kUp));
   EXPECT_EQ(steps[5].delay_seconds, 2.5);
-  EXPECT_EQ(steps[6].key, "\r");
+  EXPECT_EQ(steps[6].key, CharKey(kEnter));
   // The UTF-8 block character is the same key as code 219.
-  EXPECT_EQ(steps[7].key, std::string(1, static_cast<char>(219)));
-  EXPECT_EQ(steps[8].key, std::string(1, static_cast<char>(219)));
+  EXPECT_EQ(steps[7].key, CharKey(219));
+  EXPECT_EQ(steps[8].key, CharKey(219));
 }
 
 TEST(KeyScriptTest, ACloseIsAStepOfItsOwn) {
@@ -61,9 +61,9 @@ TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
 TEST(KeyScriptTest, PlainNumbersAreTaken) {
   const auto steps = Parse("{CHR 0}{CHR 065}{CHR 255}{WAIT 1.5}a{WAIT .25}b{WAIT 3.}c");
   ASSERT_EQ(steps.size(), 6u);
-  EXPECT_EQ(steps[0].key, std::string(1, '\0'));
-  EXPECT_EQ(steps[1].key, "A");
-  EXPECT_EQ(steps[2].key, std::string(1, static_cast<char>(255)));
+  EXPECT_EQ(steps[0].key, CharKey(0));
+  EXPECT_EQ(steps[1].key, CharKey('A'));
+  EXPECT_EQ(steps[2].key, CharKey(255));
   EXPECT_EQ(steps[3].delay_seconds, 1.5);
   EXPECT_EQ(steps[4].delay_seconds, 0.25);
   EXPECT_EQ(steps[5].delay_seconds, 3.0);
@@ -83,30 +83,30 @@ struct Headless : testkit::HeadlessMachine {
 
 TEST(VirtualTimeTest, PollsSeeOnlyKeysThatHaveArrivedAndWaitsMoveTheClock) {
   Headless h("a{WAIT 2}b");
-  EXPECT_EQ(h.machine.PollKey(), "a");  // the first key arrives at time 0
-  EXPECT_EQ(h.machine.PollKey(), "");   // "b" is due two seconds after "a" was taken
+  EXPECT_EQ(h.machine.PollKey(), CharKey('a'));  // the first key arrives at time 0
+  EXPECT_EQ(h.machine.PollKey(), std::nullopt);  // "b" is due two seconds after "a" was taken
   // Wait sleeps whole ticks: one second is 18 ticks, 1.1 seconds 20, so two waits of one
   // second still fall short of two seconds.
   EXPECT_TRUE(h.machine.Wait(1));
   EXPECT_TRUE(h.machine.Wait(1));
-  EXPECT_EQ(h.machine.PollKey(), "");
+  EXPECT_EQ(h.machine.PollKey(), std::nullopt);
   EXPECT_NEAR(h.front_end.NowSeconds(), 36 / 18.20648193359375, 1e-9);
   EXPECT_TRUE(h.machine.Wait(0.02));  // under half a tick: no wait at all
   EXPECT_NEAR(h.front_end.NowSeconds(), 36 / 18.20648193359375, 1e-9);
   EXPECT_TRUE(h.machine.Wait(0.05));
-  EXPECT_EQ(h.machine.PollKey(), "b");
+  EXPECT_EQ(h.machine.PollKey(), CharKey('b'));
   EXPECT_TRUE(testkit::EndsProgram(h.machine.ReadKeys(1)));  // the script has run out
 }
 
 TEST(VirtualTimeTest, WaitingForAKeyMovesTheClockToItsArrival) {
   Headless h("{WAIT 5}x");
-  EXPECT_EQ(h.machine.ReadKeys(1), "x");
+  EXPECT_EQ(h.machine.ReadKey(), CharKey('x'));
   EXPECT_DOUBLE_EQ(h.front_end.NowSeconds(), 5);
 }
 
 TEST(VirtualTimeTest, ARunWithoutKeysEndsTenMinutesAfterTheLastKey) {
   Headless h("q");
-  EXPECT_EQ(h.machine.PollKey(), "q");
+  EXPECT_EQ(h.machine.PollKey(), CharKey('q'));
   Status paused;
   for (int i = 0; i < 1000000 && paused; ++i) paused = h.machine.Pause(50);
   ASSERT_FALSE(paused) << "the run did not end";
@@ -131,14 +131,14 @@ TEST(VirtualTimeTest, AClosedDisplayEndsTheRunOnceItsTimeHasCome) {
   {
     // Waiting for a key: the clock moves to the close.
     Headless h("a{WAIT 2}{CLOSE}b");
-    EXPECT_EQ(h.machine.ReadKeys(1), "a");
+    EXPECT_EQ(h.machine.ReadKey(), CharKey('a'));
     EXPECT_EQ(ends_with([&] { return h.machine.ReadKeys(1); }), 0);
     EXPECT_DOUBLE_EQ(h.front_end.NowSeconds(), 2);
   }
   {
     // Polls and pauses: the close comes once the clock has reached it, as a key would.
     Headless h("a{WAIT 2}{CLOSE}");
-    EXPECT_EQ(h.machine.PollKey(), "a");
+    EXPECT_EQ(h.machine.PollKey(), CharKey('a'));
     EXPECT_EQ(ends_with([&] { return h.machine.Wait(1); }), std::nullopt);
     EXPECT_EQ(ends_with([&] { return h.machine.PollKey(); }), std::nullopt);
     EXPECT_EQ(ends_with([&] { return h.machine.Wait(1.1); }), 0);
@@ -153,7 +153,7 @@ TEST(VirtualTimeTest, AClosedDisplayEndsTheRunOnceItsTimeHasCome) {
   {
     // A close still to come is no script that ran out: a spinning design runs until it.
     Headless h("q{WAIT 700}{CLOSE}");
-    EXPECT_EQ(h.machine.PollKey(), "q");
+    EXPECT_EQ(h.machine.PollKey(), CharKey('q'));
     EXPECT_EQ(ends_with([&] { return pause_on(h.machine); }), 0);
     EXPECT_NEAR(h.front_end.NowSeconds(), 700, 0.1);
   }

@@ -211,7 +211,7 @@ TEST(RotationViewTest, NoColoursEndTheRotationAtOnce) {
     const auto& palette = designer.screen().palette();
     EXPECT_EQ(std::vector<int>(palette.begin(), palette.end()), WrittenPalette(2)) << count;
     EXPECT_EQ(designer.screen().text_color(), 15) << count;
-    EXPECT_EQ(designer.machine().PollKey(), "Q") << count;
+    EXPECT_EQ(designer.machine().PollKey(), CharKey('Q')) << count;
   }
 }
 

@@ -1,8 +1,6 @@
 // The loop every menu screen runs.
 #include "core/menu_screen.h"
 
-#include <string>
-
 #include "core/screen_text.h"
 
 namespace twl {
@@ -18,11 +16,10 @@ Next RunMenu(Program& program, int column, std::span<const MenuLine> lines,
         return printed.stop();
       }
     }
-    const Outcome<std::string> read = m.ReadKeys(1);
-    if (!read) return read.stop();
-    const std::string& key = *read;
+    const Outcome<Key> key = m.ReadKey();
+    if (!key) return key.stop();
     for (const MenuEntry& entry : entries) {
-      if (key == std::string(1, entry.key)) return {entry.run};
+      if (key->Is(entry.key)) return {entry.run};
     }
     m.Beep();
   }

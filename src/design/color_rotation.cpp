@@ -29,14 +29,14 @@ Status SpinUntilQuit(Program& program) {
         const Outcome<std::int16_t> color = At(program.RotationColors, position);
         if (!color) return color.stop();
         if (const Status s = m.SetPaletteEntry(*attribute, *color); !s) return s;
-        const Outcome<Key> key = m.PollKey();
+        const Outcome<std::optional<Key>> key = m.PollKey();
         if (!key) return key.stop();
-        if (*key == "Q") return {};
-        if (*key == ",") {
+        if (IsKey(*key, 'Q')) return {};
+        if (IsKey(*key, ',')) {
           const Outcome<std::int16_t> slower = CheckedAdd(rotation_delay_units, program.PDSI);
           if (!slower) return slower.stop();
           rotation_delay_units = *slower;
-        } else if (*key == ".") {
+        } else if (IsKey(*key, '.')) {
           const Outcome<std::int16_t> faster = CheckedSub(rotation_delay_units, program.PDSI);
           if (!faster) return faster.stop();
           rotation_delay_units = std::max(*faster, kShortestPauseUnits);

@@ -26,9 +26,9 @@ Next DrawDesignPasses(Program& program, WindingMode mode) {
     if (const Status shown = PrintAt(m, 3, 5, "DRAWLP"); !shown) return shown.stop();
     m.PrintNumber(pass);
     // One key a pass: keys typed meanwhile wait for the passes that follow.
-    const Outcome<Key> key = m.PollKey();
+    const Outcome<std::optional<Key>> key = m.PollKey();
     if (!key) return key.stop();
-    if (*key == "M" || *key == "Q") return {ShowDataTable};
+    if (IsKey(*key, 'M') || IsKey(*key, 'Q')) return {ShowDataTable};
   }
   return {ViewDesign};
 }

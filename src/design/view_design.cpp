@@ -13,10 +13,10 @@ Next ViewDesign(Program& program) {
     if (const Status shown = PrintAt(m, 22, 5, "TDELAY"); !shown) return shown.stop();
     m.PrintNumber(second);
     // A key typed during the wait is acted on here, right after the next count is shown.
-    const Outcome<Key> key = m.PollKey();
+    const Outcome<std::optional<Key>> key = m.PollKey();
     if (!key) return key.stop();
-    if (*key == "M" || *key == "Q") return {ShowDataTable};
-    if (*key == "R" || *key == "C") return {RotateColors};
+    if (IsKey(*key, 'M') || IsKey(*key, 'Q')) return {ShowDataTable};
+    if (IsKey(*key, 'R') || IsKey(*key, 'C')) return {RotateColors};
     if (const Status waited = m.Wait(1); !waited) return waited.stop();
   }
   if (program.ARCF) return {RotateColors};

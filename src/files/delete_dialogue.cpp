@@ -50,12 +50,12 @@ Next DeleteDialogue(Program& program) {
 
   for (;;) {
     if (const Status s = ShowPreview(m, target, preview); !s) return s.stop();
-    const Outcome<std::string> read = m.ReadKeys(1);
+    const Outcome<Key> read = m.ReadKey();
     if (!read) return read.stop();
-    const std::string& key = *read;
-    if (key == "Y" || key == "y") break;
-    if (key == "N" || key == "n") return {DeleteDialogue};  // the file stays
-    if (key == "Q" || key == "q") return {ShowMainMenu};
+    const Key key = *read;
+    if (key.Is('Y') || key.Is('y')) break;
+    if (key.Is('N') || key.Is('n')) return {DeleteDialogue};  // the file stays
+    if (key.Is('Q') || key.Is('q')) return {ShowMainMenu};
     m.Beep();
   }
 
@@ -68,11 +68,11 @@ Next DeleteDialogue(Program& program) {
     if (const Status s = PrintLineAt(m, 19, 22, "Do You Want To DELETE Another File (Y/N)?"); !s) {
       return s.stop();
     }
-    const Outcome<std::string> read = m.ReadKeys(1);
+    const Outcome<Key> read = m.ReadKey();
     if (!read) return read.stop();
-    const std::string& key = *read;
-    if (key == "Y" || key == "y") return {DeleteDialogue};
-    if (key == "N" || key == "n" || key == "Q" || key == "q") return {ShowMainMenu};
+    const Key key = *read;
+    if (key.Is('Y') || key.Is('y')) return {DeleteDialogue};
+    if (key.Is('N') || key.Is('n') || key.Is('Q') || key.Is('q')) return {ShowMainMenu};
     m.Beep();
   }
 }

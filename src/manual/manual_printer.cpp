@@ -87,10 +87,10 @@ Status AskToTryAgain(Machine& m) {
     return s;
   }
   for (;;) {
-    const Outcome<std::string> key = m.ReadKeys(1);
+    const Outcome<Key> key = m.ReadKey();
     if (!key) return key.stop();
-    if (*key == "Y") return {};
-    if (*key == "N" || *key == "Q") return m.EndProgram();
+    if (key->Is('Y')) return {};
+    if (key->Is('N') || key->Is('Q')) return m.EndProgram();
     m.Beep();
   }
 }

@@ -1,18 +1,42 @@
-// A key as the PC keyboard delivers it: one character, or code 0 followed by the scan code for
-// keys without a character (F1 is "\0;", Up is "\0H").
+// A key as the PC keyboard delivers it: one character of the code page, or an extended key
+// (code 0 followed by a scan code) for the keys without a character, such as F1 or Up.
 #pragma once
 
-#include <string>
+#include <compare>
+#include <optional>
 
 namespace twl {
 
-using Key = std::string;
+class Key {
+ public:
+  static constexpr Key Char(unsigned char c) { return Key(c, false); }
+  static constexpr Key Extended(unsigned char scan) { return Key(scan, true); }
 
-inline Key CharKey(unsigned char c) {
-  return Key(1, static_cast<char>(c));
+  // The character, or the scan code of an extended key.
+  constexpr unsigned char code() const { return code_; }
+  constexpr bool extended() const { return extended_; }
+  // True for the character `c` (never for an extended key).
+  constexpr bool Is(char c) const { return !extended_ && code_ == static_cast<unsigned char>(c); }
+
+  friend constexpr bool operator==(const Key&, const Key&) = default;
+  friend constexpr auto operator<=>(const Key&, const Key&) = default;
+
+ private:
+  constexpr Key(unsigned char code, bool extended) : code_(code), extended_(extended) {}
+  unsigned char code_;
+  bool extended_;
+};
+
+// True when a key was typed and it is the character `c` (a poll that found no key is none).
+constexpr bool IsKey(const std::optional<Key>& key, char c) {
+  return key.has_value() && key->Is(c);
 }
-inline Key ScanKey(unsigned char scan) {
-  return Key{'\0', static_cast<char>(scan)};
+
+inline constexpr Key CharKey(unsigned char c) {
+  return Key::Char(c);
+}
+inline constexpr Key ScanKey(unsigned char scan) {
+  return Key::Extended(scan);
 }
 
 // PC scan codes of the keys without a character that the programs or the line editor use.
@@ -36,5 +60,13 @@ constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
 constexpr char kEscape = 27;
 constexpr char kTab = 9;
+
+// The keys with a character that the line editor acts on.
+namespace keys {
+constexpr Key kEnter = Key::Char(twl::kEnter);
+constexpr Key kBackspace = Key::Char(twl::kBackspace);
+constexpr Key kEscape = Key::Char(twl::kEscape);
+constexpr Key kTab = Key::Char(twl::kTab);
+}  // namespace keys
 
 }  // namespace twl

@@ -67,21 +67,23 @@ void Machine::PrintNumber(int value) {
   PrintField(screen_, FormatInteger(value));
 }
 
-Outcome<Key> Machine::PollKey() {
+Outcome<std::optional<Key>> Machine::PollKey() {
   front_end_.Present(false);
-  const Outcome<std::optional<Key>> key = front_end_.PollKey();
-  if (!key) return key.stop();
-  return key->value_or(Key());
+  return front_end_.PollKey();
 }
 
-Outcome<std::string> Machine::ReadKeys(int count) {
-  std::string keys;
+Outcome<Key> Machine::ReadKey() {
+  Await(WaitKind::kKey);
+  front_end_.Present(true);
+  return front_end_.WaitKey();
+}
+
+Outcome<std::vector<Key>> Machine::ReadKeys(int count) {
+  std::vector<Key> keys;
   for (int i = 0; i < count; ++i) {
-    Await(WaitKind::kKey);
-    front_end_.Present(true);
-    const Outcome<Key> key = front_end_.WaitKey();
+    const Outcome<Key> key = ReadKey();
     if (!key) return key.stop();
-    keys += *key;
+    keys.push_back(*key);
   }
   return keys;
 }
@@ -131,22 +133,21 @@ Outcome<std::string> Machine::ReadLine(WaitKind kind) {
     front_end_.Present(true);
     const Outcome<Key> typed = front_end_.WaitKey();
     if (!typed) return typed.stop();
-    const Key& key = *typed;
-    if (key.empty()) continue;
-    if (key.size() == 2 && key[0] == '\0') {
-      if (static_cast<unsigned char>(key[1]) == scan::kLeft && !line.empty()) erase_last();
+    const Key key = *typed;
+    if (key.extended()) {
+      if (key.code() == scan::kLeft && !line.empty()) erase_last();
       continue;  // other keys without a character do nothing in a typed line
     }
-    const auto c = static_cast<unsigned char>(key[0]);
-    if (c == kEnter) return line;
-    if (c == kBackspace) {
+    if (key == keys::kEnter) return line;
+    if (key == keys::kBackspace) {
       if (!line.empty()) erase_last();
       continue;
     }
-    if (c == kEscape) {
+    if (key == keys::kEscape) {
       while (!line.empty()) erase_last();
       continue;
     }
+    const unsigned char c = key.code();
     if (c < 32 || line.size() >= kMaxLineLength) continue;
     if (screen_.cursor_column() > kTextColumns) screen_.NewLine();
     cells.push_back({screen_.cursor_row(), screen_.cursor_column(), screen_.scroll_count()});

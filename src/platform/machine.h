@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_channel.h"
 #include "platform/front_end.h"
@@ -38,11 +40,12 @@ class Machine {
   unsigned char ReadScreenChar(int row, int column) const;
 
   // Keyboard.
-  // A key that is waiting, or "" when none; two characters (code 0 and the scan code) for keys
-  // without a character. Never waits.
-  Outcome<Key> PollKey();
-  // Waits until `count` keys have been typed and returns them; nothing is echoed.
-  Outcome<std::string> ReadKeys(int count);
+  // The key that is waiting, or nothing when none has been typed. Never waits.
+  Outcome<std::optional<Key>> PollKey();
+  // Waits until a key is typed and returns it; nothing is echoed.
+  Outcome<Key> ReadKey();
+  // Waits until `count` keys have been typed and returns them in order; nothing is echoed.
+  Outcome<std::vector<Key>> ReadKeys(int count);
   // Waits for any key and drops it (the "Press Any Key" waits).
   Status WaitForKey();
   // Prints `prompt` and "? ", reads an edited line with echo until Enter, then moves to the next

@@ -42,7 +42,8 @@ const std::map<std::string, Key>& NamedKeys() {
         {"F12", ScanKey(scan::kF12)},
     };
     for (int f = 1; f <= 10; ++f) {
-      table["F" + std::to_string(f)] = ScanKey(static_cast<unsigned char>(scan::kF1 + f - 1));
+      table.emplace("F" + std::to_string(f),
+                    ScanKey(static_cast<unsigned char>(scan::kF1 + f - 1)));
     }
     return table;
   }();

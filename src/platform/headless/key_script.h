@@ -14,23 +14,18 @@
 
 namespace twl {
 
-// One key of a script, kept in three bytes (a script may hold a million of them): one
-// character, or code 0 and a scan code.
+// One key of a script, kept in two bytes (a script may hold a million of them): a Key, or
+// nothing for the steps that are not keys.
 class ScriptKey {
  public:
   ScriptKey() = default;
   // Implicit both ways, so that a step's key is used as the key it is.
-  ScriptKey(const Key& key) : length_(static_cast<std::uint8_t>(key.size() < 2 ? key.size() : 2)) {
-    for (std::size_t i = 0; i < length_; ++i) bytes_[i] = key[i];
-  }
-  operator Key() const { return Key(bytes_, length_); }
-  friend bool operator==(const ScriptKey& a, std::string_view b) {
-    return std::string_view(a.bytes_, a.length_) == b;
-  }
+  ScriptKey(const Key& key) : key_(key) {}
+  operator Key() const { return key_; }
+  friend bool operator==(const ScriptKey& a, const Key& b) { return a.key_ == b; }
 
  private:
-  char bytes_[2] = {};
-  std::uint8_t length_ = 0;
+  Key key_ = Key::Char(0);
 };
 
 // A snapshot's name, shared rather than held by every step.

@@ -112,10 +112,10 @@ std::vector<Key> PcKeysForText(std::string_view utf8) {
 }
 
 void FlipLetterCase(Key& key) {
-  if (key.size() != 1) return;
-  const char c = key[0];
-  if (c >= 'a' && c <= 'z') key[0] = static_cast<char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') key[0] = static_cast<char>(c - 'A' + 'a');
+  if (key.extended()) return;
+  const unsigned char c = key.code();
+  if (c >= 'a' && c <= 'z') key = CharKey(static_cast<unsigned char>(c - 'a' + 'A'));
+  if (c >= 'A' && c <= 'Z') key = CharKey(static_cast<unsigned char>(c - 'A' + 'a'));
 }
 
 }  // namespace twl

@@ -79,31 +79,26 @@ void WebFrontEnd::YieldWhenDue() {
 }
 
 std::optional<Key> WebFrontEnd::TakeKey() {
-  if (keys_waiting_ == 0) return std::nullopt;
-  const int key = twl_page_take_key();
-  if (key < 0) return std::nullopt;
-  if ((key & kPageScanKey) != 0) return ScanKey(static_cast<unsigned char>(key & 0xFF));
-  // Characters the code page lacks are not typed at all.
-  const unsigned char code =
-      key < 32 ? static_cast<unsigned char>(key) : UnicodeToCp437(static_cast<char32_t>(key));
-  if (code == 0) return Key();
-  return CharKey(code);
+  while (keys_waiting_ != 0) {
+    const int key = twl_page_take_key();
+    if (key < 0) return std::nullopt;
+    if ((key & kPageScanKey) != 0) return ScanKey(static_cast<unsigned char>(key & 0xFF));
+    // Characters the code page lacks are not typed at all: the next key is taken instead.
+    const unsigned char code =
+        key < 32 ? static_cast<unsigned char>(key) : UnicodeToCp437(static_cast<char32_t>(key));
+    if (code != 0) return CharKey(code);
+  }
+  return std::nullopt;
 }
 
 Outcome<std::optional<Key>> WebFrontEnd::PollKey() {
   YieldWhenDue();
-  for (;;) {
-    std::optional<Key> key = TakeKey();
-    if (!key || !key->empty()) return key;
-  }
+  return TakeKey();
 }
 
 Outcome<Key> WebFrontEnd::WaitKey() {
   for (;;) {
-    if (std::optional<Key> key = TakeKey()) {
-      if (!key->empty()) return *key;
-      continue;
-    }
+    if (std::optional<Key> key = TakeKey()) return *key;
     if (FrameOutdated()) Show();
     twl_page_wait(-1, 1);
     last_yield_ms_ = twl_page_now_ms();
