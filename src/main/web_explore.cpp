@@ -32,7 +32,10 @@ std::optional<twl::DesignState> DrawnDesignOf(const char* code, std::string& pro
   const std::optional<twl::DesignNumbers> record = twl::DecodeDesignCode(code, problem);
   if (!record) return std::nullopt;
   twl::DesignState design;
-  twl::LoadRecord(*record, design);
+  if (!twl::LoadRecord(*record, design)) {
+    problem = "its numbers do not fit TWL's";
+    return std::nullopt;
+  }
   if (!twl::IsDrawnDesign(design)) {
     problem = "TWL draws another design in its place, or none";
     return std::nullopt;
