@@ -31,13 +31,13 @@ struct Designer {
 
 // Demonstration `n` (1..4) as its walk reads it.
 inline WindingDesign DemoWinding(int n) {
-  return WindingOf(kDemoTable[static_cast<std::size_t>(n - 1)].numbers, WindingMode::kTriangle);
+  return WindingOf(kDemoTable[static_cast<std::size_t>(n - 1)].numbers, DesignKind::kTriangle);
 }
 
 // The most passes a design can have: one colour, chords of 157 pins, 32767 passes.
 inline WindingDesign LargestOneLine() {
   WindingDesign design;
-  design.SetMode(WindingMode::kOneLine);
+  design.SetMode(DesignKind::kOneLine);
   design.LineLength1 = 157;
   design.Rotations = 52.1775f;  // 628 x 52.1775 rounds to 32767 passes
   design.ColorCount = 1;
@@ -49,7 +49,7 @@ inline WindingDesign LargestOneLine() {
 // (13083 passes of three chords each, most of them a few pixels long).
 inline WindingDesign ShortTriangle() {
   WindingDesign design;
-  design.SetMode(WindingMode::kTriangle);
+  design.SetMode(DesignKind::kTriangle);
   design.LineLength1 = 10;
   design.LineLength2 = 50;
   design.RotationIndex = 12;

@@ -27,8 +27,8 @@ void SetDesign(Program& p, const WindingDesign& design) {
 
 // The drawing screen of the current design, start to end.
 void DrawOnce(Program& p, const WindingDesign& design) {
-  benchmark::DoNotOptimize(*design.mode() == WindingMode::kTriangle ? DrawTriangleDesign(p)
-                                                                    : DrawOneLineDesign(p));
+  benchmark::DoNotOptimize(*design.mode() == DesignKind::kTriangle ? DrawTriangleDesign(p)
+                                                                   : DrawOneLineDesign(p));
 }
 
 // A microsecond of the headless machine's time between two drawings, as a user would take: a

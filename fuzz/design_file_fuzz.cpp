@@ -70,7 +70,7 @@ int Attempt(twl::Machine& machine, Operation&& operation, std::initializer_list<
 // pass count or in code 11 (no colours or index), 6 (too many passes, a pin sum beyond 16
 // bits) or 9 (a colour position or pin beyond the tables); every chord stays on the pin table.
 void WalkLoadedDesign(twl::Machine& machine, const twl::Program& program) {
-  const std::optional<twl::WindingMode> mode = twl::WindingModeOf(program.DesignType);
+  const std::optional<twl::DesignKind> mode = twl::DrawnKind(program.DesignType);
   if (!mode) return;
   Attempt(machine,
           [&]() -> twl::Status {

@@ -62,7 +62,7 @@ TEST(DataTableTest, TheQuestion) {
 TEST(DataTableTest, AnUnknownDesignTypeEndsTheProgram) {
   // Only a design file can bring such a type.
   DesignerInProcess designer("N\n");
-  designer.program().DesignType = 1040;
+  designer.program().DesignType = DesignKindOf(1040);
   const Next next = ShowDataTable(designer.program());
   ASSERT_TRUE(next.stop && next.stop->is_end());
   EXPECT_EQ(next.stop->status(), 0);

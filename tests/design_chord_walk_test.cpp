@@ -13,14 +13,14 @@ namespace {
 
 // A triangle design from a file with colour count -2 and index -4: 628 / 8 x 5 passes.
 WindingDesign NegativeCounts() {
-  WindingDesign design = Design(WindingMode::kTriangle, 120, 120, 5, -4, {});
+  WindingDesign design = Design(DesignKind::kTriangle, 120, 120, 5, -4, {});
   design.ColorCount = -2;
   return design;
 }
 
-constexpr auto kTriangle = WindingMode::kTriangle;
-constexpr auto kOneLine = WindingMode::kOneLine;
-constexpr auto kTwoLine = WindingMode::kTwoLine;
+constexpr auto kTriangle = DesignKind::kTriangle;
+constexpr auto kOneLine = DesignKind::kOneLine;
+constexpr auto kTwoLine = DesignKind::kTwoLine;
 
 TEST(ChordWalkTest, PassCounts) {
   const struct {
@@ -184,26 +184,26 @@ TEST(ChordWalkTest, OutOfRangeNumbersFailWhereThePinOrColourIsRead) {
   EXPECT_TRUE(sum.chords.empty());
 }
 
-TEST(ChordWalkTest, WindingModesOfTheDesignTypes) {
-  EXPECT_EQ(WindingModeOf(1010), WindingMode::kTriangle);
-  EXPECT_EQ(WindingModeOf(1020), WindingMode::kOneLine);
-  EXPECT_EQ(WindingModeOf(1030), WindingMode::kTwoLine);
-  EXPECT_EQ(WindingModeOf(1040), std::nullopt);
+TEST(ChordWalkTest, DrawnKindsOfTheTypeCodes) {
+  EXPECT_EQ(DrawnKind(DesignKindOf(1010)), DesignKind::kTriangle);
+  EXPECT_EQ(DrawnKind(DesignKindOf(1020)), DesignKind::kOneLine);
+  EXPECT_EQ(DrawnKind(DesignKindOf(1030)), DesignKind::kTwoLine);
+  EXPECT_EQ(DrawnKind(DesignKindOf(1040)), std::nullopt);
 }
 
 // A winding holds its type once: the mode it is wound in is its DesignType, whatever type the
 // design it was made from names; a type no drawing knows is walked not at all.
 TEST(ChordWalkTest, AWindingsTypeIsItsMode) {
-  for (const WindingMode mode :
-       {WindingMode::kTriangle, WindingMode::kOneLine, WindingMode::kTwoLine}) {
+  for (const DesignKind mode :
+       {DesignKind::kTriangle, DesignKind::kOneLine, DesignKind::kTwoLine}) {
     DesignState design;
-    design.DesignType = 1040;
+    design.DesignType = DesignKindOf(1040);
     const WindingDesign winding = WindingOf(design, mode);
     EXPECT_EQ(winding.mode(), mode);
-    EXPECT_EQ(winding.DesignType, DesignTypeOf(mode));
+    EXPECT_EQ(winding.DesignType, mode);
   }
-  WindingDesign unknown = Design(WindingMode::kOneLine, 157, 0, 1, 0, {6});
-  unknown.DesignType = 1040;
+  WindingDesign unknown = Design(DesignKind::kOneLine, 157, 0, 1, 0, {6});
+  unknown.DesignType = DesignKindOf(1040);
   EXPECT_EQ(FailureCode([&] { return unknown.mode(); }), ErrorNumber(ErrorCode::kNotADesignFile));
   EXPECT_EQ(FailureCode([&] { return ChordWalk::Of(unknown); }),
             ErrorNumber(ErrorCode::kNotADesignFile));

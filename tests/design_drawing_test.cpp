@@ -48,7 +48,7 @@ TEST(DesignDrawingTest, DemonstrationOneBeforeAnyDesign) {
               {133, 8}, {253, 8}, {17, 8},  {137, 0}, {257, 0},  {21, 0}};
   for (const auto& p : pins) EXPECT_EQ(PixelAtPin(pass1, p.pin), p.attribute) << "pin " << p.pin;
 
-  const WindingDesign demo = Design(WindingMode::kTriangle, 120, 120, 5, 4, {6, 8, 12, 8});
+  const WindingDesign demo = Design(DesignKind::kTriangle, 120, 120, 5, 4, {6, 8, 12, 8});
   EXPECT_EQ(DifferingPixels(run, "pass1", ReplayDrawing(demo, 1)), 0);
   EXPECT_EQ(run.At("drawn", 3, 5, 11), "DRAWLP 196 ");
   EXPECT_EQ(run.At("drawn", 22, 5, 9), "TDELAY 2 ");
@@ -63,12 +63,12 @@ TEST(DesignDrawingTest, ChainedDrawingsDrawTheirWalk) {
     WindingDesign design;
     const char* count;
   } cases[] = {
-      {"O157\n1\n6\n99\nY\n", Design(WindingMode::kOneLine, 157, 0, 1, 0, {6}), "DRAWLP 628 "},
+      {"O157\n1\n6\n99\nY\n", Design(DesignKind::kOneLine, 157, 0, 1, 0, {6}), "DRAWLP 628 "},
       {"O100\n1\n1\n2\n3\n4\n5\n6\n7\n99\nY\n",
-       Design(WindingMode::kOneLine, 100, 0, 1, 0, {1, 2, 3, 4, 5, 6, 7}), "DRAWLP 90 "},
+       Design(DesignKind::kOneLine, 100, 0, 1, 0, {1, 2, 3, 4, 5, 6, 7}), "DRAWLP 90 "},
       {"W210\n100\n1\n9\n10\n11\n12\n13\n14\n15\n1\n99\nY\n",
-       Design(WindingMode::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1}), "DRAWLP 39 "},
-      {"W301\n17\n2.5\n3\n4\n99\nY\n", Design(WindingMode::kTwoLine, 301, 17, 2.5f, 0, {3, 4}),
+       Design(DesignKind::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1}), "DRAWLP 39 "},
+      {"W301\n17\n2.5\n3\n4\n99\nY\n", Design(DesignKind::kTwoLine, 301, 17, 2.5f, 0, {3, 4}),
        "DRAWLP 392 "},
   };
   for (const auto& c : cases) {
@@ -98,7 +98,7 @@ TEST(DesignDrawingTest, QStopsTheDrawingAfterThePassInProgress) {
   const HeadlessRun run = RunHeadless(
       "twl", "W210\n100\n1\n9\n10\n11\n12\n13\n14\n15\n1\n99\nY\n{SNAP one}q{SNAP two}Q", dir);
   const WindingDesign design =
-      Design(WindingMode::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1});
+      Design(DesignKind::kTwoLine, 210, 100, 1, 0, {9, 10, 11, 12, 13, 14, 15, 1});
   EXPECT_EQ(run.At("one", 3, 5, 9), "DRAWLP 1 ");
   EXPECT_EQ(DifferingPixels(run, "one", ReplayDrawing(design, 1)), 0);
   EXPECT_EQ(run.At("two", 3, 5, 9), "DRAWLP 2 ");
@@ -159,7 +159,7 @@ TEST(DesignDrawingTest, TheLargestPassCountIsDrawnInFull) {
 TEST(DesignDrawingTest, EveryDrawingTakesTheSnapshotFirst) {
   DesignerInProcess designer;
   Program& p = designer.program();
-  p.DesignType = 1020;
+  p.DesignType = DesignKindOf(1020);
   p.LineLength1 = 157;
   p.LineLength2 = 5;
   p.Rotations = 0.75f;
@@ -175,7 +175,7 @@ TEST(DesignDrawingTest, EveryDrawingTakesTheSnapshotFirst) {
   // The triangle drawing sets its design type before the snapshot.
   p.RotationIndex = 0;
   EXPECT_EQ(FailureCode([&] { return DrawTriangleDesign(p); }), 11);
-  EXPECT_EQ(p.DesignType, 1010);
+  EXPECT_EQ(TypeCodeOf(p.DesignType), 1010);
   EXPECT_EQ(p.DesignRecord[1], 1010.0f);
 }
 

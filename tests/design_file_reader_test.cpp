@@ -198,7 +198,7 @@ TEST(DesignFileReaderTest, LoadDesignRoundsEveryEntryButRotations) {
   p.DesignRecord = {0, 1020, 2.5f, 3.5f, 2.5f, -4.5f, 4.4f, 6, 8, 12, 8, 15.5f, -0.4f};
   p.ColorList[16] = 7;
   EXPECT_TRUE(LoadDesign(p));
-  EXPECT_EQ(p.DesignType, 1020);
+  EXPECT_EQ(TypeCodeOf(p.DesignType), 1020);
   EXPECT_EQ(p.LineLength1, 2);
   EXPECT_EQ(p.LineLength2, 4);
   EXPECT_EQ(p.Rotations, 2.5f);
@@ -217,7 +217,7 @@ TEST(DesignFileReaderTest, LoadDesignStopsAtAValueThatDoesNotFitWithEarlierEntri
   p.RotationIndex = 55;
   p.DesignRecord = {0, 1030, 300, 32767.5f, 9, 10};
   EXPECT_EQ(FailureCode([&] { return LoadDesign(p); }), 6);
-  EXPECT_EQ(p.DesignType, 1030);
+  EXPECT_EQ(TypeCodeOf(p.DesignType), 1030);
   EXPECT_EQ(p.LineLength1, 300);
   EXPECT_EQ(p.LineLength2, 77);
   EXPECT_EQ(p.RotationIndex, 55);

@@ -8,7 +8,7 @@
 namespace twl::testkit {
 
 // The numbers of a design with `colors` at positions 1, 2, ...
-inline WindingDesign Design(WindingMode mode, int length1, int length2, float rotations, int index,
+inline WindingDesign Design(DesignKind mode, int length1, int length2, float rotations, int index,
                             std::initializer_list<int> colors) {
   WindingDesign design;
   design.SetMode(mode);

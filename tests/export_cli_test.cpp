@@ -73,10 +73,10 @@ TEST(ExportCliTest, DemonstrationsAreTheMenus) {
     const exporter::LoadedDesign exported = exporter::LoadDemonstration(number);
     EXPECT_EQ(designer.program().DataFileName, demo.file_name);
     EXPECT_EQ(exported.name, demo.file_name);
-    EXPECT_EQ(exported.winding.mode(), WindingMode::kTriangle);
+    EXPECT_EQ(exported.winding.mode(), DesignKind::kTriangle);
     for (const DesignState* d : {static_cast<const DesignState*>(&designer.program()),
                                  static_cast<const DesignState*>(&exported.winding)}) {
-      EXPECT_EQ(d->DesignType, kTriangleDesign);
+      EXPECT_EQ(d->DesignType, DesignKind::kTriangle);
       EXPECT_EQ(d->LineLength1, demo.length1);
       EXPECT_EQ(d->LineLength2, demo.length2);
       EXPECT_EQ(d->Rotations, demo.rotations);

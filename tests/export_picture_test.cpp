@@ -38,7 +38,7 @@ TEST(ExportScreenPictureTest, PixelsAreTheDesignersOwnDrawing) {
   for (int number = 1; number <= 4; ++number) {
     testkit::DesignerInProcess designer;
     RunDemoDesign(designer.program(), number);
-    DrawDesignPasses(designer.program(), WindingMode::kTriangle);
+    DrawDesignPasses(designer.program(), DesignKind::kTriangle);
 
     const exporter::LoadedDesign design = exporter::LoadDemonstration(number);
     Screen screen;

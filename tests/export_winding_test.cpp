@@ -96,7 +96,7 @@ TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
 
   // A one-line design of one colour winds one unbroken thread: no change, no jump.
   WindingDesign square;
-  square.SetMode(WindingMode::kOneLine);
+  square.SetMode(DesignKind::kOneLine);
   square.LineLength1 = 157;
   square.Rotations = 1;
   square.ColorCount = 1;

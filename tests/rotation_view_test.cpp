@@ -160,7 +160,7 @@ TEST(RotationViewTest, TheRunawayScriptOfTheDelayPageEndsAfterTheNormalIdleTime)
 void ExpectALoopThatNeverWaitsToEnd(bool spin) {
   DesignerInProcess designer;
   Program& p = designer.program();
-  p.DesignType = kOneLineDesign;
+  p.DesignType = DesignKind::kOneLine;
   p.LineLength1 = 157;
   p.Rotations = 1;
   p.ColorCount = 1;
@@ -186,14 +186,14 @@ TEST(RotationViewTest, ViewDelayExitsWithoutWaiting) {
   DesignerInProcess designer;
   Program& p = designer.program();
   p.VDTD = 0;
-  p.DesignType = 1020;
+  p.DesignType = DesignKindOf(1020);
   p.ARCF = true;
   EXPECT_EQ(ViewDesign(p).run, &RotateColors);
   p.ARCF = false;
   designer.machine().DrawLine(0, 0, 639, 349, 5);
   EXPECT_EQ(ViewDesign(p).run, &DrawOneLineDesign);
   EXPECT_EQ(designer.screen().pixel(320, 175), 0);
-  p.DesignType = 1030;
+  p.DesignType = DesignKindOf(1030);
   EXPECT_EQ(ViewDesign(p).run, &DrawTwoLineDesign);
 }
 

@@ -143,8 +143,8 @@ TEST(VariationsTest, RangesStepTheOneValueInOrder) {
 }
 
 TEST(VariationsTest, ValuesADesignDoesNotDrawWithAreRefused) {
-  DesignState one_line{kOneLineDesign, 157, 0, 5, 0, 2, {0, 4, 9}};
-  DesignState two_line{kTwoLineDesign, 210, 100, 5, 0, 2, {0, 4, 9}};
+  DesignState one_line{DesignKind::kOneLine, 157, 0, 5, 0, 2, {0, 4, 9}};
+  DesignState two_line{DesignKind::kTwoLine, 210, 100, 5, 0, 2, {0, 4, 9}};
   std::string error;
   const VariationRange index{VariedValue::kIndex, 1, 3, 1};
   const VariationRange length2{VariedValue::kLength2, 1, 3, 1};
@@ -175,13 +175,14 @@ TEST(VariationsTest, ValuesADesignDoesNotDrawWithAreRefused) {
 TEST(VariationsTest, DesignsThatDoNotDrawAreLeftOut) {
   // A pass count beyond 16 bits (628 / 1 x 500), a zero pass count, a triangle without a first
   // chord (TWL draws demonstration 1 instead), and a colour no code can name.
-  EXPECT_FALSE(IsDrawnDesign({kTriangleDesign, 10, 10, 500, 1, 1, {0, 4}}));
-  EXPECT_FALSE(IsDrawnDesign({kTriangleDesign, 10, 10, 0.001f, 600, 1, {0, 4}}));
-  EXPECT_FALSE(IsDrawnDesign({kTriangleDesign, 0, 10, 5, 4, 1, {0, 4}}));
-  EXPECT_FALSE(IsDrawnDesign({kOneLineDesign, 10, 0, 5, 0, 1, {0, 16}}));
-  EXPECT_TRUE(IsDrawnDesign({kTriangleDesign, 10, 10, 100, 2, 1, {0, 4}}));
+  EXPECT_FALSE(IsDrawnDesign({DesignKind::kTriangle, 10, 10, 500, 1, 1, {0, 4}}));
+  EXPECT_FALSE(IsDrawnDesign({DesignKind::kTriangle, 10, 10, 0.001f, 600, 1, {0, 4}}));
+  EXPECT_FALSE(IsDrawnDesign({DesignKind::kTriangle, 0, 10, 5, 4, 1, {0, 4}}));
+  EXPECT_FALSE(IsDrawnDesign({DesignKind::kOneLine, 10, 0, 5, 0, 1, {0, 16}}));
+  EXPECT_TRUE(IsDrawnDesign({DesignKind::kTriangle, 10, 10, 100, 2, 1, {0, 4}}));
   // Around a design at the edge, the index steps that overflow are passed over.
-  const DesignState edge{kTriangleDesign, 10, 10, 52, 1, 1, {0, 4}};  // 628 x 52 = 32656 passes
+  const DesignState edge{
+      DesignKind::kTriangle, 10, 10, 52, 1, 1, {0, 4}};  // 628 x 52 = 32656 passes
   for (const Variation& v : DefaultVariations(edge)) EXPECT_TRUE(IsDrawnDesign(v.design));
 }
 
@@ -271,7 +272,7 @@ TEST(VariationsTest, AThumbnailIsTheScreenAtFourByThree) {
   // The convenience: a design straight to its thumbnail, nothing for one that does not draw.
   Screen scratch;
   EXPECT_TRUE(DesignThumbnail(kDemoTable[1].numbers, palette, 80, 60, PixelOrder::kRgba, scratch));
-  EXPECT_FALSE(DesignThumbnail({kTriangleDesign, 10, 10, 500, 1, 1, {0, 4}}, palette, 80, 60,
+  EXPECT_FALSE(DesignThumbnail({DesignKind::kTriangle, 10, 10, 500, 1, 1, {0, 4}}, palette, 80, 60,
                                PixelOrder::kRgba, scratch));
 }
 

@@ -7,12 +7,12 @@ namespace twl {
 
 Next DrawOneLineDesign(Program& program) {
   TakeDesignRecord(program);
-  return DrawDesignPasses(program, WindingMode::kOneLine);
+  return DrawDesignPasses(program, DesignKind::kOneLine);
 }
 
 Next DrawTwoLineDesign(Program& program) {
   TakeDesignRecord(program);
-  return DrawDesignPasses(program, WindingMode::kTwoLine);
+  return DrawDesignPasses(program, DesignKind::kTwoLine);
 }
 
 }  // namespace twl

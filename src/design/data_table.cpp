@@ -11,13 +11,13 @@ namespace twl {
 
 namespace {
 
-const char* DesignTypeName(int design_type) {
+const char* DesignTypeName(DesignKind design_type) {
   switch (design_type) {
-    case kTriangleDesign:
+    case DesignKind::kTriangle:
       return "Triangle Rotate Function";
-    case kOneLineDesign:
+    case DesignKind::kOneLine:
       return "One Line Rotate Function";
-    case kTwoLineDesign:
+    case DesignKind::kTwoLine:
       return "Two Line Rotate Function";
     default:
       return nullptr;

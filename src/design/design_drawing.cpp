@@ -11,7 +11,7 @@ void TakeDesignRecord(Program& program) {
   program.DesignRecord = RecordOf(program);
 }
 
-Next DrawDesignPasses(Program& program, WindingMode mode) {
+Next DrawDesignPasses(Program& program, DesignKind mode) {
   Machine& m = program.machine;
   m.ShowActivity(program.DataFileName, "drawing");
   m.ClearScreen();

@@ -14,6 +14,6 @@ void TakeDesignRecord(Program& program);
 // shows "DRAWLP" and the pass number at row 3, column 5 and polls one key: "M" or "Q" stops the
 // drawing and goes to the data table. When every pass is drawn (or there is none) it goes on to
 // the view delay.
-Next DrawDesignPasses(Program& program, WindingMode mode);
+Next DrawDesignPasses(Program& program, DesignKind mode);
 
 }  // namespace twl

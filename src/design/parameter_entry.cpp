@@ -14,7 +14,7 @@ namespace twl {
 namespace {
 
 struct EntryMode {
-  std::int16_t design_type = 0;
+  DesignKind design_type = DesignKind::kTriangle;
   bool resets_line_length2 = false;
   bool resets_rotation_index = false;
   const char* length_rows[5] = {};  // rows 4..8
@@ -25,7 +25,7 @@ struct EntryMode {
 };
 
 const EntryMode kTriangleEntry = {
-    kTriangleDesign,
+    DesignKind::kTriangle,
     false,
     false,
     {"- INPUT TWO CORD LINE LENGTHS", "  FOR FIRST LINE SEGMENT THEN FOR",
@@ -38,7 +38,7 @@ const EntryMode kTriangleEntry = {
 };
 
 const EntryMode kOneLineEntry = {
-    kOneLineDesign,
+    DesignKind::kOneLine,
     true,
     true,
     {"- INPUT SINGLE CORD LINE LENGTH", "  EVERY LINE THEREAFTER IS STARTED",
@@ -51,7 +51,7 @@ const EntryMode kOneLineEntry = {
 };
 
 const EntryMode kTwoLineEntry = {
-    kTwoLineDesign,
+    DesignKind::kTwoLine,
     false,
     true,
     {"- INPUT TWO CORD LINE LENGTHS", "  FOR FIRST LINE SEGMENT THEN FOR",

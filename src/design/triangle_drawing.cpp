@@ -9,9 +9,9 @@ namespace twl {
 Next DrawTriangleDesign(Program& program) {
   // No design yet (as right after start-up): demonstration 1 sets one and comes back here.
   if (DrawsDemonstrationInstead(program)) return RunDemoDesign(program, 1);
-  program.DesignType = kTriangleDesign;
+  program.DesignType = DesignKind::kTriangle;
   TakeDesignRecord(program);
-  return DrawDesignPasses(program, WindingMode::kTriangle);
+  return DrawDesignPasses(program, DesignKind::kTriangle);
 }
 
 }  // namespace twl

@@ -22,9 +22,9 @@ std::string Upper(std::string_view text) {
 
 // `design` in `mode`, named `name`. A triangle design without a first chord is not drawn by the
 // designer: it draws demonstration 1 in its place, and so does the export.
-LoadedDesign Loaded(std::string name, DesignState design, WindingMode mode) {
+LoadedDesign Loaded(std::string name, DesignState design, DesignKind mode) {
   LoadedDesign loaded{std::move(name), {}, ""};
-  if (mode == WindingMode::kTriangle && DrawsDemonstrationInstead(design)) {
+  if (mode == DesignKind::kTriangle && DrawsDemonstrationInstead(design)) {
     const DemoDesign& first = kDemoTable[0];
     TakeDemonstration(first, design);
     loaded.note = "chord length 1 is below 1, so TWL draws demonstration 1 (" +
@@ -61,7 +61,7 @@ LoadedDesign LoadDemonstration(int number) {
   const DemoDesign& demo = kDemoTable[static_cast<std::size_t>(index)];
   DesignState design;
   TakeDemonstration(demo, design);
-  return Loaded(std::string(demo.file_name), design, WindingMode::kTriangle);
+  return Loaded(std::string(demo.file_name), design, DesignKind::kTriangle);
 }
 
 std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
@@ -81,9 +81,9 @@ std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const Design
     error = NotLoadable(taken.stop());
     return std::nullopt;
   }
-  const std::optional<WindingMode> mode = WindingModeOf(design.DesignType);
+  const std::optional<DesignKind> mode = DrawnKind(design.DesignType);
   if (!mode) {
-    error = "design type " + std::to_string(design.DesignType) +
+    error = "design type " + std::to_string(TypeCodeOf(design.DesignType)) +
             " is none of 1010 (triangles), 1020 (one line) and 1030 (two lines); TWL ends with "
             "\"ERROR ERROR...\" on it";
     return std::nullopt;

@@ -23,19 +23,19 @@ std::string DesignCodeOf(const WindingDesign& design) {
 
 std::string DescribeDesign(const WindingDesign& design) {
   // A loaded design is wound in a mode of its own (WindingOf), which names a known type.
-  const WindingMode mode = design.mode().value_or(WindingMode::kTriangle);
-  std::string text = mode == WindingMode::kTriangle  ? "triangles"
-                     : mode == WindingMode::kOneLine ? "one line"
-                                                     : "two lines";
+  const DesignKind mode = design.mode().value_or(DesignKind::kTriangle);
+  std::string text = mode == DesignKind::kTriangle  ? "triangles"
+                     : mode == DesignKind::kOneLine ? "one line"
+                                                    : "two lines";
   text += ", chord length";
-  if (mode == WindingMode::kOneLine) {
+  if (mode == DesignKind::kOneLine) {
     text += " " + std::to_string(design.LineLength1);
   } else {
     text +=
         "s " + std::to_string(design.LineLength1) + " and " + std::to_string(design.LineLength2);
   }
   text += ", " + RealText(design.Rotations) + " rotation" + (design.Rotations == 1 ? "" : "s");
-  if (mode == WindingMode::kTriangle) {
+  if (mode == DesignKind::kTriangle) {
     text += ", rotational index " + std::to_string(design.RotationIndex);
   }
   text += ", colour";

@@ -3,13 +3,13 @@
 
 namespace twl::exporter {
 
-int ChordsPerPosition(WindingMode mode) {
+int ChordsPerPosition(DesignKind mode) {
   switch (mode) {
-    case WindingMode::kTriangle:
+    case DesignKind::kTriangle:
       return 3;
-    case WindingMode::kOneLine:
+    case DesignKind::kOneLine:
       return 1;
-    case WindingMode::kTwoLine:
+    case DesignKind::kTwoLine:
       return 2;
   }
   return 1;

@@ -19,6 +19,6 @@ struct WalkedChord {
 Outcome<std::vector<WalkedChord>> WalkAllChords(const WindingDesign& design);
 
 // The number of chords one colour position lays in a pass: 3, 1 or 2.
-int ChordsPerPosition(WindingMode mode);
+int ChordsPerPosition(DesignKind mode);
 
 }  // namespace twl::exporter

@@ -42,11 +42,11 @@ Next ShowMainMenu(Program& program) {
 
 Next RedisplayLastDesign(Program& program) {
   switch (program.DesignType) {
-    case kTriangleDesign:
+    case DesignKind::kTriangle:
       return {DrawTriangleDesign};
-    case kTwoLineDesign:
+    case DesignKind::kTwoLine:
       return {DrawTwoLineDesign};
-    case kOneLineDesign:
+    case DesignKind::kOneLine:
       return {DrawOneLineDesign};
     default: {
       Machine& m = program.machine;

@@ -44,7 +44,7 @@ Status StartUp(Machine& machine) {
 Status StartUp(Machine& machine, const StartOptions& options) {
   Program program(machine);
   program.PaletteNumber = static_cast<std::int16_t>(options.first_palette);
-  program.DesignType = kTriangleDesign;
+  program.DesignType = DesignKind::kTriangle;
   program.VDTD = 10;
   program.SCRD = 50;
   program.PDSI = 5;

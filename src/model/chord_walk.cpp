@@ -1,35 +1,10 @@
-// The pass count of a design and the mode of a design type code.
+// The pass count of a design and the mode it is wound in.
 #include "model/chord_walk.h"
 
 namespace twl {
 
-std::optional<WindingMode> WindingModeOf(int design_type) {
-  switch (design_type) {
-    case kTriangleDesign:
-      return WindingMode::kTriangle;
-    case kOneLineDesign:
-      return WindingMode::kOneLine;
-    case kTwoLineDesign:
-      return WindingMode::kTwoLine;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::int16_t DesignTypeOf(WindingMode mode) {
-  switch (mode) {
-    case WindingMode::kTriangle:
-      break;
-    case WindingMode::kOneLine:
-      return kOneLineDesign;
-    case WindingMode::kTwoLine:
-      return kTwoLineDesign;
-  }
-  return kTriangleDesign;
-}
-
-Outcome<WindingMode> WindingDesign::mode() const {
-  const std::optional<WindingMode> mode = WindingModeOf(DesignType);
+Outcome<DesignKind> WindingDesign::mode() const {
+  const std::optional<DesignKind> mode = DrawnKind(DesignType);
   if (!mode) return Fail(ErrorCode::kNotADesignFile);
   return *mode;
 }
@@ -38,15 +13,15 @@ Outcome<std::int16_t> PassCount(const WindingDesign& design) {
   // The products are exact in extended precision; only the rounded count must fit 16 bits.
   const Real colors = design.ColorCount;
   Real divisor = colors;
-  const Outcome<WindingMode> mode = design.mode();
+  const Outcome<DesignKind> mode = design.mode();
   if (!mode) return mode.stop();
   switch (*mode) {
-    case WindingMode::kTriangle:
+    case DesignKind::kTriangle:
       divisor = colors * design.RotationIndex;
       break;
-    case WindingMode::kOneLine:
+    case DesignKind::kOneLine:
       break;
-    case WindingMode::kTwoLine:
+    case DesignKind::kTwoLine:
       divisor = 2 * colors;
       break;
   }

@@ -21,27 +21,19 @@
 
 namespace twl {
 
-// The three ways of winding: triangles, single chained chords, pairs of chained chords.
-enum class WindingMode { kTriangle, kOneLine, kTwoLine };
-
-// The mode of a design type code (1010, 1020, 1030); nothing for any other code.
-std::optional<WindingMode> WindingModeOf(int design_type);
-// The design type code of a mode.
-std::int16_t DesignTypeOf(WindingMode mode);
-
 // A design as its walk reads it: the design's numbers (the walk reads the chord lengths, the
 // rotations, the rotational index of a triangle design, the colour count and list) with the
 // type it is wound as. The type is held once, in DesignType: the mode is read from it.
 struct WindingDesign : DesignState {
   // The mode DesignType names; a type no drawing knows fails with kNotADesignFile.
-  Outcome<WindingMode> mode() const;
-  // Winds the design in `mode` from now on: DesignType becomes the mode's type code.
-  void SetMode(WindingMode mode) { DesignType = DesignTypeOf(mode); }
+  Outcome<DesignKind> mode() const;
+  // Winds the design in `mode` from now on: DesignType becomes it.
+  void SetMode(DesignKind mode) { DesignType = mode; }
 };
 
 // The walk of `design` in `mode`, the drawing's own whatever `design` names as its type: the
 // winding's DesignType is the mode's.
-inline WindingDesign WindingOf(const DesignState& design, WindingMode mode) {
+inline WindingDesign WindingOf(const DesignState& design, DesignKind mode) {
   WindingDesign winding{design};
   winding.SetMode(mode);
   return winding;
@@ -74,7 +66,7 @@ class ChordWalk {
  public:
   // The walk of `design`, its pass count worked out first (codes 54, 11 and 6, before any chord).
   static Outcome<ChordWalk> Of(const WindingDesign& design) {
-    const Outcome<WindingMode> mode = design.mode();
+    const Outcome<DesignKind> mode = design.mode();
     if (!mode) return mode.stop();
     const Outcome<std::int16_t> passes = twl::PassCount(design);
     if (!passes) return passes.stop();
@@ -97,7 +89,7 @@ class ChordWalk {
       }
       const std::int16_t attribute = design_.ColorList[static_cast<std::size_t>(position)];
       switch (mode_) {
-        case WindingMode::kTriangle: {
+        case DesignKind::kTriangle: {
           const std::int16_t start = pin_;
           if (!Lay(design_.LineLength1, attribute, on_chord)) return failure_;
           if (!Lay(design_.LineLength2, attribute, on_chord)) return failure_;
@@ -107,10 +99,10 @@ class ChordWalk {
           on_chord(Chord{from, pin_, attribute});
           break;
         }
-        case WindingMode::kOneLine:
+        case DesignKind::kOneLine:
           if (!Lay(design_.LineLength1, attribute, on_chord)) return failure_;
           break;
-        case WindingMode::kTwoLine:
+        case DesignKind::kTwoLine:
           if (!Lay(design_.LineLength1, attribute, on_chord)) return failure_;
           if (!Lay(design_.LineLength2, attribute, on_chord)) return failure_;
           break;
@@ -131,7 +123,7 @@ class ChordWalk {
   std::int16_t pin() const { return pin_; }
 
  private:
-  ChordWalk(const WindingDesign& design, std::int16_t pass_count, WindingMode mode)
+  ChordWalk(const WindingDesign& design, std::int16_t pass_count, DesignKind mode)
       : design_(design), pass_count_(pass_count), mode_(mode) {}
 
   // `pin` + `length`, less 628 once when the sum passes 628, checked against the pin table,
@@ -161,7 +153,7 @@ class ChordWalk {
 
   WindingDesign design_;
   std::int16_t pass_count_ = 0;
-  WindingMode mode_;
+  DesignKind mode_;
   std::int16_t pin_ = 1;
   Stop failure_ = Fail(ErrorCode::kSubscript);
 };

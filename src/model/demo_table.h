@@ -20,14 +20,16 @@ struct DemoDesign {
 inline constexpr std::array<DemoDesign, 4> kDemoTable = {{
     {"Classic Pattern No.1",
      "CLASSIC1.T^W",
-     {kTriangleDesign, 120, 120, 5, 4, 4, {0, 6, 8, 12, 8}}},
+     {DesignKind::kTriangle, 120, 120, 5, 4, 4, {0, 6, 8, 12, 8}}},
     {"Basket of Colors",
      "ROTATE7.T^W",
-     {kTriangleDesign, 2, 313, 1, 3, 7, {0, 4, 6, 14, 2, 9, 5, 8}}},
-    {"Moving Rope Trick", "ROPE1.T^W", {kTriangleDesign, 10, 50, 100, 12, 4, {0, 13, 5, 8, 8}}},
+     {DesignKind::kTriangle, 2, 313, 1, 3, 7, {0, 4, 6, 14, 2, 9, 5, 8}}},
+    {"Moving Rope Trick",
+     "ROPE1.T^W",
+     {DesignKind::kTriangle, 10, 50, 100, 12, 4, {0, 13, 5, 8, 8}}},
     {"Classic Pattern No.2",
      "CLASSIC2.T^W",
-     {kTriangleDesign, 240, 240, 10, 2, 4, {0, 4, 8, 14, 8}}},
+     {DesignKind::kTriangle, 240, 240, 10, 2, 4, {0, 4, 8, 14, 8}}},
 }};
 
 // Sets demonstration `demo` into `design`: its type, chord lengths, rotations, rotational index,

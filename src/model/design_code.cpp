@@ -17,10 +17,10 @@ constexpr std::string_view kDigits = "0123456789ABCDEF";
 
 struct TypeLetter {
   char letter;
-  int type;
+  DesignKind kind;
 };
 constexpr TypeLetter kTypes[] = {
-    {'T', kTriangleDesign}, {'O', kOneLineDesign}, {'W', kTwoLineDesign}};
+    {'T', DesignKind::kTriangle}, {'O', DesignKind::kOneLine}, {'W', DesignKind::kTwoLine}};
 
 // A record entry as LoadDesign stores it into a whole number: rounded, halves to even. Nothing
 // when it does not fit 16 bits.
@@ -197,7 +197,7 @@ std::optional<std::string> EncodeDesignCode(const DesignNumbers& record, std::st
   const std::optional<int> type = WholeOf(record[kTypeSlot]);
   char letter = 0;
   for (const TypeLetter& known : kTypes) {
-    if (type && *type == known.type) letter = known.letter;
+    if (type && *type == TypeCodeOf(known.kind)) letter = known.letter;
   }
   if (letter == 0) {
     error = "the design type is none of 1010 (triangles), 1020 (one line) and 1030 (two lines)";
@@ -254,7 +254,7 @@ std::optional<DesignNumbers> DecodeDesignCode(std::string_view code, std::string
   DesignNumbers record{};
   const char letter = Upper(code.front());
   for (const TypeLetter& known : kTypes) {
-    if (letter == known.letter) record[kTypeSlot] = static_cast<float>(known.type);
+    if (letter == known.letter) record[kTypeSlot] = static_cast<float>(TypeCodeOf(known.kind));
   }
   if (record[kTypeSlot] == 0) {
     error = "the design type " + Quoted(code.substr(0, 1)) +

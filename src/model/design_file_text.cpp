@@ -45,7 +45,7 @@ Outcome<DesignState> DesignOfFile(const DesignNumbers& record) {
   // Loaded into a scratch design: an overflow leaves nothing half taken.
   DesignState loaded;
   if (const Status taken = LoadRecord(record, loaded); !taken) return taken.stop();
-  if (!IsDesignType(loaded.DesignType)) return Fail(ErrorCode::kNotADesignFile);
+  if (!IsDrawnKind(loaded.DesignType)) return Fail(ErrorCode::kNotADesignFile);
   return loaded;
 }
 

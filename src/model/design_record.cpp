@@ -31,9 +31,26 @@ Status LoadValue(float value, std::int16_t& global) {
   global = *whole;
   return {};
 }
+Status LoadValue(float value, DesignKind& global) {
+  const Outcome<std::int16_t> whole = ToInt16(value);
+  if (!whole) return whole.stop();
+  global = DesignKindOf(*whole);
+  return {};
+}
 Status LoadValue(float value, float& global) {
   global = value;
   return {};
+}
+
+// A global as the record holds it: the type as its type code.
+float SlotValue(std::int16_t global) {
+  return static_cast<float>(global);
+}
+float SlotValue(DesignKind global) {
+  return static_cast<float>(TypeCodeOf(global));
+}
+float SlotValue(float global) {
+  return global;
 }
 
 // The slots are fixed entries 1..22 of the record.
@@ -46,7 +63,7 @@ float Slot(const DesignNumbers& record, int slot) {
 DesignNumbers RecordOf(const DesignState& design) {
   DesignNumbers record{};
   ForEachSlot(design, [&record](int slot, auto value) {
-    record[static_cast<std::size_t>(slot)] = static_cast<float>(value);
+    record[static_cast<std::size_t>(slot)] = SlotValue(value);
   });
   return record;
 }

@@ -6,24 +6,53 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace twl {
 
-// Design type codes.
-constexpr std::int16_t kTriangleDesign = 1010;
-constexpr std::int16_t kOneLineDesign = 1020;
-constexpr std::int16_t kTwoLineDesign = 1030;
+// The kinds of design, each held as its type code: the number a design file, a design code and
+// the data table hold. A design's type can be any 16-bit code (a file can hold 1040); only these
+// three are drawn.
+enum class DesignKind : std::int16_t { kTriangle = 1010, kOneLine = 1020, kTwoLine = 1030 };
 
-// True for the three design type codes, the only ones a drawing knows.
+// The three drawn kinds, in menu order.
+constexpr std::array<DesignKind, 3> kDrawnKinds = {DesignKind::kTriangle, DesignKind::kOneLine,
+                                                   DesignKind::kTwoLine};
+
+// The type code `kind` is held as.
+constexpr std::int16_t TypeCodeOf(DesignKind kind) {
+  return static_cast<std::int16_t>(kind);
+}
+// The kind a type code names, any code included (the designer reports one it does not draw).
+constexpr DesignKind DesignKindOf(std::int16_t code) {
+  return static_cast<DesignKind>(code);
+}
+
+// True for the three drawn kinds, the only ones a drawing knows.
+constexpr bool IsDrawnKind(DesignKind kind) {
+  for (const DesignKind drawn : kDrawnKinds) {
+    if (kind == drawn) return true;
+  }
+  return false;
+}
+// `kind` when it is drawn; nothing for any other type code.
+constexpr std::optional<DesignKind> DrawnKind(DesignKind kind) {
+  if (IsDrawnKind(kind)) return kind;
+  return std::nullopt;
+}
+// True when the number `type` (a record's type entry) is the code of a drawn kind.
 constexpr bool IsDesignType(double type) {
-  return type == kTriangleDesign || type == kOneLineDesign || type == kTwoLineDesign;
+  for (const DesignKind drawn : kDrawnKinds) {
+    if (type == TypeCodeOf(drawn)) return true;
+  }
+  return false;
 }
 
 // The positions of the colour list, 1..16.
 constexpr int kColorPositions = 16;
 
 struct DesignState {
-  std::int16_t DesignType = kTriangleDesign;
+  DesignKind DesignType = DesignKind::kTriangle;
   std::int16_t LineLength1 = 0;
   std::int16_t LineLength2 = 0;
   float Rotations = 0;

@@ -32,12 +32,12 @@ bool IsRotations(double value) {
 }
 
 // Whether `varied` is one of the numbers a design of `type` draws with.
-bool IsPartOf(VariedValue varied, std::int16_t type) {
+bool IsPartOf(VariedValue varied, DesignKind type) {
   switch (varied) {
     case VariedValue::kIndex:
-      return type == kTriangleDesign;
+      return type == DesignKind::kTriangle;
     case VariedValue::kLength2:
-      return type != kOneLineDesign;
+      return type != DesignKind::kOneLine;
     case VariedValue::kLength1:
     case VariedValue::kRotations:
     case VariedValue::kColours:
@@ -85,13 +85,13 @@ std::optional<DesignState> Changed(const DesignState& design, VariedValue varied
     }
     case VariedValue::kType: {
       // A type takes the numbers it draws with; the others are cleared as its entry clears them.
-      const auto type = static_cast<std::int16_t>(value);
+      const DesignKind type = DesignKindOf(static_cast<std::int16_t>(value));
       changed.DesignType = type;
-      if (type != kTriangleDesign) changed.RotationIndex = 0;
-      if (type == kOneLineDesign) changed.LineLength2 = 0;
+      if (type != DesignKind::kTriangle) changed.RotationIndex = 0;
+      if (type == DesignKind::kOneLine) changed.LineLength2 = 0;
       const bool fits = IsPinNumber(changed.LineLength1) &&
-                        (type == kOneLineDesign || IsPinNumber(changed.LineLength2)) &&
-                        (type != kTriangleDesign || IsPinNumber(changed.RotationIndex));
+                        (type == DesignKind::kOneLine || IsPinNumber(changed.LineLength2)) &&
+                        (type != DesignKind::kTriangle || IsPinNumber(changed.RotationIndex));
       if (!fits) return std::nullopt;
       break;
     }
@@ -132,8 +132,8 @@ std::vector<double> CandidateValues(const DesignState& design, VariedValue varie
       for (int first = 1; first < design.ColorCount; ++first) values.push_back(first);
       break;
     case VariedValue::kType:
-      for (std::int16_t type : {kTriangleDesign, kOneLineDesign, kTwoLineDesign}) {
-        if (type != design.DesignType) values.push_back(type);
+      for (const DesignKind type : kDrawnKinds) {
+        if (type != design.DesignType) values.push_back(TypeCodeOf(type));
       }
       break;
   }
@@ -175,7 +175,7 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 bool IsDrawnDesign(const DesignState& design) {
   if (CodeOfDesign(design).empty()) return false;
-  if (design.DesignType == kTriangleDesign && DrawsDemonstrationInstead(design)) return false;
+  if (design.DesignType == DesignKind::kTriangle && DrawsDemonstrationInstead(design)) return false;
   Outcome<ChordWalk> walk = ChordWalk::Of(WindingDesign{design});
   if (!walk || walk->PassCount() < 1) return false;
   for (int pass = 1; pass <= walk->PassCount(); ++pass) {
