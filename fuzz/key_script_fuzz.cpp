@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const twl::ScriptStep& step : steps) {
     Check(std::isfinite(step.delay_seconds) && step.delay_seconds >= 0, "a wait out of range");
     if (step.kind == twl::ScriptStep::Kind::kKey) {
+      // A key is a character or an extended key by its type; an extended one has its scan code.
       const twl::Key key = step.key;
-      Check(key.size() == 1 || (key.size() == 2 && key[0] == '\0'), "a key of another shape");
+      Check(!key.extended() || key.code() != 0, "an extended key without its scan code");
     } else if (step.kind == twl::ScriptStep::Kind::kSnapshot) {
       const std::string& name = step.name;
       Check(!name.empty() && name.size() <= 64 && name[0] != '.', "a snapshot name refused");
