@@ -52,7 +52,11 @@ TEST(ExportOutputTest, NoTemporaryFileIsLeftWhenASignalEndsTheExport) {
     TempDir dir;
     const std::string program = testkit::ProgramPath("twl-export");
     const std::string output = dir.File("big.pdf");
-    std::vector<std::string> words{program, "template", "--diameter", "100m", "-o", output};
+    // Every page of a 100 m template (a quarter of a million pages): an export that runs far
+    // longer than the test takes to see its temporary file and signal it, however loaded the
+    // machine is.
+    std::vector<std::string> words{program,       "template", "--diameter", "100m",
+                                   "--all-pages", "-o",       output};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
