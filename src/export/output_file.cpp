@@ -11,6 +11,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -30,6 +31,23 @@ struct DirectWriter {
 };
 
 namespace {
+
+// SIGINT, SIGTERM and SIGHUP held back for the guard's life, then let through as they were.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal_number);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
 
 constexpr int kDefaultTimeoutMs = 10000;
 constexpr double kLongestTimeoutSeconds = 86400;
@@ -211,6 +229,9 @@ void OutputFile::OpenTemporary(const std::string& folder, const std::string& bas
   std::string pattern = folder + "." + base + ".XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
+  // The ending signals wait while the file is made and registered, so that none can end the
+  // export between the two and leave the file behind.
+  const EndingSignalsHeld held;
   const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
   if (fd < 0) {
     error_ = "cannot write: " + SystemError(errno);
