@@ -299,6 +299,19 @@ void DrawSheet(cairo_t* cr, int sheet, const TemplateLayout& layout, const Templ
   }
 }
 
+// Ends a written surface and puts its file in place: false, with `error`, when either fails.
+bool FinishAndCommit(std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface, OutputFile& file,
+                     std::string& error) {
+  cairo_surface_finish(surface.get());
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  surface.reset();
+  if (!file.Commit()) {
+    error = file.error();
+    return false;
+  }
+  return true;
+}
+
 // An SVG of one sheet into `file`, its user unit 1 mm.
 bool WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
                    const TemplatePages& pages, const PinsByPage& pins,
@@ -319,14 +332,7 @@ bool WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
     DrawSheet(cr.get(), sheet, layout, pages, pins, options, numbering, warning);
     if (!CairoOk(cairo_status(cr.get()), error)) return false;
   }
-  cairo_surface_finish(surface.get());
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-  surface.reset();
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
-  }
-  return true;
+  return FinishAndCommit(std::move(surface), file, error);
 }
 
 // The PDF: the map of the sheets first when the template is tiled, then every printed page.
@@ -354,14 +360,7 @@ bool WritePdf(const std::string& path, const TemplateLayout& layout, const Templ
     cairo_show_page(cr.get());
     if (!CairoOk(cairo_status(cr.get()), error)) return false;
   }
-  cairo_surface_finish(surface.get());
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-  surface.reset();
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
-  }
-  return true;
+  return FinishAndCommit(std::move(surface), file, error);
 }
 
 }  // namespace
