@@ -66,18 +66,22 @@ function twlTools(program) {
       { type: 'image/png' });
   }
 
-  // Resolves to a Blob (with its file's name as `name`) of the tool `kind` for the current
-  // design, with twl-export's `options`; rejects with twl-export's message when it cannot.
+  // Resolves to a Blob (with its file's name as `name`, and as `note` what twl-export would warn
+  // of, or "") of the tool `kind` for the current design, with twl-export's `options`; rejects
+  // with twl-export's message when it cannot.
   async function exportDesign(kind, options) {
     if (!program.frontEnd) throw new Error('TWL is not running');
     const code = UTF8ToString(Module._twl_design_code(program.frontEnd));
     const palette = String(Module._twl_palette_number(program.frontEnd));
     const made = callTool([String(kind), code, palette].concat(optionWords(options)));
     if (!made.ok) throw new Error(made.text);
-    const extension = made.text.replace(/^.*\./, '');
+    // The file's name, then what the maker should know about it, if anything.
+    const [name, ...note] = made.text.split('\n');
+    const extension = name.replace(/^.*\./, '');
     const blob = extension === 'png' ? await encodePng(made)
       : new Blob([made.bytes], { type: TYPES[extension] || 'application/octet-stream' });
-    blob.name = made.text;
+    blob.name = name;
+    blob.note = note.join('\n');
     return blob;
   }
 

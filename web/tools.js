@@ -44,7 +44,8 @@
       } else {
         save(blob);
       }
-      say(blob.name + (tab ? ' opened in a new tab.' : ' is downloaded.'), 'info');
+      say(blob.name + (tab ? ' opened in a new tab.' : ' is downloaded.') +
+        (blob.note ? ' ' + blob.note : ''), 'info');
     } catch (error) {
       if (tab) tab.close();
       say(error.message.replace(/^./, (c) => c.toUpperCase()) + '.', 'error');

@@ -23,14 +23,23 @@ target_link_libraries(twl_web_front_end PUBLIC twl_platform)
 
 twl_program_layers()
 
-# The maker's tools (window.twl.export): twl-export's own code, without what needs cairo, libpng
-# or giflib (SVG and PDF, the pin template, the GIF spin, the PNG encoder, the contact sheet's
-# files, the command's run);
-# the page encodes a picture's PNG with the browser's canvas. Its layers are the native
-# export's: the model and, of the platform, the screen, the colours and the number rules.
+# The maker's tools (window.twl.export): twl-export's own code, without what needs cairo or
+# libpng (SVG and PDF, the pin template, the PNG encoder, the contact sheet's files, the
+# command's run); the page encodes a picture's PNG with the browser's canvas. The spin's GIF is
+# giflib's, as natively: its encoder's sources are kept in third_party/giflib (Debian's
+# emscripten has none), compiled as the library's own C, warnings off. The export's layers are
+# the native export's: the model and, of the platform, the screen, the colours and the number
+# rules.
+enable_language(C)
+set(giflib_dir ${CMAKE_CURRENT_SOURCE_DIR}/third_party/giflib)
+add_library(twl_giflib STATIC ${giflib_dir}/egif_lib.c ${giflib_dir}/gif_hash.c
+                              ${giflib_dir}/gifalloc.c ${giflib_dir}/gif_err.c
+                              ${giflib_dir}/openbsd-reallocarray.c)
+target_compile_options(twl_giflib PRIVATE -w)
+target_include_directories(twl_giflib SYSTEM PUBLIC ${giflib_dir})
 file(GLOB export_web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/export/*.cpp)
 list(FILTER export_web_sources EXCLUDE REGEX
-     "/export/(export_main|export_run|option_docs_main|cairo_output|physical_picture|pin_template|template_pages|template_page_marks|template_page_parts|template_text|spin_gif|png_output|screen_picture|sheet_files)\\.cpp$")
+     "/export/(export_main|export_run|option_docs_main|cairo_output|physical_picture|pin_template|template_pages|template_page_marks|template_page_parts|template_text|png_output|screen_picture|sheet_files)\\.cpp$")
 configure_file(src/export/export_version.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/export/export_version.h @ONLY)
 set(player_cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/export/player_page.cpp)
@@ -49,7 +58,7 @@ twl_layer_view(twl_export_web model export
   PLATFORM_HEADERS ${twl_number_headers} screen.h font.h glyph_pixels.h intact_cells.h
                    ega_colors.h frame_pixels.h frame_scaler.h png_writer.h link_target.h)
 target_include_directories(twl_export_web PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(twl_export_web PUBLIC twl_model twl_platform)
+target_link_libraries(twl_export_web PUBLIC twl_model twl_platform twl_giflib)
 
 set(web_site ${CMAKE_BINARY_DIR}/site)
 # The glue inside the module: its parts (web/glue_*.js, one job each), then twl_glue.js, which

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/file_metadata.h"
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "model/design_state.h"
 
 namespace twl::exporter {

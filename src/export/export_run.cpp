@@ -18,7 +18,7 @@
 #include "export/pin_positions.h"
 #include "export/pin_template.h"
 #include "export/screen_picture.h"
-#include "export/spin_frames.h"
+#include "export/spin_animation.h"
 #include "export/spin_gif.h"
 #include "export/thread_budget.h"
 #include "export/true_circle.h"
@@ -270,29 +270,17 @@ class Run {
   }
 
   int Spin() {
-    const ColorValues palette = PaletteColors(options_.palette);
-    Outcome<std::vector<PaletteWrite>> rotated = RotationCycle(design_.winding, palette);
-    if (!rotated) {
-      const int code = ErrorNumber(rotated.stop().code());
-      return Fail(design_.name, "the colour rotation fails: error " + std::to_string(code) + " (" +
-                                    FailureMeaning(code) + ")");
-    }
-    const std::vector<PaletteWrite> cycle = std::move(*rotated);
-    if (cycle.empty()) {
-      err_ << kProgram << ": " << design_.name
-           << ": no colours to rotate (TWL ends such a rotation at once): one still frame\n";
-    }
-    DrawOnScreen(screen_, chords_);
-    const AttributeRaster raster = ScreenRaster(screen_, options_.four_by_three);
-    const std::vector<SpinFrame> frames = SpinFramesOf(cycle, palette, options_.delay_units);
-    if (!frames.empty() && frames.front().writes > 1) {
-      err_ << kProgram << ": " << options_.output << ": a pause of " << options_.delay_units
-           << " ms is shorter than a GIF frame can show (" << kShortestFrameCs * 10
-           << " ms): each frame holds " << frames.front().writes
-           << " palette writes, at TWL's speed\n";
+    const SpinOutcome made = SpinOf(design_.winding, chords_, PaletteColors(options_.palette),
+                                    options_.delay_units, options_.four_by_three);
+    if (!made.spin) return Fail(design_.name, made.problem);
+    const SpinAnimation& spin = *made.spin;
+    if (!spin.still_note.empty())
+      err_ << kProgram << ": " << design_.name << ": " << spin.still_note << "\n";
+    if (!spin.short_pause_note.empty()) {
+      err_ << kProgram << ": " << options_.output << ": " << spin.short_pause_note << "\n";
     }
     std::string error;
-    return Written(WriteSpinGif(raster, frames, options_.output, error), error);
+    return Written(WriteSpinGif(spin.raster, spin.frames, options_.output, error), error);
   }
 
   int List() {

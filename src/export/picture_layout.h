@@ -11,7 +11,7 @@
 
 #include "export/file_metadata.h"
 #include "export/lengths.h"
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "export/thread_raster.h"
 #include "export/walked_chords.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "export/thread_budget.h"
 #include "export/winding_list.h"
 

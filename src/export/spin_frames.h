@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "model/chord_walk.h"
 
 namespace twl::exporter {

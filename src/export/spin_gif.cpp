@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "export/output_file.h"
@@ -38,10 +39,12 @@ struct Box {
   }
 };
 
-int WriteToOutput(GifFileType* gif, const GifByteType* data, int length) {
-  auto* file = static_cast<OutputFile*>(gif->UserData);
-  file->Write(data, static_cast<std::size_t>(length));
-  return std::ferror(file->stream()) != 0 ? 0 : length;
+// Where the GIF's bytes go: a function that takes them and says whether it could.
+using ByteSink = std::function<bool(const GifByteType*, int)>;
+
+int WriteToSink(GifFileType* gif, const GifByteType* data, int length) {
+  const auto* sink = static_cast<const ByteSink*>(gif->UserData);
+  return (*sink)(data, length) ? length : 0;
 }
 
 struct ColorMapDeleter {
@@ -70,9 +73,10 @@ std::array<Box, 16> AttributeBoxes(const AttributeRaster& raster) {
 
 class GifWriter {
  public:
-  GifWriter(OutputFile& file, std::string& error) : error_(error) {
+  GifWriter(const ByteSink& sink, std::string& error) : error_(error) {
     int code = 0;
-    gif_ = EGifOpen(&file, WriteToOutput, &code);
+    // giflib keeps the pointer for its writes only; it never writes through it.
+    gif_ = EGifOpen(const_cast<ByteSink*>(&sink), WriteToSink, &code);
     if (gif_ == nullptr) Fail(code);
   }
   ~GifWriter() {
@@ -151,6 +155,35 @@ class GifWriter {
   std::string& error_;
 };
 
+// The frames through giflib into `sink`.
+bool EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
+                const ByteSink& sink, std::string& error) {
+  const std::array<Box, 16> boxes = AttributeBoxes(raster);
+  const Box whole{0, 0, raster.width - 1, raster.height - 1};
+  GifWriter gif(sink, error);
+  gif.Start(raster.width, raster.height, frames.front().palette);
+  ColorValues shown = frames.front().palette;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const SpinFrame& frame = frames[i];
+    if (i == 0) {
+      // The first frame is the whole picture; the loop comes back to it after the last.
+      gif.Frame(raster, whole, nullptr, frame.palette, frame.delay_cs);
+    } else {
+      std::array<bool, 16> changed{};
+      Box box;
+      for (std::size_t a = 0; a < 16; ++a) {
+        changed[a] = frame.palette[a] != shown[a];
+        if (changed[a]) box.Add(boxes[a]);
+      }
+      // A write that changes nothing on the screen still takes its time: one clear pixel.
+      if (box.empty()) box = {0, 0, 0, 0};
+      gif.Frame(raster, box, &changed, frame.palette, frame.delay_cs);
+    }
+    shown = frame.palette;
+  }
+  return gif.Close();
+}
+
 }  // namespace
 
 bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
@@ -160,37 +193,26 @@ bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& f
     error = file.error();
     return false;
   }
-  const std::array<Box, 16> boxes = AttributeBoxes(raster);
-  const Box whole{0, 0, raster.width - 1, raster.height - 1};
-  {
-    GifWriter gif(file, error);
-    gif.Start(raster.width, raster.height, frames.front().palette);
-    ColorValues shown = frames.front().palette;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-      const SpinFrame& frame = frames[i];
-      if (i == 0) {
-        // The first frame is the whole picture; the loop comes back to it after the last.
-        gif.Frame(raster, whole, nullptr, frame.palette, frame.delay_cs);
-      } else {
-        std::array<bool, 16> changed{};
-        Box box;
-        for (std::size_t a = 0; a < 16; ++a) {
-          changed[a] = frame.palette[a] != shown[a];
-          if (changed[a]) box.Add(boxes[a]);
-        }
-        // A write that changes nothing on the screen still takes its time: one clear pixel.
-        if (box.empty()) box = {0, 0, 0, 0};
-        gif.Frame(raster, box, &changed, frame.palette, frame.delay_cs);
-      }
-      shown = frame.palette;
-    }
-    if (!gif.Close()) return false;
-  }
+  const ByteSink sink = [&file](const GifByteType* data, int length) {
+    file.Write(data, static_cast<std::size_t>(length));
+    return std::ferror(file.stream()) == 0;
+  };
+  if (!EncodeSpin(raster, frames, sink, error)) return false;
   if (!file.Commit()) {
     error = file.error();
     return false;
   }
   return true;
+}
+
+bool SpinGifBytes(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
+                  std::string& bytes, std::string& error) {
+  bytes.clear();
+  const ByteSink sink = [&bytes](const GifByteType* data, int length) {
+    bytes.append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+    return true;
+  };
+  return EncodeSpin(raster, frames, sink, error);
 }
 
 }  // namespace twl::exporter

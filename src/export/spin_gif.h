@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "export/spin_frames.h"
 
 namespace twl::exporter {
@@ -14,5 +14,9 @@ namespace twl::exporter {
 // Writes `frames` over `raster` as a looping GIF; false with `error` set when it fails.
 bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
                   const std::string& path, std::string& error);
+
+// The same GIF into `bytes` (the web edition's spin); false with `error` set when it fails.
+bool SpinGifBytes(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
+                  std::string& bytes, std::string& error);
 
 }  // namespace twl::exporter

@@ -11,7 +11,7 @@
 
 #include "export/lengths.h"
 #include "export/pin_loads.h"
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "export/walked_chords.h"
 
 namespace twl::exporter {

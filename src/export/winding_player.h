@@ -9,7 +9,7 @@
 
 #include "export/json_text.h"
 #include "export/lengths.h"
-#include "export/screen_picture.h"
+#include "export/screen_raster.h"
 #include "export/thread_budget.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"

@@ -1,10 +1,11 @@
 // The maker's tools in the page (window.twl.export): twl-export's outputs of the current design,
 // made by twl-export's own code. The page hands over the tool's name and twl-export's options
 // as `--name value` words; they are read by twl-export's option table, so the names, the checks
-// and the messages are the command line's. What needs cairo or giflib (SVG, PDF, the pin
-// template, the GIF spin) is not in the web edition and says so; a PNG's pixels and the chunks
-// it carries about itself are made here and encoded by the browser.
+// and the messages are the command line's. What needs cairo (SVG, PDF, the pin template) is not
+// in the web edition and says so; a PNG's pixels and the chunks it carries about itself are made
+// here and encoded by the browser; the spin's GIF is giflib's, as natively.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,8 @@
 #include "export/picture_layout.h"
 #include "export/picture_options.h"
 #include "export/png_chunks.h"
+#include "export/spin_animation.h"
+#include "export/spin_gif.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
@@ -36,14 +39,14 @@ struct Tool {
   const char* command;
   const char* format;
   const char* extension;
-  bool in_page;  // false: made with cairo or giflib, which the page does not have
+  bool in_page;  // false: made with cairo, which the page does not have
 };
 
 constexpr Tool kTools[] = {
     {"player", "player", "html", "html", true}, {"png", "picture", "png", "png", true},
     {"svg", "picture", "svg", "svg", false},    {"list-csv", "list", "csv", "csv", true},
     {"list-text", "list", "text", "txt", true}, {"template", "template", "svg", "svg", false},
-    {"spin", "spin", "gif", "gif", false},
+    {"spin", "spin", "gif", "gif", true},
 };
 
 // What a tool made: a file's bytes, or a PNG's RGBA pixels and the chunks it carries; or why
@@ -51,6 +54,7 @@ constexpr Tool kTools[] = {
 struct Made {
   std::string error;  // "" when made
   std::string file_name;
+  std::string note;                   // what the maker should know about the file, or ""
   std::string bytes;                  // the file, or
   std::vector<std::uint32_t> pixels;  // the picture's pixels, the bytes R, G, B, A each
   std::string chunks;                 // a PNG's pHYs and tEXt chunks
@@ -86,6 +90,25 @@ Made Picture(const ExportOptions& options, const LoadedDesign& design,
   return made;
 }
 
+// The spin as twl-export writes it, with twl-export's warnings as the note.
+Made Spin(const ExportOptions& options, const LoadedDesign& design,
+          const std::vector<WalkedChord>& chords) {
+  const SpinOutcome outcome = SpinOf(design.winding, chords, PaletteColors(options.palette),
+                                     options.delay_units, options.four_by_three);
+  if (!outcome.spin) return Refused(outcome.problem);
+  const SpinAnimation& spin = *outcome.spin;
+  Made made;
+  std::string error;
+  if (!SpinGifBytes(spin.raster, spin.frames, made.bytes, error)) return Refused(error);
+  // The notes as sentences, the design's first.
+  for (std::string note : {spin.still_note, spin.short_pause_note}) {
+    if (note.empty()) continue;
+    note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+    made.note += (made.note.empty() ? "" : " ") + note + ".";
+  }
+  return made;
+}
+
 Made Make(const ExportOptions& options) {
   std::string error;
   const std::optional<DesignInput> input = ReadDesignInput(options.design_path, error);
@@ -100,6 +123,7 @@ Made Make(const ExportOptions& options) {
   }
   const std::vector<WalkedChord> chords = std::move(*walked);
   if (options.kind == ExportKind::kPicture) return Picture(options, *design, chords);
+  if (options.kind == ExportKind::kSpin) return Spin(options, *design, chords);
   const std::string problem = DiameterProblem(options.diameter);
   if (!problem.empty()) return Refused(problem);
   Made made;
@@ -174,7 +198,8 @@ extern "C" {
 // Makes the tool named by the first of the `count` NUL-ended words at `words` (then the design
 // code, the palette shown and twl-export's options). A block the page frees: six 32-bit words (1
 // made or 0 refused, the lengths of the text, the bytes and the chunks, the picture's width and
-// height), then the text (the file's name, or why it was refused), the bytes and the chunks.
+// height), then the text (the file's name and, after a line feed, a note about it if any; or why
+// it was refused), the bytes and the chunks.
 char* twl_tool_export(const char* words, int count) {
   std::vector<std::string> list;
   for (int i = 0; i < count; ++i) {
@@ -182,7 +207,9 @@ char* twl_tool_export(const char* words, int count) {
     words += list.back().size() + 1;
   }
   const Made made = Export(list);
-  const std::string& text = made.error.empty() ? made.file_name : made.error;
+  const std::string text = !made.error.empty() ? made.error
+                           : made.note.empty() ? made.file_name
+                                               : made.file_name + "\n" + made.note;
   const std::size_t pixel_bytes = made.pixels.size() * 4;
   const std::size_t data_size = made.bytes.size() + pixel_bytes;
   const std::size_t size = 24 + text.size() + data_size + made.chunks.size();

@@ -1,6 +1,6 @@
 // The maker's tools in the page: window.twl.export of the design drawn gives what twl-export
-// gives for the same design and options (the same bytes for the lists and the player, the
-// same pixels, resolution and words for a PNG); what the page cannot make says so; the
+// gives for the same design and options (the same bytes for the lists, the player and the spin,
+// the same pixels, resolution and words for a PNG); what the page cannot make says so; the
 // "Maker's tools" buttons hand over the files.
 'use strict';
 
@@ -33,9 +33,10 @@ async function pageExport(page, kind, options) {
     for (let i = 0; i < bytes.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     }
-    return { name: blob.name, type: blob.type, base64: btoa(text) };
+    return { name: blob.name, type: blob.type, note: blob.note, base64: btoa(text) };
   }, kind, options);
-  return { name: made.name, type: made.type, bytes: Buffer.from(made.base64, 'base64') };
+  return { name: made.name, type: made.type, note: made.note,
+    bytes: Buffer.from(made.base64, 'base64') };
 }
 
 async function pageRefusal(page, kind, options) {
@@ -77,9 +78,12 @@ const SAME_BYTES = [
   ['list-csv', { diameter: '20in', byColour: true, pins: false }, 'list',
     ['--diameter', '20in', '--by-colour', '--palette', '2'], 'csv'],
   ['player', { diameter: '600mm' }, 'player', ['--diameter', '600mm', '--palette', '2'], 'html'],
+  ['spin', {}, 'spin', ['--palette', '2'], 'gif'],
+  ['spin', { delay: 5, aspect: 'screen', palette: 3 }, 'spin',
+    ['--delay', '5', '--aspect', 'screen', '--palette', '3'], 'gif'],
 ];
 
-test('the lists and the player are twl-export\'s, byte for byte, in the palette shown', async () => {
+test('the lists, the player and the spin are twl-export\'s, byte for byte, in the palette shown', async () => {
   const page = await pageWithDesign('#d=' + CODE + '&p=2');
   for (const [kind, options, command, args, extension] of SAME_BYTES) {
     const made = await pageExport(page, kind, options);
@@ -88,6 +92,10 @@ test('the lists and the player are twl-export\'s, byte for byte, in the palette 
     assert.ok(made.bytes.equals(expected), kind + ' ' + JSON.stringify(options) + ' differs from ' +
       'twl-export ' + command + ' ' + args.join(' '));
   }
+  // twl-export's warning of a pause too short for a GIF frame comes with the file.
+  assert.match((await pageExport(page, 'spin', { delay: 5 })).note,
+    /^A pause of 5 ms is shorter than a GIF frame can show \(20 ms\): each frame holds 4 /);
+  assert.equal((await pageExport(page, 'spin', {})).note, '');
   assert.deepEqual(page.errors, []);
   await page.done();
 });
@@ -111,7 +119,7 @@ test('a PNG picture has twl-export\'s pixels, resolution and words', async () =>
 
 test('what the page cannot make, or options twl-export refuses, give a clear error', async () => {
   const page = await pageWithDesign('#d=' + CODE);
-  for (const kind of ['svg', 'template', 'spin']) {
+  for (const kind of ['svg', 'template']) {
     assert.match(await pageRefusal(page, kind, { diameter: '500mm' }),
       new RegExp('"' + kind + '" is not in the web edition'));
   }
