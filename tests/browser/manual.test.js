@@ -44,7 +44,19 @@ test('the manual from the help menu downloads as ten pages of 66 lines', async (
   for (let pageNumber = 1; pageNumber <= 10; pageNumber += 1) {
     assert.ok(text.includes('PAGE ' + pageNumber + ' OF 10'));
   }
-  assert.deepEqual(file, expected);
+  // The desktop's manual, but for page 9's help of the manual print, which tells how the page
+  // prints: no command line, no TWL_PRINTER, the page's own printer.
+  const pages = (bytes) => {
+    const lines = bytes.toString('latin1').split('\r\n');
+    return Array.from({ length: 10 }, (_, i) => lines.slice(66 * i, 66 * (i + 1)).join('\n'));
+  };
+  const [webPages, desktopPages] = [pages(file), pages(expected)];
+  const nine = webPages.findIndex((text) => text.includes('PAGE 9 OF 10'));
+  assert.equal(nine, 8);
+  webPages.forEach((text, i) => { if (i !== nine) assert.equal(text, desktopPages[i], 'page ' + i); });
+  assert.match(webPages[nine], /In this web page the pages go to the page's printer: once DOCLST/);
+  assert.match(webPages[nine], /Demo TWL Designs Menu Help Screen:/);
+  assert.doesNotMatch(webPages[nine], /TWL_PRINTER|\(lp\)|type DOCLST/);
   assert.deepEqual(page.errors, []);
   await page.done();
 });
