@@ -1,6 +1,6 @@
 // The page for a visitor without Caps Lock or without a keyboard: the page's own Caps Lock, the
-// key bar that follows what TWL waits for, the answer field, the title, the hints, and frames
-// no faster than the display.
+// key bar that follows what TWL waits for, the answer field, the title, the hints, a phone held
+// either way, and frames no faster than the display.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -99,6 +99,28 @@ test('a phone draws demonstration 3, spins and stops it, and types a triangle de
   await tap(page, 'Y');
   await untilState(page, { wait: 'none', activity: 'viewing' });
   assert.equal(await page.evaluate(() => window.canvasKeys), 0);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+test('a phone held sideways shows the screen the whole height, the keys beside it', async () => {
+  const page = await kit.openPage(web.browser, web.url + '#d=T-120-120-5-4-68C8');
+  await page.emulate({
+    viewport: { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+  });
+  await untilState(page, { wait: 'none', activity: 'viewing' });
+  const [screen, keys] = await page.evaluate(() => ['#screen', '#keys [data-key]'].map((s) => {
+    const box = document.querySelector(s).getBoundingClientRect();
+    return { left: box.left, right: box.right, top: box.top, bottom: box.bottom,
+      width: box.width, height: box.height };
+  }));
+  assert.ok(screen.height >= 0.9 * 390 && screen.bottom <= 390, JSON.stringify(screen));
+  assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, JSON.stringify(screen));
+  // The key bar's first key beside the screen, in view without scrolling, large enough to tap.
+  assert.ok(keys.left >= screen.right && keys.bottom <= 390 && keys.height >= 44,
+    JSON.stringify(keys));
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 844));
   assert.deepEqual(page.errors, []);
   await page.done();
 });
