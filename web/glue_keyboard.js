@@ -17,9 +17,23 @@ function twlKeyboard(program, screen, actions) {
   const keyTable = new Map();
   const caps = { on: true, listeners: [] };
 
+  // Keys pressed before the table came (the page still loading), as their events' fields:
+  // typed in order once it has come; null after.
+  let early = [];
+
   function learnKeys(json) {
     const table = JSON.parse(json);
     for (const name of Object.keys(table)) keyTable.set(name, table[name]);
+    const waiting = early || [];
+    early = null;
+    for (const event of waiting) typeKeyOf(event);
+  }
+
+  // The fields of a key event that say which key it types.
+  function keyFields(event) {
+    const altGraph = Boolean(event.getModifierState && event.getModifierState('AltGraph'));
+    return { key: event.key, shiftKey: event.shiftKey, ctrlKey: event.ctrlKey,
+      altKey: event.altKey, metaKey: event.metaKey, getModifierState: () => altGraph };
   }
 
   // The PC's code of a key, or null when the key types nothing (Shift, Caps Lock...) or is the
@@ -100,11 +114,20 @@ function twlKeyboard(program, screen, actions) {
       actions.fullScreen();
       return;
     }
+    if (early !== null) {
+      early.push(keyFields(event));
+      return;
+    }
+    if (typeKeyOf(event)) event.preventDefault();
+  }
+
+  // Types the PC key of a key event; false when it types nothing.
+  function typeKeyOf(event) {
     const code = pcKey(event);
-    if (code === null) return;
-    event.preventDefault();
+    if (code === null) return false;
     if (keyTable.has(event.key)) actions.type(code);
     else typeCharacter(code);
+    return true;
   }
 
   function onPointerDown(event) {

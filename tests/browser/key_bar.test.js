@@ -125,6 +125,31 @@ test('a phone held sideways shows the screen the whole height, the keys beside i
   await page.done();
 });
 
+test('keys typed while the page is still loading reach TWL in order once it has started', async () => {
+  const context = await web.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  // The module is held back until the keys are typed.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (request.url().endsWith('.wasm')) await held;
+    request.continue();
+  });
+  await page.goto(web.url, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.twl !== undefined, { polling: 10, timeout: 30000 });
+  await kit.typeScript(page, 't120\n120\n');
+  release();
+  await page.evaluate(() => window.twl.ready);
+  await page.evaluate(() => window.twl.waiting());
+  const shots = kit.runNative('twl', 'T120\n120\n{SNAP shot}', kit.tempDir('twl-native-'));
+  await kit.assertShows(page, kit.readSnapshot(shots, 'shot'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the page\'s Caps Lock: r opens the demonstrations, R with Shift too, and off r beeps', async () => {
   const page = await kit.openPage(web.browser, web.url);
   assert.equal(await page.$eval('#caps-lock', (b) => b.getAttribute('aria-pressed')), 'true');
