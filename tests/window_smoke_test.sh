@@ -187,7 +187,8 @@ wait_for 300 test -s "$work/SCREEN02.PNG" || fail "Ctrl+F5 saved no SCREEN02.PNG
   fail "a click on the palette menu's quit line did not lead back to the main menu"
 echo "ok: a click on a menu line opened its screen"
 
-# The title follows the state: the machine's Caps Lock, the design, drawing and spinning.
+# The title follows the state: the machine's Caps Lock, the design, drawing and spinning, and
+# what the program waits for next.
 xdotool key Caps_Lock
 wait_for 300 title_is "TWL - NONAME.T^W - menu - CAPS" || fail "the title shows no CAPS"
 xdotool key r 1  # lower case, turned by the Caps Lock: the demonstrations, then number 1
@@ -202,7 +203,11 @@ wait_for 300 title_is "TWL - CLASSIC1.T^W - spinning - CAPS" ||
   fail "the title shows no spin: $(xdotool getwindowname "$window")"
 xdotool key Caps_Lock  # off again, here and on the display, for the runs below
 wait_for 300 title_is "TWL - CLASSIC1.T^W - spinning" || fail "the title still shows CAPS"
-echo "ok: the title followed the menu, the Caps Lock, the design, its drawing and its spin"
+# Q ends the spin, and the title follows the question that comes next.
+xdotool key shift+q  # upper case: Caps Lock is off again
+wait_for 300 title_is "TWL - CLASSIC1.T^W - question" ||
+  fail "the title does not follow the question after the spin: $(xdotool getwindowname "$window")"
+echo "ok: the title followed the menu, the Caps Lock, the design, its drawing, its spin and the question after it"
 
 # Closing the window (the window manager's WM_DELETE_WINDOW message) ends the program with 0.
 close_window() {

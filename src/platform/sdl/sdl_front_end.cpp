@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/awaited_state.h"
 #include "platform/menu_click.h"
 #include "platform/screen.h"
 #include "platform/sdl/screen_print.h"
@@ -79,6 +80,12 @@ void SdlFrontEnd::Finish(int) {
 void SdlFrontEnd::SetStatus(const std::string& status) {
   status_ = status;
   UpdateTitle();
+}
+
+std::string_view SdlFrontEnd::Awaiting(WaitKind kind) {
+  if (screen_ == nullptr) return {};
+  awaited_activity_ = AwaitedOnScreen(*screen_, kind).activity;
+  return awaited_activity_;
 }
 
 void SdlFrontEnd::UpdateTitle() {

@@ -47,6 +47,9 @@ class SdlFrontEnd : public FrontEnd {
   ChildEnvironment ChildEnv() override { return {}; }
   void Finish(int status) override;
   void SetStatus(const std::string& status) override;
+  // What the title says while the program waits: the wait as the screen shows it ("menu",
+  // "question", "typing", "reading").
+  std::string_view Awaiting(WaitKind kind) override;
 
   // The window's title as it stands ("TWL - NONAME.T^W - menu - CAPS").
   const std::string& title() const { return shown_title_; }
@@ -78,6 +81,7 @@ class SdlFrontEnd : public FrontEnd {
   WindowSettings settings_;
   std::unique_ptr<SdlBeeper> beeper_;
   const Screen* screen_ = nullptr;
+  std::string awaited_activity_;  // what Awaiting last said
   std::deque<Key> keys_;
   std::string program_title_;
   std::string status_;

@@ -12,7 +12,7 @@
 #include "platform/machine.h"
 #include "platform/run_to_end.h"
 #include "platform/screen.h"
-#include "platform/web/awaited_state.h"
+#include "platform/awaited_state.h"
 
 namespace twl {
 

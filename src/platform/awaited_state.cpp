@@ -1,5 +1,5 @@
-// The wait described for the page from what the screen shows.
-#include "platform/web/awaited_state.h"
+// The wait described from what the screen shows, for a window's title and the page.
+#include "platform/awaited_state.h"
 
 #include <cstdio>
 

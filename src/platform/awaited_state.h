@@ -1,6 +1,6 @@
-// What the program waits for, as the web page's key bar and hints take it: the wait's kind, the
-// activity in force, and the keys the screen offers now (its menu letters, its question's
-// answers), as one JSON object handed to the page at each change.
+// What the program waits for, as a window's title and the web page's key bar and hints take it:
+// the wait's kind, the activity in force, and the keys the screen offers now (its menu letters,
+// its question's answers); for the page, as one JSON object handed over at each change.
 #pragma once
 
 #include <string>
