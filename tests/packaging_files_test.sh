@@ -131,6 +131,9 @@ screen --palette |1 2 3
 picture --background w|white
 screen MY|MYDESIGN.T^W
 screen --demo 1 -o m|my.png
+template MY|
+template --used-pins MY|MYDESIGN.T^W
+pins --diameter 1m --used-pins MY|MYDESIGN.T^W
 list --diameter |
 template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --overlap --paper --used-pins -o
 list --jumps |cut rim

@@ -175,10 +175,17 @@ std::string CompletionCommandOptions() {
 
 // The test for a command that takes no design.
 std::string CompletionNoDesign() {
+  // --used-pins gives a command without a design one: the design whose pins are used.
+  const OptionEntry* used_pins = FindOption("--used-pins");
   std::string test;
   for (const CommandEntry& command : ExportCommands()) {
     if (command.takes_design) continue;
-    test += (test.empty() ? "" : " || ") + std::string("$command == ") + std::string(command.name);
+    std::string name = "$command == " + std::string(command.name);
+    if (used_pins != nullptr && Takes(used_pins->commands, command.kind)) {
+      name = "($command == " + std::string(command.name) + " && \" ${COMP_WORDS[*]} \" != *\" " +
+             std::string(used_pins->name) + " \"*)";
+    }
+    test += (test.empty() ? "" : " || ") + name;
   }
   return test.empty() ? "[[ -z $command ]]" : "[[ " + test + " ]]";
 }
