@@ -18,14 +18,14 @@ function twlKeyboard(program, screen, actions) {
   const caps = { on: true, listeners: [] };
 
   // Keys pressed before the table came (the page still loading), as their events' fields:
-  // typed in order once it has come; null after.
-  let early = [];
+  // typed in order once it has come (`keys` null after).
+  const early = { keys: [] };
 
   function learnKeys(json) {
     const table = JSON.parse(json);
     for (const name of Object.keys(table)) keyTable.set(name, table[name]);
-    const waiting = early || [];
-    early = null;
+    const waiting = early.keys || [];
+    early.keys = null;
     for (const event of waiting) typeKeyOf(event);
   }
 
@@ -114,8 +114,8 @@ function twlKeyboard(program, screen, actions) {
       actions.fullScreen();
       return;
     }
-    if (early !== null) {
-      early.push(keyFields(event));
+    if (early.keys !== null) {
+      early.keys.push(keyFields(event));
       return;
     }
     if (typeKeyOf(event)) event.preventDefault();
