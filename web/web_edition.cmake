@@ -24,13 +24,14 @@ target_link_libraries(twl_web_front_end PUBLIC twl_platform)
 twl_program_layers()
 
 # The maker's tools (window.twl.export): twl-export's own code, without what needs cairo, libpng
-# or giflib (SVG and PDF, the pin template, the GIF spin, the PNG encoder, the contact sheet's
-# files, the command's run);
-# the page encodes a picture's PNG with the browser's canvas. Its layers are the native
-# export's: the model and, of the platform, the screen, the colours and the number rules.
+# or giflib (cairo's drawing and its SVG and PDF files, the GIF spin, the PNG encoder, the
+# contact sheet's files, the command's run); the picture's SVG and the pin template are drawn by
+# the same drawing on the export's SVG writer, and the page encodes a picture's PNG with the
+# browser's canvas. Its layers are the native export's: the model and, of the platform, the
+# screen, the colours and the number rules.
 file(GLOB export_web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/export/*.cpp)
 list(FILTER export_web_sources EXCLUDE REGEX
-     "/export/(export_main|export_run|option_docs_main|cairo_output|physical_picture|pin_template|template_pages|template_page_marks|template_page_parts|template_text|spin_gif|png_output|screen_picture|sheet_files)\\.cpp$")
+     "/export/(export_main|export_run|option_docs_main|cairo_output|cairo_drawing|physical_picture|pin_template|spin_gif|png_output|screen_picture|sheet_files)\\.cpp$")
 configure_file(src/export/export_version.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/export/export_version.h @ONLY)
 set(player_cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/export/player_page.cpp)
