@@ -1,6 +1,7 @@
 // The page's "Maker's tools": each button asks window.twl.export for its file of the design
 // drawn last, with the pin circle and resolution given beside them, and downloads it (the
-// winding player may also open in a new tab). What cannot be made is said in the message line.
+// winding player may also open in a new tab; the pin template opens there, to print). What
+// cannot be made is said in the message line.
 (function () {
   'use strict';
 
@@ -13,13 +14,11 @@
     box.className = kind === 'error' ? 'error' : '';
   }
 
+  // The pin circle for every tool but the spin; the resolution for the PNG picture.
   function optionsOf(kind) {
     const options = {};
-    if (kind !== 'png' && kind !== 'spin') options.diameter = element('tool-diameter').value;
-    if (kind === 'png') {
-      options.diameter = element('tool-diameter').value;
-      options.dpi = element('tool-dpi').value;
-    }
+    if (kind !== 'spin') options.diameter = element('tool-diameter').value;
+    if (kind === 'png') options.dpi = element('tool-dpi').value;
     return options;
   }
 

@@ -24,12 +24,13 @@ target_link_libraries(twl_web_front_end PUBLIC twl_platform)
 twl_program_layers()
 
 # The maker's tools (window.twl.export): twl-export's own code, without what needs cairo or
-# libpng (SVG and PDF, the pin template, the PNG encoder, the contact sheet's files, the
-# command's run); the page encodes a picture's PNG with the browser's canvas. The spin's GIF is
-# giflib's, as natively: its encoder's sources are kept in third_party/giflib (Debian's
-# emscripten has none), compiled as the library's own C, warnings off. The export's layers are
-# the native export's: the model and, of the platform, the screen, the colours and the number
-# rules.
+# libpng (cairo's drawing and its SVG and PDF files, the PNG encoder, the contact sheet's files,
+# the command's run); the picture's SVG and the pin template are drawn by the same drawing on
+# the export's SVG writer, and the page encodes a picture's PNG with the browser's canvas. The
+# spin's GIF is giflib's, as natively: its encoder's sources are kept in third_party/giflib
+# (Debian's emscripten has none), compiled as the library's own C, warnings off. The export's
+# layers are the native export's: the model and, of the platform, the screen, the colours and
+# the number rules.
 enable_language(C)
 set(giflib_dir ${CMAKE_CURRENT_SOURCE_DIR}/third_party/giflib)
 add_library(twl_giflib STATIC ${giflib_dir}/egif_lib.c ${giflib_dir}/gif_hash.c
@@ -39,7 +40,7 @@ target_compile_options(twl_giflib PRIVATE -w)
 target_include_directories(twl_giflib SYSTEM PUBLIC ${giflib_dir})
 file(GLOB export_web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/export/*.cpp)
 list(FILTER export_web_sources EXCLUDE REGEX
-     "/export/(export_main|export_run|option_docs_main|cairo_output|physical_picture|pin_template|template_pages|template_page_marks|template_page_parts|template_text|png_output|screen_picture|sheet_files)\\.cpp$")
+     "/export/(export_main|export_run|option_docs_main|cairo_output|cairo_drawing|physical_picture|pin_template|png_output|screen_picture|sheet_files)\\.cpp$")
 configure_file(src/export/export_version.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/export/export_version.h @ONLY)
 set(player_cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/export/player_page.cpp)

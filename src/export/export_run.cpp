@@ -20,6 +20,7 @@
 #include "export/screen_picture.h"
 #include "export/spin_animation.h"
 #include "export/spin_gif.h"
+#include "export/template_options.h"
 #include "export/thread_budget.h"
 #include "export/true_circle.h"
 #include "export/walked_chords.h"
@@ -343,16 +344,7 @@ class Run {
   }
 
   int Template() {
-    TemplateOptions options;
-    options.diameter = *options_.diameter;
-    if (!options_.paper_none) options.paper = options_.page;
-    options.min_spacing_mm = options_.min_spacing_mm;
-    options.all_pages = options_.all_pages;
-    if (options_.used_pins) {
-      options.used_pins.assign(kPins, false);
-      for (const int pin : used_pins_) options.used_pins[static_cast<std::size_t>(pin - 1)] = true;
-    }
-    options.overlap_mm = options_.overlap_mm;
+    const TemplateOptions options = TemplateOptionsOf(options_, used_pins_);
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
     std::vector<std::string> written;

@@ -1,47 +1,21 @@
-// Drawing the threads on the true circle with cairo.
+// The picture's files with cairo: its sheet and threads drawn on cairo's surfaces.
 #include "export/physical_picture.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "export/cairo_drawing.h"
 #include "export/cairo_output.h"
 #include "export/file_metadata.h"
+#include "export/picture_drawing.h"
 #include "export/thread_raster.h"
-#include "export/true_circle.h"
-#include "platform/ega_colors.h"
 
 namespace twl::exporter {
 
 namespace {
-
-void SetColor(cairo_t* cr, std::uint32_t rgb) {
-  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                       (rgb & 0xFF) / 255.0);
-}
-
-// The sheet with its pins, in millimetre units on `cr`.
-void DrawSheet(cairo_t* cr, const PictureOptions& options, const PictureLayout& layout) {
-  SetColor(cr, options.white_background ? 0xFFFFFFu : 0x000000u);
-  cairo_paint(cr);
-
-  const double cx = layout.centre_x_mm;
-  const double cy = layout.centre_y_mm;
-  const double r = layout.radius_mm;
-  if (options.show_pins) {
-    const double pin_radius = std::min(0.5, 0.3 * PinSpacing(2 * r));
-    SetColor(cr, 0x808080u);
-    for (int pin = 1; pin <= kPins; ++pin) {
-      const Point p = PinPoint(pin, cx, cy, r);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, p.x, p.y, pin_radius, 0, 2 * std::numbers::pi);
-    }
-    cairo_fill(cr);
-  }
-}
 
 // The threads drawn into the PNG's pixels, `scale` pixels a millimetre, one after another in
 // winding order, each over the ones before.
@@ -57,29 +31,6 @@ void RasteriseThreads(cairo_surface_t* surface, const std::vector<WalkedChord>& 
 }
 
 }  // namespace
-
-void StrokeThreads(cairo_t* cr, const std::vector<WalkedChord>& chords,
-                   const PictureOptions& options, const PictureLayout& layout) {
-  const double cx = layout.centre_x_mm;
-  const double cy = layout.centre_y_mm;
-  const double r = layout.radius_mm;
-  cairo_set_line_width(cr, options.thread_width_mm);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Chords that follow one another in one colour go into one stroke; a new colour is a new
-  // stroke on top, so the layering is the winding order.
-  std::size_t i = 0;
-  while (i < chords.size()) {
-    const int attribute = chords[i].chord.attribute & 15;
-    SetColor(cr, EgaToRgb(options.colors[static_cast<std::size_t>(attribute)]));
-    for (; i < chords.size() && (chords[i].chord.attribute & 15) == attribute; ++i) {
-      const Point from = PinPoint(chords[i].chord.start_pin, cx, cy, r);
-      const Point to = PinPoint(chords[i].chord.end_pin, cx, cy, r);
-      cairo_move_to(cr, from.x, from.y);
-      cairo_line_to(cr, to.x, to.y);
-    }
-    cairo_stroke(cr);
-  }
-}
 
 bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
                   PictureFormat format, const std::string& path, std::string& error) {
@@ -127,9 +78,10 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
   }
   {
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), scale, scale);
-    DrawSheet(cr.get(), options, *layout);
-    if (format != PictureFormat::kPng) StrokeThreads(cr.get(), chords, options, *layout);
+    CairoDrawing drawing(cr.get());
+    drawing.Scale(scale, scale);
+    DrawPictureSheet(drawing, options, *layout);
+    if (format != PictureFormat::kPng) StrokeThreads(drawing, chords, options, *layout);
     if (!CairoOk(cairo_status(cr.get()), error)) return false;
   }
   // Cairo's exact coverage of thousands of long crossing strokes is most of a large PNG's

@@ -3,8 +3,6 @@
 // as PNG at a given resolution or as SVG or PDF.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 #include <vector>
 
@@ -12,11 +10,6 @@
 #include "export/walked_chords.h"
 
 namespace twl::exporter {
-
-// The threads as cairo strokes, in millimetre units on `cr` (SVG and PDF): chords that follow
-// one another in one colour go into one stroke, a new colour is a new stroke on top.
-void StrokeThreads(cairo_t* cr, const std::vector<WalkedChord>& chords,
-                   const PictureOptions& options, const PictureLayout& layout);
 
 // Draws `chords` in walk order (a later thread lies over an earlier one) and writes the file.
 bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,

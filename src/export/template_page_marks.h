@@ -4,12 +4,11 @@
 // sheets. Every mark stands at least 6 mm inside the sheet's edge, which printers may lose.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 
 #include "export/pin_template.h"
 #include "export/template_page_parts.h"
+#include "export/vector_drawing.h"
 
 namespace twl::exporter {
 
@@ -17,13 +16,13 @@ namespace twl::exporter {
 constexpr double kUnprintedEdgeMm = 6;
 
 // The marks round page (row, column), which shows `view`. `warning` is the spacing warning, or "".
-void DrawPageMarks(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages,
+void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const TemplatePages& pages,
                    const PageView& view, int row, int column, const TemplateOptions& options,
                    const SheetNumbering& numbering, const std::string& warning);
 
 // The map of the sheets: the grid with each sheet's number (the ones left out greyed), the
 // circle and pin 1 on it, and how to put the sheets together.
-void DrawSheetMap(cairo_t* cr, const TemplateLayout& layout, const TemplatePages& pages,
+void DrawSheetMap(VectorDrawing& d, const TemplateLayout& layout, const TemplatePages& pages,
                   const TemplateOptions& options, const SheetNumbering& numbering,
                   const std::string& warning);
 

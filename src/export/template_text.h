@@ -2,18 +2,18 @@
 // point, and made smaller where they would be wider than the room they have.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
+
+#include "export/vector_drawing.h"
 
 namespace twl::exporter {
 
-// The width of `text` with digits `digit_height_mm` tall, in the font selected on `cr`.
-double TextWidth(cairo_t* cr, const std::string& text, double digit_height_mm);
+// The width of `text` with digits `digit_height_mm` tall, in the font weight set on `drawing`.
+double TextWidth(VectorDrawing& drawing, const std::string& text, double digit_height_mm);
 
 // `text` centred on (cx, cy), its digits `digit_height_mm` tall, or smaller so that it is at
 // most `max_width_mm` wide when that is given (> 0).
-void CentredText(cairo_t* cr, const std::string& text, double cx, double cy, double digit_height_mm,
-                 double max_width_mm = 0);
+void CentredText(VectorDrawing& drawing, const std::string& text, double cx, double cy,
+                 double digit_height_mm, double max_width_mm = 0);
 
 }  // namespace twl::exporter

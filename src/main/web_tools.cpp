@@ -1,9 +1,10 @@
 // The maker's tools in the page (window.twl.export): twl-export's outputs of the current design,
 // made by twl-export's own code. The page hands over the tool's name and twl-export's options
 // as `--name value` words; they are read by twl-export's option table, so the names, the checks
-// and the messages are the command line's. What needs cairo (SVG, PDF, the pin template) is not
-// in the web edition and says so; a PNG's pixels and the chunks it carries about itself are made
-// here and encoded by the browser; the spin's GIF is giflib's, as natively.
+// and the messages are the command line's. A picture's SVG and the pin template are drawn by the
+// export's own drawing on its SVG writer (the template as one HTML document of its pages, to
+// print from the browser); the spin's GIF is giflib's, as natively; a PNG's pixels and the
+// chunks it carries about itself are made here and encoded by the browser.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -20,9 +21,13 @@
 #include "export/option_table.h"
 #include "export/picture_layout.h"
 #include "export/picture_options.h"
+#include "export/picture_svg.h"
+#include "export/pin_loads.h"
 #include "export/png_chunks.h"
 #include "export/spin_animation.h"
 #include "export/spin_gif.h"
+#include "export/template_document.h"
+#include "export/template_options.h"
 #include "export/walked_chords.h"
 #include "export/winding_list.h"
 #include "export/winding_player.h"
@@ -39,14 +44,13 @@ struct Tool {
   const char* command;
   const char* format;
   const char* extension;
-  bool in_page;  // false: made with cairo, which the page does not have
 };
 
 constexpr Tool kTools[] = {
-    {"player", "player", "html", "html", true}, {"png", "picture", "png", "png", true},
-    {"svg", "picture", "svg", "svg", false},    {"list-csv", "list", "csv", "csv", true},
-    {"list-text", "list", "text", "txt", true}, {"template", "template", "svg", "svg", false},
-    {"spin", "spin", "gif", "gif", true},
+    {"player", "player", "html", "html"}, {"png", "picture", "png", "png"},
+    {"svg", "picture", "svg", "svg"},     {"list-csv", "list", "csv", "csv"},
+    {"list-text", "list", "text", "txt"}, {"template", "template", "svg", "html"},
+    {"spin", "spin", "gif", "gif"},
 };
 
 // What a tool made: a file's bytes, or a PNG's RGBA pixels and the chunks it carries; or why
@@ -109,7 +113,20 @@ Made Spin(const ExportOptions& options, const LoadedDesign& design,
   return made;
 }
 
+// The pin template's print document; with --used-pins, `used_pins` are the design's.
+Made Template(const ExportOptions& options, const std::vector<int>& used_pins) {
+  std::string error;
+  const std::optional<std::string> document =
+      TemplatePrintDocument(TemplateOptionsOf(options, used_pins), error);
+  if (!document) return Refused(error);
+  Made made;
+  made.bytes = *document;
+  return made;
+}
+
 Made Make(const ExportOptions& options) {
+  // A template is of the circle alone unless it marks the pins a design winds round.
+  if (options.kind == ExportKind::kTemplate && !options.used_pins) return Template(options, {});
   std::string error;
   const std::optional<DesignInput> input = ReadDesignInput(options.design_path, error);
   if (!input || !input->record) return Refused(input ? "not a design code" : error);
@@ -122,6 +139,17 @@ Made Make(const ExportOptions& options) {
                    FailureMeaning(code) + ")");
   }
   const std::vector<WalkedChord> chords = std::move(*walked);
+  if (options.kind == ExportKind::kTemplate) {
+    return Template(options, PinLoadsOf(chords).UsedPins());
+  }
+  if (options.kind == ExportKind::kPicture && options.format == ExportFormat::kSvg) {
+    const std::optional<std::string> svg =
+        PictureSvg(chords, PictureOptionsOf(options, TitleOf(*design)), error);
+    if (!svg) return Refused(error);
+    Made made;
+    made.bytes = *svg;
+    return made;
+  }
   if (options.kind == ExportKind::kPicture) return Picture(options, *design, chords);
   if (options.kind == ExportKind::kSpin) return Spin(options, *design, chords);
   const std::string problem = DiameterProblem(options.diameter);
@@ -156,16 +184,33 @@ Made Export(const std::vector<std::string>& words) {
     for (const Tool& entry : kTools) names += std::string(names.empty() ? "" : ", ") + entry.name;
     return Refused("unknown kind \"" + (words.empty() ? "" : words[0]) + "\" (" + names + ")");
   }
-  if (!tool->in_page) {
-    return Refused(std::string("\"") + tool->name +
-                   "\" is not in the web edition: twl-export makes it with cairo or giflib, "
-                   "which the page does not have; run twl-export " +
-                   tool->command + " instead");
+  const std::vector<std::string> given(words.begin() + std::min<std::size_t>(3, words.size()),
+                                       words.end());
+  const auto names = [&](const std::string& option) {
+    return std::any_of(given.begin(), given.end(), [&](const std::string& word) {
+      return word == option || word.rfind(option + "=", 0) == 0;
+    });
+  };
+  const bool template_tool = std::string(tool->command) == "template";
+  // The page's template is a document the browser prints, as itself or into a PDF.
+  if (template_tool && names("--format")) {
+    return Refused(
+        "the page makes the pin template as a document to print, not as a file of a format: "
+        "leave out --format, open the template and print it, choosing the browser's "
+        "\"Save as PDF\" printer for a PDF (at 100 %, \"Actual size\")");
   }
-  if (words.size() < 3 || words[1].empty()) return Refused("no design yet: draw or get one first");
-  const std::string file_name = words[1] + "." + tool->extension;
-  std::vector<std::string> args = {tool->command, words[1]};
-  args.insert(args.end(), words.begin() + 3, words.end());
+  // A template reads a design only to mark the pins it winds round.
+  const bool takes_design = !template_tool || names("--used-pins");
+  if (takes_design && (words.size() < 3 || words[1].empty())) {
+    return Refused("no design yet: draw or get one first");
+  }
+  const std::string file_name =
+      template_tool ? (takes_design ? words[1] + "-template." : std::string("pin-template.")) +
+                          tool->extension
+                    : words[1] + "." + tool->extension;
+  std::vector<std::string> args = {tool->command};
+  if (takes_design) args.push_back(words[1]);
+  args.insert(args.end(), given.begin(), given.end());
   // The palette shown, unless the options name one.
   const OptionEntry* palette = FindOption("--palette");
   const bool palette_given = std::any_of(args.begin(), args.end(), [](const std::string& word) {

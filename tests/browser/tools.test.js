@@ -1,7 +1,8 @@
 // The maker's tools in the page: window.twl.export of the design drawn gives what twl-export
 // gives for the same design and options (the same bytes for the lists, the player and the spin,
-// the same pixels, resolution and words for a PNG); what the page cannot make says so; the
-// "Maker's tools" buttons hand over the files.
+// the same pixels, resolution and words for a PNG, the same picture for an SVG, the same pages
+// for the pin template printed to PDF); options twl-export refuses say so; the "Maker's tools"
+// buttons hand over the files, on a desktop and on a phone.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -16,9 +17,14 @@ const CODE = 'T-120-120-5-4-68C8';  // demonstration 1
 
 // twl-export's file for `args` (after the command and the design), read back.
 function nativeExport(command, args, extension) {
+  return nativeFile([command, CODE].concat(args), extension);
+}
+
+// twl-export's file for the command line `args` (then "-o FILE"), read back.
+function nativeFile(args, extension) {
   const folder = kit.tempDir('twl-tools-');
   const file = path.join(folder, 'out.' + extension);
-  const result = spawnSync(path.join(kit.build, 'twl-export'), [command, CODE].concat(args, ['-o', file]),
+  const result = spawnSync(path.join(kit.build, 'twl-export'), args.concat(['-o', file]),
     { encoding: 'utf8' });
   assert.equal(result.status, 0, result.stderr);
   return fs.readFileSync(file);
@@ -117,13 +123,16 @@ test('a PNG picture has twl-export\'s pixels, resolution and words', async () =>
   await page.done();
 });
 
-test('what the page cannot make, or options twl-export refuses, give a clear error', async () => {
+test('options twl-export refuses, or a kind the page does not know, give a clear error', async () => {
   const page = await pageWithDesign('#d=' + CODE);
-  for (const kind of ['svg', 'template']) {
-    assert.match(await pageRefusal(page, kind, { diameter: '500mm' }),
-      new RegExp('"' + kind + '" is not in the web edition'));
-  }
   for (const [kind, options, message] of [
+    // The page's template is printed by the browser, to paper or to PDF.
+    ['template', { diameter: '500mm', format: 'pdf' },
+      /print it, choosing the browser's "Save as PDF" printer/],
+    ['template', {}, /give the diameter of the pin circle/],
+    ['template', { diameter: '500mm', overlap: '6cm' }, /--overlap 6cm is out of range: from 0 to 50mm/],
+    ['template', { diameter: '500mm', dpi: 300 }, /option --dpi does not apply to template/],
+    ['svg', { diameter: '100mm', page: 'A4', margin: '2m' }, /--margin 2m is out of range/],
     ['list-csv', {}, /give the diameter of the pin circle/],
     ['list-csv', { diameter: '5 parsecs' }, /is not a length such as 500mm/],
     ['list-csv', { diameter: '500mm', dpi: 300 }, /option --dpi does not apply to list/],
@@ -141,6 +150,10 @@ test('before a design is drawn the tools say so', async () => {
   const page = await kit.openPage(web.browser, web.url);
   await page.evaluate(() => window.twl.waiting());
   assert.match(await pageRefusal(page, 'list-csv', { diameter: '500mm' }), /no design yet/);
+  assert.match(await pageRefusal(page, 'template', { diameter: '500mm', usedPins: true }),
+    /no design yet/);
+  // A template of the circle alone needs no design.
+  assert.equal(await pageRefusal(page, 'template', { diameter: '500mm' }), 'made');
   await page.done();
 });
 
@@ -163,7 +176,208 @@ test('the Maker\'s tools buttons download the list and open the player', async (
   assert.match(await tab.title(), /T-120-120-5-4-68C8/);
   await tab.close();
 
+  // The SVG picture downloads; the pin template opens in a tab of its own, to print.
+  await page.click('#tool-svg');
+  const svg = await kit.downloaded(downloads, CODE + '.svg');
+  assert.match(fs.readFileSync(svg, 'utf8'), /<title>TWL design [^<]*T-120-120-5-4-68C8/);
+  const printing = new Promise((resolve) => web.browser.once('targetcreated', resolve));
   await page.click('#tool-template');
-  assert.match(await page.$eval('#message', (box) => box.textContent), /not in the web edition/);
+  const sheets = await (await printing).page();
+  await sheets.waitForFunction(() => document.querySelectorAll('body > svg').length > 0);
+  assert.equal(await sheets.title(), 'TWL pin template 500 mm');
+  assert.match(await sheets.$eval('.print-note', (note) => note.textContent), /Actual size/);
+  await sheets.close();
+  assert.match(await page.$eval('#message', (box) => box.textContent),
+    /pin-template\.html opened in a new tab/);
+  assert.deepEqual(page.errors, []);
   await page.done();
+});
+
+// An SVG as Chromium draws it at `width` x `height` pixels: RGB bytes.
+async function drawnSvg(svg, width, height) {
+  const page = await web.browser.newPage();
+  await page.setViewport({ width: width, height: height });
+  await page.setContent('<body style="margin:0;background:#f0f"><img width="' + width +
+    '" height="' + height + '" src="data:image/svg+xml;base64,' +
+    Buffer.from(svg).toString('base64') + '"></body>');
+  await page.waitForFunction(() => document.images[0].complete);
+  const shot = await page.screenshot({ type: 'png' });
+  await page.close();
+  return pngPixels(Buffer.from(shot));
+}
+
+// The share of pixels of two RGB pictures of one size whose colours differ by more than
+// `threshold` in a channel.
+function differingShare(a, b, threshold = 64) {
+  assert.equal(a.length, b.length);
+  let differing = 0;
+  for (let i = 0; i < a.length; i += 3) {
+    if (Math.abs(a[i] - b[i]) > threshold || Math.abs(a[i + 1] - b[i + 1]) > threshold ||
+        Math.abs(a[i + 2] - b[i + 2]) > threshold) {
+      differing += 1;
+    }
+  }
+  return differing / (a.length / 3);
+}
+
+// The root element's size: ["100mm", "100mm"], its numbers as numbers.
+function svgSize(svg) {
+  const root = svg.toString().match(/<svg[^>]*>/)[0];
+  return [root.match(/ width="([^"]*)"/)[1], root.match(/ height="([^"]*)"/)[1]]
+    .map((size) => parseFloat(size) + size.replace(/^[\d.]+/, ''));
+}
+
+test('an SVG picture is twl-export\'s picture, drawn by the same browser', async () => {
+  const page = await pageWithDesign('#d=' + CODE + '&p=1');
+  for (const [options, args, pixels] of [
+    [{ diameter: '100mm' }, ['--diameter', '100mm'], 600],
+    [{ diameter: '200mm', pins: true, background: 'white', palette: 3 },
+      ['--diameter', '200mm', '--pins', '--background', 'white', '--palette', '3'], 800],
+    [{ page: 'A4', landscape: true, thread: '0.6mm' },
+      ['--page', 'A4', '--landscape', '--thread', '0.6mm'], 700],
+  ]) {
+    const what = JSON.stringify(options);
+    const made = await pageExport(page, 'svg', options);
+    const expected = nativeExport('picture', args.concat(['--format', 'svg']), 'svg');
+    assert.equal(made.type, 'image/svg+xml');
+    assert.equal(made.name, CODE + '.svg');
+    const [width, height] = svgSize(expected);
+    assert.deepEqual(svgSize(made.bytes), [width, height], what);
+    // The title and the words, as the native file has them.
+    for (const element of ['title', 'desc']) {
+      const pattern = new RegExp('<' + element + '>[^<]*</' + element + '>');
+      assert.equal(made.bytes.toString().match(pattern)[0], expected.toString().match(pattern)[0]);
+    }
+    const tall = Math.round(pixels * parseFloat(height) / parseFloat(width));
+    const share = differingShare(await drawnSvg(made.bytes, pixels, tall),
+      await drawnSvg(expected, pixels, tall));
+    assert.ok(share <= 0.002, what + ': ' + (share * 100).toFixed(3) + ' % of the pixels differ');
+  }
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+// A PDF's pages and the size of each in millimetres, as pdfinfo reads them.
+function pdfPages(file) {
+  const info = execFileSync('pdfinfo', ['-f', '1', '-l', '100000', file], { encoding: 'utf8' });
+  return [...info.matchAll(/^Page +\d+ size: +([\d.]+) x ([\d.]+) pts/gm)]
+    .map((match) => [match[1] * 25.4 / 72, match[2] * 25.4 / 72]);
+}
+
+// Each page of a PDF as grey bytes at `dpi`.
+function pdfPixels(file, dpi) {
+  const folder = kit.tempDir('twl-pdf-');
+  execFileSync('pdftoppm', ['-r', String(dpi), '-gray', file, path.join(folder, 'page')]);
+  return fs.readdirSync(folder).sort().map((name) => {
+    const pgm = fs.readFileSync(path.join(folder, name));
+    // P5, its width, height and 255, then the bytes.
+    const header = pgm.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+    return { width: +header[1], height: +header[2], grey: pgm.subarray(header[0].length) };
+  });
+}
+
+// The share of the pixels inked in one page's picture with no ink within a pixel of them in the
+// other's, either way, over the part both cover (the browser sets a page's size in whole CSS
+// pixels, a quarter of a millimetre); and the inked ones of `a`. Ink is darker than the glue
+// strips' grey (the two PDFs' hairlines are drawn a little lighter or darker by the rasteriser).
+function inkDiffers(a, b) {
+  const width = Math.min(a.width, b.width);
+  const height = Math.min(a.height, b.height);
+  const inked = (picture, x, y) => picture.grey[y * picture.width + x] < 200;
+  const near = (picture, x, y) => {
+    for (let dy = -1; dy <= 1; dy++) {
+      for (let dx = -1; dx <= 1; dx++) {
+        const nx = x + dx;
+        const ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < width && ny < height && inked(picture, nx, ny)) return true;
+      }
+    }
+    return false;
+  };
+  let differing = 0;
+  let ink = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      if (inked(a, x, y)) {
+        ink += 1;
+        if (!near(b, x, y)) differing += 1;
+      }
+      if (inked(b, x, y) && !near(a, x, y)) differing += 1;
+    }
+  }
+  return { share: differing / (width * height), inked: ink };
+}
+
+test('the pin template prints from the browser as twl-export\'s PDF: its pages, their size, the pins where they are', async () => {
+  const page = await pageWithDesign('#d=' + CODE);
+  const printer = await web.browser.newPage();
+  for (const [options, args, pages] of [
+    [{ diameter: '150mm', paper: 'none' }, ['--diameter', '150mm', '--paper', 'none'], 1],
+    [{ diameter: '500mm', overlap: '20mm' }, ['--diameter', '500mm', '--overlap', '20mm'], 12],
+    [{ diameter: '20in', paper: 'Letter', usedPins: true },
+      [CODE, '--diameter', '20in', '--paper', 'Letter', '--used-pins'], 10],
+  ]) {
+    const what = JSON.stringify(options);
+    const made = await pageExport(page, 'template', options);
+    assert.equal(made.type, 'text/html', what);
+    assert.equal(made.name, options.usedPins ? CODE + '-template.html' : 'pin-template.html');
+    const native = path.join(kit.tempDir('twl-template-'), 'native.pdf');
+    fs.writeFileSync(native, nativeFile(['template'].concat(args, ['--format', 'pdf']), 'pdf'));
+    await printer.setContent(made.bytes.toString());
+    const printed = path.join(kit.tempDir('twl-template-'), 'printed.pdf');
+    fs.writeFileSync(printed, await printer.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const expected = pdfPages(native);
+    assert.equal(expected.length, pages, what);
+    const sizes = pdfPages(printed);
+    assert.equal(sizes.length, expected.length, what);
+    sizes.forEach((size, i) => {
+      assert.ok(Math.abs(size[0] - expected[i][0]) < 0.5 && Math.abs(size[1] - expected[i][1]) < 0.5,
+        what + ' page ' + (i + 1) + ': ' + size.map((mm) => mm.toFixed(1)).join(' x ') +
+        ' mm, not ' + expected[i].map((mm) => mm.toFixed(1)).join(' x '));
+    });
+    // Page by page, the ink where twl-export's has it: each pin's ring and cross, its tick and
+    // number, the marks (the words are in the browser's font, held to cairo's widths, so a
+    // letter's edge may stand a pixel off).
+    const ours = pdfPixels(printed, 100);
+    const theirs = pdfPixels(native, 100);
+    ours.forEach((sheet, i) => {
+      const { share, inked } = inkDiffers(sheet, theirs[i]);
+      assert.ok(inked > 100, what + ' page ' + (i + 1) + ' is blank');
+      assert.ok(share < 0.0005, what + ' page ' + (i + 1) + ': ' + (share * 100).toFixed(3) +
+        ' % of the pixels differ (' + printed + ', ' + native + ')');
+    });
+    // The line on screen says how to print.
+    assert.match(made.bytes.toString(), /100 % scale \(&ldquo;Actual size&rdquo;/);
+  }
+  await printer.close();
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
+test('on a phone the maker\'s tools open and make the picture and the template', async () => {
+  const downloads = kit.tempDir('twl-phone-downloads-');
+  const context = await web.browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.emulate({ viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true }, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  const session = await web.browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads,
+    browserContextId: context.id });
+  await page.goto(web.url + '#d=' + CODE);
+  await page.evaluate(() => window.twl.ready);
+  await kit.untilRow(page, 22, 'TDELAY');
+  await page.tap('#makers-tools summary');
+  await page.tap('#tool-svg');
+  await kit.downloaded(downloads, CODE + '.svg');
+  const opened = new Promise((resolve) => web.browser.once('targetcreated', resolve));
+  await page.tap('#tool-template');
+  const tab = await (await opened).page();
+  await tab.waitForFunction(() => document.querySelectorAll('body > svg').length > 0);
+  await tab.close();
+  // The page stays inside the phone's width.
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  assert.deepEqual(errors, []);
+  await context.close();
 });
