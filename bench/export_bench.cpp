@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <string>
 
+#include "export/cairo_drawing.h"
 #include "export/contact_sheet.h"
 #include "export/design_source.h"
 #include "export/lengths.h"
 #include "export/physical_picture.h"
+#include "export/picture_drawing.h"
 #include "export/pin_template.h"
 #include "export/walked_chords.h"
 #include "model/palette_table.h"
@@ -48,7 +50,8 @@ void CairoPicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
   cairo_scale(cr, scale, scale);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
-  StrokeThreads(cr, chords, options, layout);
+  CairoDrawing drawing(cr);
+  StrokeThreads(drawing, chords, options, layout);
   cairo_destroy(cr);
   cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
