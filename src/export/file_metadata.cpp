@@ -1,34 +1,9 @@
 // Putting the resolution and the design's words into PNG and SVG files.
 #include "export/file_metadata.h"
 
+#include "export/xml_text.h"
+
 namespace twl::exporter {
-
-namespace {
-
-std::string XmlText(std::string_view text) {
-  std::string xml;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        xml += "&lt;";
-        break;
-      case '>':
-        xml += "&gt;";
-        break;
-      case '&':
-        xml += "&amp;";
-        break;
-      case '"':
-        xml += "&quot;";
-        break;
-      default:
-        xml += c;
-    }
-  }
-  return xml;
-}
-
-}  // namespace
 
 PngMetadata PngMetadataOf(double dpi, const FileMetadata& metadata) {
   return {dpi,

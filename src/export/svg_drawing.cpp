@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "export/sans_widths.h"
+#include "export/xml_text.h"
 
 namespace twl::exporter {
 
@@ -22,27 +23,6 @@ std::string Num(double value) {
     if (number.back() == '.') number.pop_back();
   }
   return number == "-0" ? "0" : number;
-}
-
-std::string Escaped(const std::string& text) {
-  std::string xml;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        xml += "&lt;";
-        break;
-      case '>':
-        xml += "&gt;";
-        break;
-      case '&':
-        xml += "&amp;";
-        break;
-      default:
-        // XML holds no control characters; none is ever written on a sheet.
-        if (static_cast<unsigned char>(c) >= 0x20) xml += c;
-    }
-  }
-  return xml;
 }
 
 constexpr double kTurn = 2 * std::numbers::pi;
@@ -250,7 +230,7 @@ void SvgDrawing::ShowText(const std::string& text, double x, double y, double si
   if (text.empty() || !(advance > 0)) return;
   page_ += "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" font-size=\"" + Num(size) + "\"" +
            (state.bold ? " font-weight=\"bold\"" : "") + " textLength=\"" + Num(advance) +
-           "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + state.colour + "\">" + Escaped(text) +
+           "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + state.colour + "\">" + XmlText(text) +
            "</text>\n";
 }
 
