@@ -24,9 +24,9 @@ function twlTools(program) {
     return words;
   }
 
-  // The words (the tool, the design code, the palette shown, the options) NUL-ended one after
-  // the other in the module's memory; plain calls, never ccall (ccall takes a suspended
-  // program for one of its own).
+  // The words (the tool, the design code, the palette shown, the start colour rotation delay,
+  // the options) NUL-ended one after the other in the module's memory; plain calls, never ccall
+  // (ccall takes a suspended program for one of its own).
   function callTool(words) {
     const sizes = words.map((word) => lengthBytesUTF8(word) + 1);
     const total = sizes.reduce((sum, size) => sum + size, 0);
@@ -73,7 +73,8 @@ function twlTools(program) {
     if (!program.frontEnd) throw new Error('TWL is not running');
     const code = UTF8ToString(Module._twl_design_code(program.frontEnd));
     const palette = String(Module._twl_palette_number(program.frontEnd));
-    const made = callTool([String(kind), code, palette].concat(optionWords(options)));
+    const delay = String(Module._twl_rotation_delay(program.frontEnd));
+    const made = callTool([String(kind), code, palette, delay].concat(optionWords(options)));
     if (!made.ok) throw new Error(made.text);
     // The file's name, then what the maker should know about it, if anything.
     const [name, ...note] = made.text.split('\n');

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     return twl::EncodeDesignCode(state->DesignRecord, problem).value_or("");
   });
   front_end.SetPaletteNumber([&state]() { return state == nullptr ? 1 : state->PaletteNumber; });
+  front_end.SetRotationDelay([&state]() { return state == nullptr ? 50 : state->SCRD; });
   twl::StartOptions options;
   options.first_design = AddressDesign(argc, argv, front_end);
   options.first_palette = AddressPalette(argc, argv, front_end);

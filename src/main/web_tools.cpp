@@ -172,8 +172,12 @@ Made Make(const ExportOptions& options) {
   return made;
 }
 
-// The tool `words[0]` of the design code `words[1]`, shown in palette `words[2]`, with the
-// options `words[3...]`.
+// The number of words before the options: the tool, the design code, the palette shown, the
+// start colour rotation delay in force.
+constexpr std::size_t kLeadingWords = 4;
+
+// The tool `words[0]` of the design code `words[1]`, shown in palette `words[2]` and spun with
+// the start colour rotation delay `words[3]`, with the options `words[4...]`.
 Made Export(const std::vector<std::string>& words) {
   const Tool* tool = nullptr;
   for (const Tool& entry : kTools) {
@@ -184,8 +188,8 @@ Made Export(const std::vector<std::string>& words) {
     for (const Tool& entry : kTools) names += std::string(names.empty() ? "" : ", ") + entry.name;
     return Refused("unknown kind \"" + (words.empty() ? "" : words[0]) + "\" (" + names + ")");
   }
-  const std::vector<std::string> given(words.begin() + std::min<std::size_t>(3, words.size()),
-                                       words.end());
+  if (words.size() < kLeadingWords) return Refused("the page's call lacks the design's words");
+  const std::vector<std::string> given(words.begin() + kLeadingWords, words.end());
   const auto names = [&](const std::string& option) {
     return std::any_of(given.begin(), given.end(), [&](const std::string& word) {
       return word == option || word.rfind(option + "=", 0) == 0;
@@ -201,7 +205,7 @@ Made Export(const std::vector<std::string>& words) {
   }
   // A template reads a design only to mark the pins it winds round.
   const bool takes_design = !template_tool || names("--used-pins");
-  if (takes_design && (words.size() < 3 || words[1].empty())) {
+  if (takes_design && words[1].empty()) {
     return Refused("no design yet: draw or get one first");
   }
   const std::string file_name =
@@ -211,13 +215,13 @@ Made Export(const std::vector<std::string>& words) {
   std::vector<std::string> args = {tool->command};
   if (takes_design) args.push_back(words[1]);
   args.insert(args.end(), given.begin(), given.end());
-  // The palette shown, unless the options name one.
-  const OptionEntry* palette = FindOption("--palette");
-  const bool palette_given = std::any_of(args.begin(), args.end(), [](const std::string& word) {
-    return word == "--palette" || word.rfind("--palette=", 0) == 0;
-  });
-  if (!palette_given && Takes(palette->commands, *FindCommand(tool->command))) {
-    args.insert(args.end(), {"--palette", words[2]});
+  // What TWL shows and spins with now, unless the options name it: the palette, the pause.
+  const ExportKind command = *FindCommand(tool->command);
+  for (const auto& [name, value] :
+       {std::pair{"--palette", words[2]}, std::pair{"--delay", words[3]}}) {
+    if (!names(name) && Takes(FindOption(name)->commands, command)) {
+      args.insert(args.end(), {name, value});
+    }
   }
   for (const std::string& word :
        {std::string("--format"), std::string(tool->format), std::string("-o"), file_name}) {
@@ -241,10 +245,10 @@ void PutWord(char* at, std::size_t word) {
 extern "C" {
 
 // Makes the tool named by the first of the `count` NUL-ended words at `words` (then the design
-// code, the palette shown and twl-export's options). A block the page frees: six 32-bit words (1
-// made or 0 refused, the lengths of the text, the bytes and the chunks, the picture's width and
-// height), then the text (the file's name and, after a line feed, a note about it if any; or why
-// it was refused), the bytes and the chunks.
+// code, the palette shown, the start colour rotation delay and twl-export's options). A block the
+// page frees: six 32-bit words (1 made or 0 refused, the lengths of the text, the bytes and the
+// chunks, the picture's width and height), then the text (the file's name and, after a line feed, a
+// note about it if any; or why it was refused), the bytes and the chunks.
 char* twl_tool_export(const char* words, int count) {
   std::vector<std::string> list;
   for (int i = 0; i < count; ++i) {

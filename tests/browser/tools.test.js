@@ -106,6 +106,22 @@ test('the lists, the player and the spin are twl-export\'s, byte for byte, in th
   await page.done();
 });
 
+test('the spin pauses as long as TWL\'s start colour rotation delay set in its options', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  // Options, Time delays: view delay 5, start colour rotation delay 20, step 10; then
+  // demonstration 1.
+  await kit.typeAndSettle(page, 'XT5\n 20\n10\n Q');
+  await kit.typeScript(page, 'R1');
+  await kit.untilRow(page, 22, 'TDELAY 2');
+  const made = await pageExport(page, 'spin', {});
+  assert.ok(made.bytes.equals(nativeExport('spin', ['--delay', '20', '--palette', '1'], 'gif')));
+  // A pause the options name is the one taken.
+  const named = await pageExport(page, 'spin', { delay: 50 });
+  assert.ok(named.bytes.equals(nativeExport('spin', ['--palette', '1'], 'gif')));
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
+
 test('a PNG picture has twl-export\'s pixels, resolution and words', async () => {
   const page = await pageWithDesign('#d=' + CODE + '&p=1');
   for (const [options, args] of [

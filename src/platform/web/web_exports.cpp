@@ -25,6 +25,11 @@ int twl_palette_number(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->PaletteNumber();
 }
 
+// The start colour rotation delay in force, in delay units: the page's spin's pause.
+int twl_rotation_delay(void* front_end) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->RotationDelay();
+}
+
 // The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types, or 0
 // (see WebFrontEnd::ClickKey).
 int twl_click_key(void* front_end, double x, double y) {

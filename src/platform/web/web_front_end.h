@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/awaited_state.h"
 #include "platform/front_end.h"
 #include "platform/machine.h"
 #include "platform/run_to_end.h"
 #include "platform/screen.h"
-#include "platform/awaited_state.h"
 
 namespace twl {
 
@@ -58,6 +58,13 @@ class WebFrontEnd : public FrontEnd {
     palette_number_ = std::move(palette_number);
   }
   int PaletteNumber() const { return palette_number_ ? palette_number_() : 1; }
+  // The start colour rotation delay in force, in delay units: the pause the page's spin takes
+  // unless told otherwise; given by the program entry (50, TWL's own start value, while there
+  // is no program).
+  void SetRotationDelay(std::function<int()> rotation_delay) {
+    rotation_delay_ = std::move(rotation_delay);
+  }
+  int RotationDelay() const { return rotation_delay_ ? rotation_delay_() : 50; }
   // The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types: that
   // of the menu line "(X) = ..." there, or 0 when the point is on no menu line.
   int ClickKey(double x, double y) const;
@@ -90,6 +97,7 @@ class WebFrontEnd : public FrontEnd {
   std::string rows_;
   std::function<std::string()> design_code_;
   std::function<int()> palette_number_;
+  std::function<int()> rotation_delay_;
   std::string code_;
   std::string status_;
   AwaitedState awaited_;
