@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd) || exit 1
 source=$(cd "$2" && pwd) || exit 1
 
 . "$source/tests/browser/browser_test_tools.sh"
-browser_tests_runnable emcmake node chromium convert
+browser_tests_runnable emcmake node chromium convert pdfinfo pdftoppm
 
 web=$build/web
 if ! TWL_WEB_BUILD=$web "$source/scripts/build-web.sh" >"$build/web-build.log" 2>&1; then
