@@ -43,7 +43,7 @@ struct Box {
 using ByteSink = std::function<bool(const GifByteType*, int)>;
 
 int WriteToSink(GifFileType* gif, const GifByteType* data, int length) {
-  const auto* sink = static_cast<const ByteSink*>(gif->UserData);
+  auto* sink = static_cast<ByteSink*>(gif->UserData);
   return (*sink)(data, length) ? length : 0;
 }
 
@@ -73,10 +73,9 @@ std::array<Box, 16> AttributeBoxes(const AttributeRaster& raster) {
 
 class GifWriter {
  public:
-  GifWriter(const ByteSink& sink, std::string& error) : error_(error) {
+  GifWriter(ByteSink& sink, std::string& error) : error_(error) {
     int code = 0;
-    // giflib keeps the pointer for its writes only; it never writes through it.
-    gif_ = EGifOpen(const_cast<ByteSink*>(&sink), WriteToSink, &code);
+    gif_ = EGifOpen(&sink, WriteToSink, &code);
     if (gif_ == nullptr) Fail(code);
   }
   ~GifWriter() {
@@ -156,8 +155,8 @@ class GifWriter {
 };
 
 // The frames through giflib into `sink`.
-bool EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                const ByteSink& sink, std::string& error) {
+bool EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& frames, ByteSink& sink,
+                std::string& error) {
   const std::array<Box, 16> boxes = AttributeBoxes(raster);
   const Box whole{0, 0, raster.width - 1, raster.height - 1};
   GifWriter gif(sink, error);
@@ -193,7 +192,7 @@ bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& f
     error = file.error();
     return false;
   }
-  const ByteSink sink = [&file](const GifByteType* data, int length) {
+  ByteSink sink = [&file](const GifByteType* data, int length) {
     file.Write(data, static_cast<std::size_t>(length));
     return std::ferror(file.stream()) == 0;
   };
@@ -208,7 +207,7 @@ bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& f
 bool SpinGifBytes(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
                   std::string& bytes, std::string& error) {
   bytes.clear();
-  const ByteSink sink = [&bytes](const GifByteType* data, int length) {
+  ByteSink sink = [&bytes](const GifByteType* data, int length) {
     bytes.append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
     return true;
   };
