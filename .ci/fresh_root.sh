@@ -25,6 +25,8 @@ command -v mmdebstrap >/dev/null ||
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$suite" ] || { echo "cannot tell this machine's Debian release"; exit 1; }
 base=$cache/base-$suite.tar
+# On a machine that never ran this, the cache folder does not exist yet.
+mkdir -p "$cache"
 if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
   echo "making the base root of $suite"
   sources=()
