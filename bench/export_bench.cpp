@@ -13,16 +13,17 @@
 #include <filesystem>
 #include <string>
 
-#include "export/cairo_drawing.h"
-#include "export/contact_sheet.h"
-#include "export/design_source.h"
-#include "export/lengths.h"
-#include "export/physical_picture.h"
-#include "export/picture_drawing.h"
-#include "export/pin_template.h"
-#include "export/walked_chords.h"
+#include "export/drawing/cairo_drawing.h"
+#include "export/sheet/contact_sheet.h"
+#include "export/design/design_source.h"
+#include "export/design/lengths.h"
+#include "export/picture/physical_picture.h"
+#include "export/picture/picture_drawing.h"
+#include "export/template/pin_template.h"
+#include "export/design/walked_chords.h"
 #include "model/palette_table.h"
 #include "model/variations.h"
+#include "export/template/template_files.h"
 
 namespace twl::bench {
 namespace {

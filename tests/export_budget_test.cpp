@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "export/lengths.h"
-#include "export/thread_budget.h"
-#include "export/winding_list.h"
+#include "export/design/lengths.h"
+#include "export/winding/thread_budget.h"
+#include "export/winding/winding_list.h"
 #include "export_test_kit.h"
 
 namespace twl {

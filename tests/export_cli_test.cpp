@@ -10,7 +10,7 @@
 
 #include "core/screens.h"
 #include "design_in_process.h"
-#include "export/design_source.h"
+#include "export/design/design_source.h"
 #include "export_test_kit.h"
 #include "model/demo_table.h"
 

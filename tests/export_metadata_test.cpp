@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "export/file_metadata.h"
+#include "export/text/file_metadata.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
 

@@ -5,11 +5,12 @@
 
 #include <sstream>
 
-#include "export/export_formats.h"
-#include "export/export_options.h"
-#include "export/option_docs.h"
-#include "export/option_table.h"
+#include "export/command/export_formats.h"
+#include "export/command/export_options.h"
+#include "export/command/option_docs.h"
+#include "export/command/option_table.h"
 #include "export_test_kit.h"
+#include "export/command/option_parsing.h"
 
 namespace twl {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/winding_player.h"
+#include "export/winding/winding_player.h"
 #include "export_test_kit.h"
 #include "json_value.h"
 

@@ -3,7 +3,7 @@
 // columns and the cell size giving the picture's size, and clear errors.
 #include <gtest/gtest.h>
 
-#include "export/contact_sheet.h"
+#include "export/sheet/contact_sheet.h"
 #include "export_test_kit.h"
 
 namespace twl {

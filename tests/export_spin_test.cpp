@@ -7,11 +7,11 @@
 #include <numeric>
 
 #include "design_in_process.h"
-#include "export/design_source.h"
-#include "export/screen_picture.h"
-#include "export/spin_frames.h"
-#include "export/spin_gif.h"
-#include "export/walked_chords.h"
+#include "export/design/design_source.h"
+#include "export/screen/screen_picture.h"
+#include "export/screen/spin_frames.h"
+#include "export/screen/spin_gif.h"
+#include "export/design/walked_chords.h"
 #include "export_test_kit.h"
 #include "platform/ega_colors.h"
 

@@ -12,22 +12,23 @@
 #include <numbers>
 #include <sstream>
 
-#include "export/cairo_drawing.h"
-#include "export/design_source.h"
-#include "export/design_summary.h"
-#include "export/export_options.h"
-#include "export/physical_picture.h"
-#include "export/picture_options.h"
-#include "export/picture_svg.h"
-#include "export/pin_loads.h"
-#include "export/sans_widths.h"
-#include "export/svg_drawing.h"
-#include "export/template_document.h"
-#include "export/template_drawing.h"
-#include "export/template_options.h"
-#include "export/template_page_parts.h"
-#include "export/walked_chords.h"
+#include "export/drawing/cairo_drawing.h"
+#include "export/design/design_source.h"
+#include "export/design/design_summary.h"
+#include "export/command/export_options.h"
+#include "export/picture/physical_picture.h"
+#include "export/command/picture_options.h"
+#include "export/picture/picture_svg.h"
+#include "export/design/pin_loads.h"
+#include "export/drawing/sans_widths.h"
+#include "export/drawing/svg_drawing.h"
+#include "export/template/template_document.h"
+#include "export/template/template_drawing.h"
+#include "export/command/template_options.h"
+#include "export/template/template_page_parts.h"
+#include "export/design/walked_chords.h"
 #include "export_test_kit.h"
+#include "export/command/option_parsing.h"
 
 namespace twl {
 namespace {

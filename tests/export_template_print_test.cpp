@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "export/pin_template.h"
+#include "export/template/pin_template.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "export/pin_template.h"
+#include "export/template/pin_template.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
 

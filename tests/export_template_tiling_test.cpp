@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "export/pin_template.h"
-#include "export/template_page_parts.h"
+#include "export/template/pin_template.h"
+#include "export/template/template_page_parts.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
 

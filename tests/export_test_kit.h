@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "export/screen_picture.h"
+#include "export/screen/screen_picture.h"
 #include "test_support.h"
 
 namespace twl::testkit {

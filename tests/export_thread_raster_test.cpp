@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "export/thread_raster.h"
+#include "export/picture/thread_raster.h"
 
 namespace twl {
 namespace {

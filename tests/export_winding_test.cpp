@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "core/palettes.h"
-#include "export/design_source.h"
-#include "export/true_circle.h"
-#include "export/walked_chords.h"
-#include "export/winding_list.h"
+#include "export/design/design_source.h"
+#include "export/design/true_circle.h"
+#include "export/design/walked_chords.h"
+#include "export/winding/winding_list.h"
 #include "export_test_kit.h"
 
 namespace twl {

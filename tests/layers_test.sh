@@ -65,17 +65,26 @@ expect missing twl_manual frame/dispatcher.h
 expect missing twl_platform core/program.h
 expect missing twl_platform model/design_state.h
 expect missing twl_headless core/program.h
-if [ -d "$build/layers/twl_export_core" ]; then
-  expect found twl_export_core model/chord_walk.h
-  expect found twl_export_core platform/screen.h
-  expect missing twl_export_core core/program.h
-  expect missing twl_export_core core/screens.h
-  expect missing twl_export_core core/design_file.h
-  expect missing twl_export_core platform/machine.h
-  expect missing twl_export_core platform/front_end.h
-  expect missing twl_export_core design/design_drawing.h
-  expect missing twl_export_core frame/dispatcher.h
-  expect missing twl_export_core platform/headless/headless_front_end.h
+if [ -d "$build/layers/twl_export_command" ]; then
+  expect found twl_export_command model/chord_walk.h
+  expect found twl_export_command platform/screen.h
+  expect missing twl_export_command core/program.h
+  expect missing twl_export_command core/screens.h
+  expect missing twl_export_command core/design_file.h
+  expect missing twl_export_command platform/machine.h
+  expect missing twl_export_command platform/front_end.h
+  expect missing twl_export_command design/design_drawing.h
+  expect missing twl_export_command frame/dispatcher.h
+  expect missing twl_export_command platform/headless/headless_front_end.h
+  # The product lines stand on the shared parts, never on each other or on the command line.
+  expect found twl_export_picture export/screen/screen_raster.h
+  expect found twl_export_winding export/design/walked_chords.h
+  expect missing twl_export_picture export/command/export_options.h
+  expect missing twl_export_winding export/template/pin_template.h
+  expect missing twl_export_template export/picture/picture_layout.h
+  expect missing twl_export_design export/output/output_file.h
+  expect missing twl_export_text export/output/output_file.h
+  expect missing twl_export_screen export/drawing/vector_drawing.h
 fi
 
 [ "$failures" -eq 0 ] && echo "layers: all in order"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "export/design_source.h"
-#include "export/screen_picture.h"
-#include "export/walked_chords.h"
+#include "export/design/design_source.h"
+#include "export/screen/screen_picture.h"
+#include "export/design/walked_chords.h"
 #include "export_test_kit.h"
 #include "platform/sdl/screen_print.h"
 

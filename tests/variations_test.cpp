@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "export/design_thumbnail.h"
-#include "export/screen_picture.h"
-#include "export/walked_chords.h"
+#include "export/screen/design_thumbnail.h"
+#include "export/screen/screen_picture.h"
+#include "export/design/walked_chords.h"
 #include "model/demo_table.h"
 #include "model/design_code.h"
 #include "model/design_record.h"

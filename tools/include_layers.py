@@ -33,31 +33,47 @@ ALLOWED = {
     "files": CORE,
     "help": CORE,
     "manual": CORE,
-    "export": MODEL,
-    "launch": PLATFORM | FRONT_ENDS,
-    "main": CORE | FRONT_ENDS | {"frame", "manual", "launch", "platform/web", "export"},
 }
+# The exporter's folders, each standing on the ones listed (src/export/export_layers.cmake).
+EXPORT_FLOORS = {
+    "text": [],
+    "output": ["text"],
+    "design": ["text"],
+    "drawing": ["text", "output"],
+    "screen": ["design", "text", "output"],
+    "machine": ["design", "text"],
+    "picture": ["screen", "drawing", "design", "text", "output"],
+    "template": ["drawing", "design", "text", "output"],
+    "winding": ["screen", "design", "text"],
+    "sheet": ["screen", "drawing", "design", "text", "output"],
+    "command": ["sheet", "winding", "template", "picture", "machine", "screen", "drawing",
+                "design", "output", "text"],
+}
+EXPORT = {"export/" + folder for folder in EXPORT_FLOORS}
+for folder, below in EXPORT_FLOORS.items():
+    ALLOWED["export/" + folder] = MODEL | {"export/" + lower for lower in below}
+ALLOWED.update({
+    "launch": PLATFORM | FRONT_ENDS,
+    "main": CORE | FRONT_ENDS | {"frame", "manual", "launch", "platform/web"} | EXPORT,
+})
 
 # The platform headers a folder may reach at all, directly or through another header, where
 # it may not see the whole platform: the model only the number rules; the export besides them
 # the emulated screen, the EGA colours, a frame's pixels and its 4:3 picture, the PNG encoder
 # and where a write goes, never the machine.
-NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h"}
-PLATFORM_REACH = {
-    "model": NUMBER_RULES,
-    "export": NUMBER_RULES
-    | {
-        "platform/screen.h",
-        "platform/font.h",
-        "platform/glyph_pixels.h",
-        "platform/intact_cells.h",
-        "platform/ega_colors.h",
-        "platform/frame_pixels.h",
-        "platform/frame_scaler.h",
-        "platform/png_writer.h",
-        "platform/link_target.h",
-    },
+NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h", "platform/result.h"}
+EXPORT_REACH = NUMBER_RULES | {
+    "platform/screen.h",
+    "platform/font.h",
+    "platform/glyph_pixels.h",
+    "platform/intact_cells.h",
+    "platform/ega_colors.h",
+    "platform/frame_pixels.h",
+    "platform/frame_scaler.h",
+    "platform/png_writer.h",
+    "platform/link_target.h",
 }
+PLATFORM_REACH = {"model": NUMBER_RULES} | {folder: EXPORT_REACH for folder in EXPORT}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -66,6 +82,8 @@ def folder_of(path):
     """The folder of a header named in an include, or of a source file, below src/."""
     parts = pathlib.PurePosixPath(path).parts[:-1]
     if len(parts) >= 2 and parts[0] == "platform" and "/".join(parts[:2]) in FRONT_ENDS:
+        return "/".join(parts[:2])
+    if len(parts) >= 2 and parts[0] == "export":
         return "/".join(parts[:2])
     return parts[0] if parts else ""
 

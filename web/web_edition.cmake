@@ -38,28 +38,12 @@ add_library(twl_giflib STATIC ${giflib_dir}/egif_lib.c ${giflib_dir}/gif_hash.c
                               ${giflib_dir}/openbsd-reallocarray.c)
 target_compile_options(twl_giflib PRIVATE -w)
 target_include_directories(twl_giflib SYSTEM PUBLIC ${giflib_dir})
-file(GLOB export_web_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/export/*.cpp)
-list(FILTER export_web_sources EXCLUDE REGEX
-     "/export/(export_main|export_run|option_docs_main|cairo_output|cairo_drawing|physical_picture|pin_template|png_output|screen_picture|sheet_files)\\.cpp$")
-configure_file(src/export/export_version.h.in
-               ${CMAKE_CURRENT_BINARY_DIR}/generated/export/export_version.h @ONLY)
-set(player_cpp ${CMAKE_CURRENT_BINARY_DIR}/generated/export/player_page.cpp)
-add_custom_command(
-  OUTPUT ${player_cpp}
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/web/player
-          -DPAGE=${CMAKE_CURRENT_BINARY_DIR}/generated/export/player.html -DOUTPUT=${player_cpp}
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/src/export/player_page.cmake
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/player/player.html
-          ${CMAKE_CURRENT_SOURCE_DIR}/web/player/player.css
-          ${CMAKE_CURRENT_SOURCE_DIR}/web/player/player.js
-          ${CMAKE_CURRENT_SOURCE_DIR}/src/export/player_page.cmake
-  COMMENT "Joining the winding player's page")
-add_library(twl_export_web STATIC ${export_web_sources} ${player_cpp})
-twl_layer_view(twl_export_web model export
-  PLATFORM_HEADERS ${twl_number_headers} screen.h font.h glyph_pixels.h intact_cells.h
-                   ega_colors.h frame_pixels.h frame_scaler.h png_writer.h link_target.h)
-target_include_directories(twl_export_web PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
-target_link_libraries(twl_export_web PUBLIC twl_model twl_platform twl_giflib)
+include(src/export/export_layers.cmake)
+set(twl_export_generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+twl_export_generated_sources(${twl_export_generated})
+twl_export_layers(drawing/cairo_output.cpp drawing/cairo_drawing.cpp picture/physical_picture.cpp
+                  template/template_files.cpp output/png_output.cpp screen/screen_picture.cpp
+                  sheet/sheet_files.cpp command/export_run.cpp)
 
 set(web_site ${CMAKE_BINARY_DIR}/site)
 # The glue inside the module: its parts (web/glue_*.js, one job each), then twl_glue.js, which
@@ -75,7 +59,7 @@ set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
 add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp src/main/web_tools.cpp
                src/main/web_explore.cpp)
-target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end twl_export_web)
+target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end twl_export_command)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
                       LINK_DEPENDS "${web_glue};${web_library}")

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "export/design_thumbnail.h"
+#include "export/screen/design_thumbnail.h"
 #include "model/design_code.h"
 #include "model/design_record.h"
 #include "model/palette_table.h"

@@ -1,0 +1,20 @@
+// A pin template's options from the command line's.
+#include "export/command/template_options.h"
+
+namespace twl::exporter {
+
+TemplateOptions TemplateOptionsOf(const ExportOptions& options, const std::vector<int>& used_pins) {
+  TemplateOptions made;
+  made.diameter = *options.diameter;
+  if (!options.paper_none) made.paper = options.page;
+  made.min_spacing_mm = options.min_spacing_mm;
+  made.all_pages = options.all_pages;
+  if (options.used_pins) {
+    made.used_pins.assign(kPins, false);
+    for (const int pin : used_pins) made.used_pins[static_cast<std::size_t>(pin - 1)] = true;
+  }
+  made.overlap_mm = options.overlap_mm;
+  return made;
+}
+
+}  // namespace twl::exporter

@@ -1,0 +1,16 @@
+// What the command line (or the page's tools, which speak it) asks of a pin template, written
+// once for both.
+#pragma once
+
+#include <vector>
+
+#include "export/command/export_options.h"
+#include "export/template/pin_template.h"
+
+namespace twl::exporter {
+
+// The template `options` asks for; with --used-pins, `used_pins` are the pins the design winds
+// round (numbered from 1).
+TemplateOptions TemplateOptionsOf(const ExportOptions& options, const std::vector<int>& used_pins);
+
+}  // namespace twl::exporter

@@ -1,0 +1,36 @@
+// Cairo surfaces written into an OutputFile: the stream callback that PDF, SVG and PNG output
+// write through, and the error text of a cairo status.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "export/output/output_file.h"
+#include "platform/png_writer.h"
+
+namespace twl::exporter {
+
+// The cairo_write_func_t that appends to the OutputFile given as closure.
+cairo_status_t WriteToOutputFile(void* closure, const unsigned char* data, unsigned int length);
+
+// The cairo_write_func_t that appends to the std::string given as closure.
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length);
+
+// Writes an RGB24 image surface as PNG into `file`, with `metadata` in it; false with `error`
+// set when it fails.
+bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error,
+                     const PngMetadata& metadata = {});
+
+// True when `status` is success; otherwise `error` names the problem.
+bool CairoOk(cairo_status_t status, std::string& error);
+
+// Owns a cairo surface or context for one scope.
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+
+}  // namespace twl::exporter

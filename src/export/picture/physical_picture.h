@@ -1,0 +1,18 @@
+// The design at a physical size: its chords as threads of a given width between the pins of the
+// true circle (628 pins equally spaced, pin 1 at the top, clockwise), in the palette's colours,
+// as PNG at a given resolution or as SVG or PDF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/design/walked_chords.h"
+#include "export/picture/picture_layout.h"
+
+namespace twl::exporter {
+
+// Draws `chords` in walk order (a later thread lies over an earlier one) and writes the file.
+bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
+                  PictureFormat format, const std::string& path, std::string& error);
+
+}  // namespace twl::exporter

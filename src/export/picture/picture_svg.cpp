@@ -1,0 +1,21 @@
+// Writing the picture as SVG text.
+#include "export/picture/picture_svg.h"
+
+#include "export/drawing/svg_drawing.h"
+#include "export/picture/picture_drawing.h"
+#include "export/text/file_metadata.h"
+
+namespace twl::exporter {
+
+std::optional<std::string> PictureSvg(const std::vector<WalkedChord>& chords,
+                                      const PictureOptions& options, std::string& error) {
+  const std::optional<PictureLayout> layout = LayOutPicture(options, PictureFormat::kSvg, error);
+  if (!layout) return std::nullopt;
+  SvgDrawing drawing(layout->width_mm, layout->height_mm);
+  DrawPictureSheet(drawing, options, *layout);
+  StrokeThreads(drawing, chords, options, *layout);
+  drawing.NewPage();
+  return AddSvgMetadata(SvgFile(drawing.Pages().front()), PictureMetadataOf(options, *layout));
+}
+
+}  // namespace twl::exporter

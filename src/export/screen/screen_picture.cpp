@@ -1,0 +1,30 @@
+// The designer's screen written as PNG.
+#include "export/screen/screen_picture.h"
+
+#include "export/output/output_file.h"
+#include "export/output/png_output.h"
+#include "platform/frame_pixels.h"
+#include "platform/frame_scaler.h"
+
+namespace twl::exporter {
+
+bool WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
+                    const std::string& path, std::string& error) {
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  AttributesToPixels(screen.pixels().data(), kScreenWidth, kScreenHeight, colors, PixelOrder::kArgb,
+                     frame.data(), kScreenWidth * 4);
+  if (four_by_three) frame = FourByThreeFrame(frame, kScreenWidth, ScaleMode::kSmooth);
+  OutputFile file(path);
+  if (!file.is_open()) {
+    error = file.error();
+    return false;
+  }
+  if (!WritePng(PackedRows(frame, kScreenWidth), {}, file, error)) return false;
+  if (!file.Commit()) {
+    error = file.error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace twl::exporter

@@ -1,0 +1,185 @@
+// The pin template's files with cairo: a PDF of every printed page, or an SVG a sheet.
+#include "export/template/template_files.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "export/drawing/cairo_drawing.h"
+#include "export/drawing/cairo_output.h"
+#include "export/template/template_drawing.h"
+
+namespace twl::exporter {
+
+namespace {
+
+// NAME.svg's stem and extension: ("NAME", ".svg").
+std::pair<std::string, std::string> StemAndExtension(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  const bool has_extension =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return {has_extension ? path.substr(0, dot) : path, has_extension ? path.substr(dot) : ""};
+}
+
+std::string PagePath(const std::string& path, const std::string& suffix) {
+  const auto [stem, extension] = StemAndExtension(path);
+  return stem + "-" + suffix + extension;
+}
+
+// A page file's number as the pages are numbered: "01" ... "99", "100", ...
+std::string PageSuffix(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", number);
+  return text;
+}
+
+// Removes the page files NAME-NN.svg numbered beyond `kept` that an earlier template to the same
+// name left; only regular files named exactly as the pages are.
+void RemoveStalePages(const std::string& path, int kept) {
+  namespace fs = std::filesystem;
+  const auto [stem, extension] = StemAndExtension(path);
+  const fs::path stem_path(stem);
+  const std::string prefix = stem_path.filename().string() + "-";
+  const fs::path folder = stem_path.has_parent_path() ? stem_path.parent_path() : fs::path(".");
+  std::error_code error;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() + extension.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
+      continue;
+    }
+    const std::string digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+    if (digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      continue;
+    }
+    const int number = std::stoi(digits);
+    std::error_code kind_error;
+    if (number > kept && PageSuffix(number) == digits &&
+        fs::is_regular_file(it->symlink_status(kind_error))) {
+      stale.push_back(it->path());
+    }
+  }
+  for (const fs::path& file : stale) fs::remove(file, error);
+}
+
+// Ends a written surface and puts its file in place: false, with `error`, when either fails.
+bool FinishAndCommit(std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface, OutputFile& file,
+                     std::string& error) {
+  cairo_surface_finish(surface.get());
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  surface.reset();
+  if (!file.Commit()) {
+    error = file.error();
+    return false;
+  }
+  return true;
+}
+
+// An SVG of one sheet into `file`, its user unit 1 mm.
+bool WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
+                   const TemplatePages& pages, const PinsByPage& pins,
+                   const TemplateOptions& options, const SheetNumbering& numbering,
+                   const std::string& warning, std::string& error) {
+  if (!file.is_open()) {
+    error = file.error();
+    return false;
+  }
+  // Cairo labels the document's numbers with the unit as they stand: the SVG is made in
+  // millimetres, its user unit 1 mm.
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_svg_surface_create_for_stream(
+      WriteToOutputFile, &file, pages.page_width_mm, pages.page_height_mm));
+  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  {
+    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+    CairoDrawing drawing(cr.get());
+    DrawTemplateSheet(drawing, sheet, layout, pages, pins, options, numbering, warning);
+    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+  }
+  return FinishAndCommit(std::move(surface), file, error);
+}
+
+// The PDF: the map of the sheets first when the template is tiled, then every printed page.
+bool WritePdf(const std::string& path, const TemplateLayout& layout, const TemplatePages& pages,
+              const PinsByPage& pins, const TemplateOptions& options,
+              const SheetNumbering& numbering, const std::string& warning, std::string& error) {
+  OutputFile file(path);
+  if (!file.is_open()) {
+    error = file.error();
+    return false;
+  }
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
+      WriteToOutputFile, &file, pages.page_width_mm * kPointsPerMillimetre,
+      pages.page_height_mm * kPointsPerMillimetre));
+  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  const std::string title =
+      "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
+  for (const int sheet : PrintedSheets(pages)) {
+    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+    CairoDrawing drawing(cr.get());
+    drawing.Scale(kPointsPerMillimetre, kPointsPerMillimetre);
+    DrawTemplateSheet(drawing, sheet, layout, pages, pins, options, numbering, warning);
+    drawing.NewPage();
+    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+  }
+  return FinishAndCommit(std::move(surface), file, error);
+}
+
+}  // namespace
+
+bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const std::string& path,
+                   std::vector<std::string>& written, std::string& error) {
+  error = TemplateProblem(options);
+  if (!error.empty()) return false;
+  const TemplateLayout layout = LayOutTemplate(options.diameter.mm);
+  const TemplatePages pages = PaginateTemplate(layout, options);
+  const PinsByPage pins(layout, pages);
+  const std::string warning = SpacingWarning(options);
+  const bool tiled = pages.count() > 1;
+  if (format == TemplateFormat::kPdf) {
+    if (!WritePdf(path, layout, pages, pins, options, PrintNumbering(pages), warning, error)) {
+      return false;
+    }
+    written.push_back(path);
+    return true;
+  }
+  // SVG has no pages: a tiled template is a file a sheet, NAME-map.svg and NAME-01.svg on,
+  // numbered among the printed pages. Each appears whole as it is done; when one fails, those
+  // this run wrote go again, so no part of a template stands under its names.
+  const SheetNumbering numbering{0, pages.printed_count()};
+  if (!tiled) {
+    OutputFile file(path);
+    if (!WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning, error)) {
+      return false;
+    }
+    written.push_back(path);
+    RemoveStalePages(path, 0);
+    return true;
+  }
+  std::vector<std::string> done;
+  for (int sheet = -1; sheet < pages.count(); ++sheet) {
+    if (sheet >= 0 && !pages.printed[static_cast<std::size_t>(sheet)]) continue;
+    OutputFile file(PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))));
+    if (!WriteSvgSheet(file, sheet, layout, pages, pins, options, numbering, warning, error)) {
+      for (const std::string& page : done) std::remove(page.c_str());
+      return false;
+    }
+    done.push_back(file.path());
+  }
+  RemoveStalePages(path, pages.printed_count());
+  written.insert(written.end(), done.begin(), done.end());
+  return true;
+}
+
+}  // namespace twl::exporter

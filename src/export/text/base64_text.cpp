@@ -1,0 +1,24 @@
+// Base64, three bytes to four characters.
+#include "export/text/base64_text.h"
+
+namespace twl::exporter {
+
+std::string Base64(std::string_view bytes) {
+  constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t left = bytes.size() - i;
+    std::uint32_t group = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+    if (left > 1)
+      group |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    if (left > 2) group |= static_cast<unsigned char>(bytes[i + 2]);
+    text += kDigits[(group >> 18) & 63u];
+    text += kDigits[(group >> 12) & 63u];
+    text += left > 1 ? kDigits[(group >> 6) & 63u] : '=';
+    text += left > 2 ? kDigits[group & 63u] : '=';
+  }
+  return text;
+}
+
+}  // namespace twl::exporter
