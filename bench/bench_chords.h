@@ -16,8 +16,8 @@
 #include "model/demo_table.h"
 #include "model/pin_table.h"
 #include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen.h"
 
 namespace twl::bench {
 

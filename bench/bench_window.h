@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/front_end.h"
-#include "platform/screen.h"
+#include "platform/machine/front_end.h"
+#include "platform/machine/screen.h"
 #include "platform/sdl/sdl_front_end.h"
 
 namespace twl::bench {

@@ -15,7 +15,7 @@
 #include "core/screens.h"
 #include "model/chord_walk.h"
 #include "model/pin_table.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl::bench {
 namespace {

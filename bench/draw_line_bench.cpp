@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "bench_chords.h"
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 
 namespace twl::bench {
 namespace {

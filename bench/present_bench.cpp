@@ -12,9 +12,9 @@
 
 #include "bench_chords.h"
 #include "bench_window.h"
-#include "platform/frame_pixels.h"
-#include "platform/frame_scaler.h"
-#include "platform/screen.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/front_end_kit/frame_scaler.h"
+#include "platform/machine/screen.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/renderer_choice.h"
 

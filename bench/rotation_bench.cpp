@@ -15,7 +15,7 @@
 #include "bench_window.h"
 #include "core/program.h"
 #include "core/screens.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl::bench {
 namespace {

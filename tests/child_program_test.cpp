@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "test_support.h"
 
 namespace twl::testkit {

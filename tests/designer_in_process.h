@@ -17,7 +17,7 @@
 #include "model/pin_table.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "test_support.h"
 
 namespace twl {

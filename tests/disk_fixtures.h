@@ -21,7 +21,7 @@
 #include "frame/dispatcher.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/key_script.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "test_support.h"
 
 namespace twl::testkit {

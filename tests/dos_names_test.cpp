@@ -1,6 +1,6 @@
 // DOS file names: which names are held or refused, how they are found whatever their case,
 // how the system's reasons become the machine's codes, and wildcard matching.
-#include "platform/dos_names.h"
+#include "platform/machine/dos_names.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "disk_fixtures.h"
-#include "platform/code_page.h"
+#include "platform/machine/code_page.h"
 #include "test_support.h"
 
 namespace twl::testkit {

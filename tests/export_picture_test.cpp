@@ -10,13 +10,13 @@
 #include "design/design_drawing.h"
 #include "design_in_process.h"
 #include "export/design/design_source.h"
-#include "export/picture/physical_picture.h"
-#include "export/screen/screen_picture.h"
 #include "export/design/true_circle.h"
 #include "export/design/walked_chords.h"
+#include "export/picture/physical_picture.h"
+#include "export/screen/screen_picture.h"
 #include "export_test_kit.h"
 #include "model/demo_table.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "design_in_process.h"
 #include "export/design/design_source.h"
+#include "export/design/walked_chords.h"
 #include "export/screen/screen_picture.h"
 #include "export/screen/spin_frames.h"
 #include "export/screen/spin_gif.h"
-#include "export/design/walked_chords.h"
 #include "export_test_kit.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl {
 namespace {

@@ -1,6 +1,6 @@
 // The one file channel on real files in a temporary folder: what is written and read, the
 // replace that never loses the old file, and the codes of its failures.
-#include "platform/file_channel.h"
+#include "platform/machine/file_channel.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

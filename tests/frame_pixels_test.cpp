@@ -1,5 +1,5 @@
 // Attributes through a palette into pixels, in the two orders the front ends and files take.
-#include "platform/frame_pixels.h"
+#include "platform/front_end_kit/frame_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Scaling the frame for the window: smooth scaling gives every screen row the same height at any
 // window size (a one-pixel line keeps its weight wherever it is) with only its edges mixed;
 // nearest-pixel scaling gives rows of two or three window rows at 1280 x 960.
-#include "platform/frame_scaler.h"
+#include "platform/front_end_kit/frame_scaler.h"
 
 #include <gtest/gtest.h>
 

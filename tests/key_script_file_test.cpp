@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/code_page.h"
 #include "platform/headless/key_script.h"
+#include "platform/machine/code_page.h"
 #include "test_support.h"
 
 namespace twl::testkit {

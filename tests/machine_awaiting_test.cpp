@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/typed_answers.h"
-#include "platform/front_end.h"
-#include "platform/machine.h"
+#include "platform/machine/front_end.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 namespace {

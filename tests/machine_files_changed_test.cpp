@@ -7,8 +7,8 @@
 #include <string>
 
 #include "disk_fixtures.h"
-#include "platform/front_end.h"
-#include "platform/machine.h"
+#include "platform/machine/front_end.h"
+#include "platform/machine/machine.h"
 #include "test_support.h"
 
 namespace twl::testkit {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/front_end.h"
-#include "platform/machine.h"
+#include "platform/machine/front_end.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 namespace {

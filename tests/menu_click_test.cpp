@@ -1,6 +1,6 @@
 // The menu line under a click, read back from the screen: "(X) = ..." types X wherever on its
 // line the click falls; other text and blank cells type nothing.
-#include "platform/menu_click.h"
+#include "platform/front_end_kit/menu_click.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Whole-number stores, printed number forms and typed number forms.
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

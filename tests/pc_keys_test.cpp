@@ -2,7 +2,7 @@
 // modifiers) and the web page's (the browser's key names, as the numbers the page types). Each
 // is checked against the front end's own table from before the two shared one, copied here once
 // as the reference, for every key it knew and every set of modifiers.
-#include "platform/pc_keys.h"
+#include "platform/front_end_kit/pc_keys.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/page_keys.h"
+#include "platform/machine/key.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/web/page_keys.h"
 
 namespace twl {
 namespace {

@@ -2,9 +2,9 @@
 // and the printed number field.
 #include <gtest/gtest.h>
 
-#include "platform/font.h"
 #include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
+#include "platform/machine/font.h"
+#include "platform/machine/machine.h"
 #include "test_support.h"
 
 namespace twl {

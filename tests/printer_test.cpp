@@ -1,7 +1,7 @@
 // The printer stream: lines and tabs as bytes, files appended to, pipes into a command, the
 // failure codes of printers that cannot be opened, are full or go away, and a printer opened
 // afresh after a failure.
-#include "platform/printer.h"
+#include "platform/machine/printer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

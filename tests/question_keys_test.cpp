@@ -1,13 +1,13 @@
 // A question's answers read back from the screen, and the menu letters a screen offers: what the
 // web page's key bar shows while the program waits.
-#include "platform/question_keys.h"
+#include "platform/front_end_kit/question_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/menu_click.h"
+#include "platform/front_end_kit/menu_click.h"
 
 namespace twl {
 namespace {

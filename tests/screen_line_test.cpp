@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/pin_table.h"
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 
 namespace twl {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ega_colors.h"
-#include "platform/frame_pixels.h"
-#include "platform/screen.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/machine/ega_colors.h"
+#include "platform/machine/screen.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/screen_print.h"
 #include "test_support.h"

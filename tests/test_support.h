@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl::testkit {
 

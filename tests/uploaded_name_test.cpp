@@ -1,9 +1,9 @@
 // The name an uploaded design file is kept under: the name G lists, or none at all.
-#include "platform/uploaded_name.h"
+#include "platform/web/uploaded_name.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/code_page.h"
+#include "platform/machine/code_page.h"
 
 namespace twl {
 namespace {

@@ -6,14 +6,14 @@
 
 #include <cstdlib>
 
+#include "export/design/walked_chords.h"
 #include "export/screen/design_thumbnail.h"
 #include "export/screen/screen_picture.h"
-#include "export/design/walked_chords.h"
 #include "model/demo_table.h"
 #include "model/design_code.h"
 #include "model/design_record.h"
 #include "model/palette_table.h"
-#include "platform/frame_scaler.h"
+#include "platform/front_end_kit/frame_scaler.h"
 
 namespace twl {
 namespace {

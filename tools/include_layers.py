@@ -12,21 +12,28 @@ import pathlib
 import re
 import sys
 
-# What each folder may include besides itself. The model stands on nothing but the number
-# rules; the platform is below core; the screens stand side by side on core and name each other
-# only through the screen map in core; export stands on the model and the platform's screen;
-# only the program entries and the front-end choice see front ends.
-PLATFORM = {"platform"}
+# What each folder may include besides itself. The number rules stand on nothing and the model
+# on nothing but them; the emulated machine stands on the number rules, what the front ends share
+# (their kit) on the machine, the front ends on the kit; core stands on the model and the
+# machine, never on the kit or a front end; the screens stand side by side on core and name each
+# other only through the screen map in core; export stands on the model and, of the platform,
+# the screen and how a frame is shown; only the program entries and the front-end choice see
+# front ends.
+NUMBERS = {"numbers"}
+MACHINE = NUMBERS | {"platform/machine"}
+KIT = MACHINE | {"platform/front_end_kit"}
 FRONT_ENDS = {"platform/headless", "platform/sdl", "platform/web"}
-MODEL = {"model", "platform"}
-CORE = MODEL | {"core"}
+MODEL = NUMBERS | {"model"}
+CORE = MODEL | MACHINE | {"core"}
 ALLOWED = {
-    "model": PLATFORM,
-    "platform": set(),
-    "platform/headless": PLATFORM,
-    "platform/sdl": PLATFORM,
-    "platform/web": PLATFORM,
-    "core": MODEL,
+    "numbers": set(),
+    "model": NUMBERS,
+    "platform/machine": NUMBERS,
+    "platform/front_end_kit": MACHINE,
+    "platform/headless": KIT,
+    "platform/sdl": KIT,
+    "platform/web": KIT,
+    "core": MODEL | MACHINE,
     "frame": CORE,
     "design": CORE,
     "palette": CORE,
@@ -51,29 +58,29 @@ EXPORT_FLOORS = {
 }
 EXPORT = {"export/" + folder for folder in EXPORT_FLOORS}
 for folder, below in EXPORT_FLOORS.items():
-    ALLOWED["export/" + folder] = MODEL | {"export/" + lower for lower in below}
+    ALLOWED["export/" + folder] = MODEL | KIT | {"export/" + lower for lower in below}
 ALLOWED.update({
-    "launch": PLATFORM | FRONT_ENDS,
-    "main": CORE | FRONT_ENDS | {"frame", "manual", "launch", "platform/web"} | EXPORT,
+    "launch": KIT | FRONT_ENDS,
+    "main": CORE | FRONT_ENDS | {"frame", "manual", "launch"} | EXPORT,
 })
 
-# The platform headers a folder may reach at all, directly or through another header, where
-# it may not see the whole platform: the model only the number rules; the export besides them
-# the emulated screen, the EGA colours, a frame's pixels and its 4:3 picture, the PNG encoder
-# and where a write goes, never the machine.
-NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h", "platform/result.h"}
-EXPORT_REACH = NUMBER_RULES | {
-    "platform/screen.h",
-    "platform/font.h",
-    "platform/glyph_pixels.h",
-    "platform/intact_cells.h",
-    "platform/ega_colors.h",
-    "platform/frame_pixels.h",
-    "platform/frame_scaler.h",
-    "platform/png_writer.h",
-    "platform/link_target.h",
+# The folders whose includes are followed through every header they reach, so that a header
+# they may see cannot bring in one they may not: the model's and the export's. Of the platform,
+# the export may reach only the emulated screen, the EGA colours, a frame's pixels and its 4:3
+# picture, the PNG encoder and where a write goes, never the machine.
+EXPORT_REACH = {
+    "platform/machine/screen.h",
+    "platform/machine/font.h",
+    "platform/machine/glyph_pixels.h",
+    "platform/machine/intact_cells.h",
+    "platform/machine/ega_colors.h",
+    "platform/machine/png_writer.h",
+    "platform/machine/link_target.h",
+    "platform/front_end_kit/frame_pixels.h",
+    "platform/front_end_kit/frame_scaler.h",
 }
-PLATFORM_REACH = {"model": NUMBER_RULES} | {folder: EXPORT_REACH for folder in EXPORT}
+REACH_CHECKED = {"model"} | EXPORT
+PLATFORM_REACH = {folder: EXPORT_REACH for folder in EXPORT}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -81,9 +88,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 def folder_of(path):
     """The folder of a header named in an include, or of a source file, below src/."""
     parts = pathlib.PurePosixPath(path).parts[:-1]
-    if len(parts) >= 2 and parts[0] == "platform" and "/".join(parts[:2]) in FRONT_ENDS:
-        return "/".join(parts[:2])
-    if len(parts) >= 2 and parts[0] == "export":
+    if len(parts) >= 2 and parts[0] in ("platform", "export"):
         return "/".join(parts[:2])
     return parts[0] if parts else ""
 
@@ -123,11 +128,12 @@ def main():
                 if source not in ALLOWED or target not in ALLOWED[source]:
                     wrong.append(f"{path}:{number}: {source} includes {header}")
                     continue
-            if source in PLATFORM_REACH:
+            if source in REACH_CHECKED:
                 reached = set()
                 reached_headers(src, header, reached)
                 for name in sorted(reached):
-                    if folder_of(name) == "platform" and name not in PLATFORM_REACH[source]:
+                    limit = PLATFORM_REACH.get(source)
+                    if folder_of(name).startswith("platform/") and limit and name not in limit:
                         wrong.append(f"{path}:{number}: {source} reaches {name} through {header}")
                     elif folder_of(name) not in ALLOWED[source] | {source, ""}:
                         wrong.append(f"{path}:{number}: {source} reaches {name} through {header}")

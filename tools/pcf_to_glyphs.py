@@ -2,7 +2,7 @@
 """Converts the Terminus 8x14 bold PCF font into the glyph table of the emulated screen.
 
 Reads a (gzip-compressed) PCF file, looks up the glyph of every code page 437 character
-through Unicode and writes src/platform/font_table.cpp: 256 glyphs of 14 rows, a byte per
+through Unicode and writes src/platform/machine/font_table.cpp: 256 glyphs of 14 rows, a byte per
 row with the leftmost pixel in the high bit, and the code page 437 -> Unicode table.
 
     python3 tools/pcf_to_glyphs.py [font.pcf.gz] [output.cpp]
@@ -17,7 +17,7 @@ import struct
 import sys
 
 DEFAULT_FONT = "/usr/share/fonts/X11/misc/ter-u14b_unicode.pcf.gz"
-DEFAULT_OUTPUT = "src/platform/font_table.cpp"
+DEFAULT_OUTPUT = "src/platform/machine/font_table.cpp"
 WIDTH = 8
 HEIGHT = 14
 
@@ -218,7 +218,7 @@ def write_table(path, glyphs, source):
         "// tools/pcf_to_glyphs.py from %s." % source.rsplit("/", 1)[-1],
         "// A modified version of Terminus Font (c) Dimitar Toshkov Zhekov, under the SIL Open",
         "// Font Licence 1.1 (third_party/font). Generated; regenerate instead of editing.",
-        '#include "platform/font.h"',
+        '#include "platform/machine/font.h"',
         "",
         "namespace twl {",
         "",

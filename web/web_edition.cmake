@@ -1,25 +1,22 @@
 # The web edition: TWL and DOCLST compiled to WebAssembly in one module, on the web front end,
 # with the page and its glue beside it in build-web/site/ (see scripts/build-web.sh). The
 # layers are the native build's, each a library that sees only the folders below it.
-# Failures are values passed back by returning (platform/outcome.h), so the module is built
+# Failures are values passed back by returning (numbers/outcome.h), so the module is built
 # without exceptions: every call is a plain call (tests/no_exceptions_test.sh holds that).
 add_compile_options(-fno-exceptions)
 
-# The machine services. Pictures are made by the browser (screen prints), so the page needs no
-# libpng; a child program starts inside the page (platform/web/web_child_program.cpp), not
-# through a command interpreter.
+# The platform. Pictures are made by the browser (screen prints), so the page needs no libpng; a
+# child program starts inside the page (platform/web/web_child_program.cpp), not through a
+# command interpreter.
 twl_model_layer()
+twl_platform_layers(png_writer.cpp child_program.cpp)
 
-twl_platform_sources(platform_sources)
-list(FILTER platform_sources EXCLUDE REGEX "/platform/(png_writer|child_program)\\.cpp$")
-add_library(twl_platform STATIC ${platform_sources})
-twl_layer_view(twl_platform OWN_VIEW)
-target_link_libraries(twl_platform PUBLIC twl_numbers)
-
+# The web front end, on the machine, the front-end kit and the page's rules beside it.
 twl_sources(web_front_end_sources platform/web)
+list(REMOVE_ITEM web_front_end_sources ${twl_page_rule_sources})
 add_library(twl_web_front_end STATIC ${web_front_end_sources})
-twl_layer_view(twl_web_front_end platform/web)
-target_link_libraries(twl_web_front_end PUBLIC twl_platform)
+twl_layer_view(twl_web_front_end numbers platform/machine platform/front_end_kit platform/web)
+target_link_libraries(twl_web_front_end PUBLIC twl_page_rules)
 
 twl_program_layers()
 

@@ -2,7 +2,7 @@
 // design state.
 #include "core/design_file.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

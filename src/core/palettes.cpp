@@ -1,7 +1,7 @@
 // Putting a palette into force.
 #include "core/palettes.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

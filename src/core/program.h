@@ -11,7 +11,7 @@
 #include "model/design_record.h"
 #include "model/design_state.h"
 #include "model/pin_table.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/design_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/machine.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 

@@ -7,7 +7,7 @@
 #include "core/palettes.h"
 #include "core/screens.h"
 #include "model/rotation_step.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

@@ -7,7 +7,7 @@
 #include "core/screen_text.h"
 #include "core/screens.h"
 #include "core/typed_answers.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

@@ -15,8 +15,9 @@
 #   command   the command line, its tables, and the one way from a design to a file
 # twl_export_layers(<desktop-only sources>...) makes them; the sources named (relative to
 # src/export) are left out of the web edition, which has no cairo, libpng or command line.
-set(twl_export_platform_headers ${twl_number_headers} screen.h font.h glyph_pixels.h
-    intact_cells.h ega_colors.h frame_pixels.h frame_scaler.h png_writer.h link_target.h)
+set(twl_export_platform_headers machine/screen.h machine/font.h machine/glyph_pixels.h
+    machine/intact_cells.h machine/ega_colors.h machine/png_writer.h machine/link_target.h
+    front_end_kit/frame_pixels.h front_end_kit/frame_scaler.h)
 set(twl_export_floors
     "text:"
     "output:text"
@@ -68,7 +69,7 @@ macro(twl_export_layers)
     if(folder STREQUAL "winding")
       list(APPEND folder_sources ${twl_player_cpp})
     endif()
-    set(view_folders model export/${folder})
+    set(view_folders numbers model export/${folder})
     set(below_libraries)
     foreach(lower ${below})
       list(APPEND view_folders export/${lower})
@@ -78,7 +79,7 @@ macro(twl_export_layers)
     twl_layer_view(twl_export_${folder} ${view_folders}
                    PLATFORM_HEADERS ${twl_export_platform_headers})
     twl_export_folder_links(${folder} folder_links)
-    target_link_libraries(twl_export_${folder} PUBLIC ${below_libraries} twl_model twl_platform
+    target_link_libraries(twl_export_${folder} PUBLIC ${below_libraries} twl_model twl_front_end_kit
                           ${folder_links})
     list(APPEND twl_export_libraries twl_export_${folder})
   endforeach()

@@ -8,7 +8,7 @@
 #include "core/screen_text.h"
 #include "core/screens.h"
 #include "files/name_entry.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

@@ -4,7 +4,7 @@
 #include "core/menu_screen.h"
 #include "core/screens.h"
 #include "model/demo_table.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

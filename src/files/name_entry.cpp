@@ -7,8 +7,8 @@
 #include "core/palettes.h"
 #include "core/screen_text.h"
 #include "files/directory_readback.h"
-#include "platform/dos_names.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
+#include "platform/machine/dos_names.h"
 
 namespace twl {
 

@@ -6,7 +6,7 @@
 #include "core/typed_answers.h"
 #include "help/option_texts.h"
 #include "help/text_rows.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 

@@ -11,10 +11,10 @@
 
 #include "launch/command_line.h"
 #include "launch/printer_timeout.h"
+#include "platform/front_end_kit/message_text.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/snapshot_name.h"
-#include "platform/message_text.h"
-#include "platform/run_to_end.h"
+#include "platform/machine/run_to_end.h"
 #include "platform/sdl/sdl_front_end.h"
 
 namespace twl {

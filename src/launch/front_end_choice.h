@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/front_end.h"
-#include "platform/machine.h"
-#include "platform/run_to_end.h"
+#include "platform/machine/front_end.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/run_to_end.h"
 
 namespace twl {
 

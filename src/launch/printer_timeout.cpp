@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/message_text.h"
-#include "platform/numbers.h"
-#include "platform/printer.h"
+#include "numbers/numbers.h"
+#include "platform/front_end_kit/message_text.h"
+#include "platform/machine/printer.h"
 
 namespace twl {
 

@@ -15,7 +15,7 @@
 #include "model/design_record.h"
 #include "model/palette_table.h"
 #include "model/variations.h"
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "manual/manual_printer.h"
 #include "model/design_code.h"
 #include "model/palette_table.h"
-#include "platform/machine.h"
-#include "platform/run_to_end.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/run_to_end.h"
 #include "platform/web/web_front_end.h"
 
 namespace {

@@ -14,27 +14,27 @@
 #include <string>
 #include <vector>
 
+#include "export/command/export_options.h"
+#include "export/command/option_parsing.h"
+#include "export/command/option_table.h"
+#include "export/command/picture_options.h"
+#include "export/command/template_options.h"
 #include "export/design/design_input.h"
 #include "export/design/design_source.h"
 #include "export/design/design_summary.h"
-#include "export/command/export_options.h"
-#include "export/command/option_table.h"
-#include "export/picture/picture_layout.h"
-#include "export/command/picture_options.h"
-#include "export/picture/picture_svg.h"
 #include "export/design/pin_loads.h"
-#include "export/text/png_chunks.h"
+#include "export/design/walked_chords.h"
+#include "export/picture/picture_layout.h"
+#include "export/picture/picture_svg.h"
 #include "export/screen/spin_animation.h"
 #include "export/screen/spin_gif.h"
 #include "export/template/template_document.h"
-#include "export/command/template_options.h"
-#include "export/design/walked_chords.h"
+#include "export/text/png_chunks.h"
+#include "export/winding/winding_files.h"
 #include "export/winding/winding_list.h"
 #include "export/winding/winding_player.h"
 #include "model/design_code.h"
-#include "platform/outcome.h"
-#include "export/winding/winding_files.h"
-#include "export/command/option_parsing.h"
+#include "numbers/outcome.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "model/design_file_text.h"
-#include "platform/outcome.h"
-#include "platform/uploaded_name.h"
+#include "numbers/outcome.h"
+#include "platform/web/uploaded_name.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // DOCLST, the manual printer: ten pages of 66 lines, with progress marks and a recovery page.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 

@@ -17,7 +17,7 @@
 
 #include "model/design_state.h"
 #include "model/pin_table.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

@@ -1,7 +1,7 @@
 // Setting a demonstration into a design.
 #include "model/demo_table.h"
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

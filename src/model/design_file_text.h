@@ -10,8 +10,8 @@
 
 #include "model/design_record.h"
 #include "model/design_state.h"
-#include "platform/numbers.h"
-#include "platform/outcome.h"
+#include "numbers/numbers.h"
+#include "numbers/outcome.h"
 
 namespace twl {
 

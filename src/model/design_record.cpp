@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "model/design_state.h"
-#include "platform/outcome.h"
+#include "numbers/outcome.h"
 
 namespace twl {
 

@@ -8,7 +8,7 @@
 #include "model/demo_table.h"
 #include "model/design_file_text.h"
 #include "model/design_record.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl::exporter {
 

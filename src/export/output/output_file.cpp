@@ -19,7 +19,7 @@
 
 #include "export/output/signal_cleanup.h"
 #include "export/text/real_text.h"
-#include "platform/link_target.h"
+#include "platform/machine/link_target.h"
 
 namespace twl::exporter {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "export/output/output_file.h"
-#include "platform/png_writer.h"
+#include "platform/machine/png_writer.h"
 
 namespace twl::exporter {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "export/design/true_circle.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "export/design/true_circle.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
 

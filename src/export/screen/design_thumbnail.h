@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/design_state.h"
-#include "platform/frame_pixels.h"
-#include "platform/screen.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/machine/screen.h"
 
 namespace twl {
 

@@ -3,8 +3,8 @@
 
 #include "export/output/output_file.h"
 #include "export/output/png_output.h"
-#include "platform/frame_pixels.h"
-#include "platform/frame_scaler.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/front_end_kit/frame_scaler.h"
 
 namespace twl::exporter {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/design/walked_chords.h"
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 
 namespace twl::exporter {
 

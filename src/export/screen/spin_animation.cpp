@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "export/design/design_source.h"
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 
 namespace twl::exporter {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "model/rotation_step.h"
-#include "platform/numbers.h"
+#include "numbers/numbers.h"
 
 namespace twl::exporter {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "export/output/output_file.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
 

@@ -5,8 +5,8 @@
 
 #include "export/screen/design_thumbnail.h"
 #include "model/variations.h"
-#include "platform/ega_colors.h"
-#include "platform/font.h"
+#include "platform/machine/ega_colors.h"
+#include "platform/machine/font.h"
 
 namespace twl::exporter {
 

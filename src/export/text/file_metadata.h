@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/png_writer.h"
+#include "platform/machine/png_writer.h"
 
 namespace twl::exporter {
 

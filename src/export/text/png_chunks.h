@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/png_writer.h"
+#include "platform/machine/png_writer.h"
 
 namespace twl::exporter {
 

@@ -9,7 +9,7 @@
 #include "export/design/colour_names.h"
 #include "export/design/true_circle.h"
 #include "export/text/json_text.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
 

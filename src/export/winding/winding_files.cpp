@@ -8,7 +8,7 @@
 
 #include "export/design/colour_names.h"
 #include "export/design/true_circle.h"
-#include "platform/ega_colors.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_end.h"
 #include "platform/headless/key_script.h"
+#include "platform/machine/front_end.h"
 
 namespace twl {
 

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <map>
 
-#include "platform/font.h"
+#include "numbers/numbers.h"
+#include "platform/front_end_kit/message_text.h"
 #include "platform/headless/snapshot_name.h"
-#include "platform/message_text.h"
-#include "platform/numbers.h"
+#include "platform/machine/font.h"
 
 namespace twl {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/frame_pixels.h"
-#include "platform/png_writer.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/machine/png_writer.h"
 
 namespace twl {
 

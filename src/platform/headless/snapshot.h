@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/screen.h"
-#include "platform/screen_rows.h"
+#include "platform/front_end_kit/screen_rows.h"
+#include "platform/machine/screen.h"
 
 namespace twl {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 #include "platform/sdl/window_settings.h"
 
 struct SDL_Window;

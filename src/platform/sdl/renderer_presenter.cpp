@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/ega_colors.h"
-#include "platform/frame_pixels.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl {
 

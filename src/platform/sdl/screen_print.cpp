@@ -9,10 +9,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/dos_names.h"
-#include "platform/frame_pixels.h"
-#include "platform/frame_scaler.h"
-#include "platform/png_writer.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/front_end_kit/frame_scaler.h"
+#include "platform/machine/dos_names.h"
+#include "platform/machine/png_writer.h"
 
 namespace twl {
 

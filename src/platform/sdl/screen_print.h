@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/machine/screen.h"
 #include "platform/sdl/window_settings.h"
 
 namespace twl {

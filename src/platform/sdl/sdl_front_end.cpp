@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/awaited_state.h"
-#include "platform/menu_click.h"
-#include "platform/screen.h"
+#include "platform/front_end_kit/awaited_state.h"
+#include "platform/front_end_kit/menu_click.h"
+#include "platform/machine/screen.h"
 #include "platform/sdl/screen_print.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/front_end.h"
+#include "platform/machine/front_end.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/window_settings.h"
 #include "platform/sdl/x_error_watch.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/font.h"
-#include "platform/pc_keys.h"
+#include "platform/front_end_kit/pc_keys.h"
+#include "platform/machine/font.h"
 
 namespace twl {
 

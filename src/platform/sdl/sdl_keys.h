@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key.h"
+#include "platform/machine/key.h"
 
 namespace twl {
 

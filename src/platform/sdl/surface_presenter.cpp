@@ -2,8 +2,8 @@
 // filled, and the surface put on the display.
 #include "platform/sdl/surface_presenter.h"
 
-#include "platform/ega_colors.h"
-#include "platform/frame_pixels.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/machine/ega_colors.h"
 
 namespace twl {
 

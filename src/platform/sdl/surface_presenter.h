@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/frame_scaler.h"
+#include "platform/front_end_kit/frame_scaler.h"
 #include "platform/sdl/presenter.h"
 
 namespace twl {

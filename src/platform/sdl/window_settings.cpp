@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/message_text.h"
+#include "platform/front_end_kit/message_text.h"
 
 namespace twl {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/frame_scaler.h"
+#include "platform/front_end_kit/frame_scaler.h"
 
 namespace twl {
 

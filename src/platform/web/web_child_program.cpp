@@ -1,6 +1,6 @@
 // The child program service of the web edition: a page has no command interpreter, so a child
 // program runs only inside the page, as the front end's own program of that name.
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace twl {
 

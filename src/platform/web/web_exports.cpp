@@ -2,7 +2,7 @@
 // them waits, so the page may make them while the program is suspended in a wait.
 #include <cstdint>
 
-#include "platform/page_keys.h"
+#include "platform/web/page_keys.h"
 #include "platform/web/web_front_end.h"
 
 extern "C" {

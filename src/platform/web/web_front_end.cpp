@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/dos_names.h"
-#include "platform/font.h"
-#include "platform/frame_pixels.h"
-#include "platform/menu_click.h"
-#include "platform/page_keys.h"
-#include "platform/printer.h"
-#include "platform/run_to_end.h"
-#include "platform/screen_rows.h"
+#include "platform/front_end_kit/frame_pixels.h"
+#include "platform/front_end_kit/menu_click.h"
+#include "platform/front_end_kit/screen_rows.h"
+#include "platform/machine/dos_names.h"
+#include "platform/machine/font.h"
+#include "platform/machine/printer.h"
+#include "platform/machine/run_to_end.h"
+#include "platform/web/page_keys.h"
 #include "platform/web/web_page.h"
 
 namespace twl {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/awaited_state.h"
-#include "platform/front_end.h"
-#include "platform/machine.h"
-#include "platform/run_to_end.h"
-#include "platform/screen.h"
+#include "platform/front_end_kit/awaited_state.h"
+#include "platform/machine/front_end.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/run_to_end.h"
+#include "platform/machine/screen.h"
 
 namespace twl {
 

@@ -18,7 +18,7 @@ void twl_page_wait(int timeout_ms, int wake_on_key);
 // Gives the browser one turn (drawing, events) and resumes at once after it.
 void twl_page_yield();
 // The oldest key typed and not yet taken: a Unicode character, kPageScanKey | scan code for a
-// key without a character (platform/page_keys.h), or -1 when none is waiting.
+// key without a character (platform/web/page_keys.h), or -1 when none is waiting.
 int twl_page_take_key();
 // Milliseconds on the page's clock.
 double twl_page_now_ms();

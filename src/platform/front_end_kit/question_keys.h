@@ -1,0 +1,15 @@
+// The answers of a question on the screen, read back as a person reads them: a question names
+// its answers as letters between slashes in brackets, "(Y/N)", "(Y/N/Q)", "(Y/N - RET)".
+#pragma once
+
+#include <string>
+
+#include "platform/machine/screen.h"
+
+namespace twl {
+
+// The answer letters of the lowest question on the screen ("YN", "YNQ"), or "" when the
+// screen asks none. A single letter in brackets, "(T)", is no question.
+std::string QuestionKeysOnScreen(const Screen& screen);
+
+}  // namespace twl
