@@ -17,6 +17,7 @@
 #include "model/pin_table.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/printer_clock.h"
 #include "platform/machine/screen.h"
 
 namespace twl::bench {
@@ -24,7 +25,8 @@ namespace twl::bench {
 // The designer's state as start-up leaves it, on a headless machine.
 struct Designer {
   HeadlessFrontEnd front_end{HeadlessOptions{}};
-  Machine machine{front_end};
+  SystemPrinterClock printer_clock;
+  Machine machine{front_end, printer_clock};
   Program program{machine};
   Designer() { static_cast<void>(SetUpDesigner(program)); }
 };

@@ -16,6 +16,7 @@
 #include "model/chord_walk.h"
 #include "model/pin_table.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/printer_clock.h"
 
 namespace twl::bench {
 namespace {
@@ -81,7 +82,8 @@ void DrawingInWindowAgainstHeadless(benchmark::State& state, WindingDesign desig
   double window_seconds = 0;
   double headless_seconds = 0;
   {
-    Machine machine(*display.window);
+    SystemPrinterClock printer_clock;
+    Machine machine(*display.window, printer_clock);
     Program program(machine);
     static_cast<void>(machine.SetDisplayMode(DisplayMode::kGraphics));
     program.PinTable = ComputePinTable();

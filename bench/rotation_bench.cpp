@@ -16,6 +16,7 @@
 #include "core/program.h"
 #include "core/screens.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/printer_clock.h"
 
 namespace twl::bench {
 namespace {
@@ -68,7 +69,8 @@ void RotationStepAtFiveUnits(benchmark::State& state) {
   for (auto _ : state) {
     StepClock clock(*display.window);
     {
-      Machine machine(clock);
+      SystemPrinterClock printer_clock;
+      Machine machine(clock, printer_clock);
       Program program(machine);
       static_cast<void>(SetUpDesigner(program));
       static_cast<DesignState&>(program) = DemoWinding(1);

@@ -16,6 +16,7 @@
 #include "core/design_file.h"
 #include "model/chord_walk.h"
 #include "platform/headless/headless_front_end.h"
+#include "platform/machine/printer_clock.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ struct Bench {
   }
   std::string folder;
   twl::HeadlessFrontEnd front_end{twl::HeadlessOptions{}};
-  twl::Machine machine{front_end};
+  twl::SystemPrinterClock printer_clock;
+  twl::Machine machine{front_end, printer_clock};
 };
 
 void Check(bool condition, const char* what) {

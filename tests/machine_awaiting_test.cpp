@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/typed_answers.h"
+#include "fake_printer_clock.h"
 #include "platform/machine/front_end.h"
 #include "platform/machine/machine.h"
 
@@ -50,7 +51,8 @@ class RecordingFrontEnd : public FrontEnd {
 TEST(MachineAwaitingTest, EachWaitForTheKeyboardIsToldWithItsKind) {
   RecordingFrontEnd front_end({CharKey('A'), CharKey('B'), CharKey('x'), CharKey('1'), CharKey('2'),
                                CharKey(kEnter), CharKey('N'), CharKey(kEnter), CharKey(kEnter)});
-  Machine m(front_end);
+  testkit::FakePrinterClock printer_clock;
+  Machine m(front_end, printer_clock);
   m.ShowActivity("ROPE1.T^W", "menu");
   EXPECT_EQ(m.ReadKeys(2), (std::vector<Key>{CharKey('A'), CharKey('B')}));
   EXPECT_TRUE(m.WaitForKey());

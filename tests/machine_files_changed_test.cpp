@@ -7,6 +7,7 @@
 #include <string>
 
 #include "disk_fixtures.h"
+#include "fake_printer_clock.h"
 #include "platform/machine/front_end.h"
 #include "platform/machine/machine.h"
 #include "test_support.h"
@@ -77,7 +78,8 @@ TEST(MachineFilesChangedTest, OnlyACompletedOrRemovedFileIsReported) {
     const ScopedCurrentDirectory in_dir(dir.path());
     WriteFile(dir.File("OLD.T^W"), " 2 \r\n");
     CountingFrontEnd front_end;
-    Machine machine(front_end);
+    FakePrinterClock printer_clock;
+    Machine machine(front_end, printer_clock);
     c.run(machine);
     EXPECT_EQ(front_end.changes, c.changes) << c.what;
   }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "fake_printer_clock.h"
 #include "platform/machine/front_end.h"
 #include "platform/machine/machine.h"
 
@@ -35,7 +36,8 @@ class ClockFrontEnd : public FrontEnd {
 
 TEST(MachinePauseTest, PausesMakeUpTheTimeSpentBetweenThem) {
   ClockFrontEnd clock;
-  Machine machine(clock);
+  testkit::FakePrinterClock printer_clock;
+  Machine machine(clock, printer_clock);
   const double start = clock.now;
   for (int step = 1; step <= 100; ++step) {
     clock.now += step % 3 == 0 ? 0.003 : 0.0002;  // a frame shown every third step
@@ -47,7 +49,8 @@ TEST(MachinePauseTest, PausesMakeUpTheTimeSpentBetweenThem) {
 
 TEST(MachinePauseTest, ALongStopStartsTheRunAfresh) {
   ClockFrontEnd clock;
-  Machine machine(clock);
+  testkit::FakePrinterClock printer_clock;
+  Machine machine(clock, printer_clock);
   EXPECT_TRUE(machine.Pause(5));
   clock.now += 0.2;  // the window dragged, or a new rotation begun
   EXPECT_TRUE(machine.Pause(5));
@@ -62,7 +65,8 @@ TEST(MachinePauseTest, ALongStopStartsTheRunAfresh) {
 TEST(MachinePauseTest, APauseNeverEndsEarly) {
   // Work longer than the pause: the pauses fall behind and end at once, never before their time.
   ClockFrontEnd clock;
-  Machine machine(clock);
+  testkit::FakePrinterClock printer_clock;
+  Machine machine(clock, printer_clock);
   const double start = clock.now;
   for (int step = 1; step <= 5; ++step) {
     clock.now += 0.007;

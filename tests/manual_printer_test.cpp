@@ -1,6 +1,8 @@
 // DOCLST as a user runs it: the ten printed pages byte for byte in their layout, the progress
 // marks' columns and colours, the closing screen, and printers that are missing, full or fail
 // in the middle of page 4, with the recovery page and its keys.
+#include "manual/manual_printer.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -246,43 +248,73 @@ TEST(ManualPrinterTest, APrinterCommandThatQuitsEarlyIsNoFinishedPrint) {
   }
 }
 
-TEST(ManualPrinterTest, AFifoThatNobodyReadsGivesTheRecoveryPageWithinItsTimeOut) {
+// `length` characters of row `row` of the machine's screen from `column`, as read back.
+std::string ScreenAt(const Machine& machine, int row, int column, int length) {
+  std::string text;
+  for (int at = column; at < column + length; ++at) {
+    text += static_cast<char>(machine.ReadScreenChar(row, at));
+  }
+  return text;
+}
+
+// Whether `text` stands anywhere on the machine's screen.
+bool OnScreen(const Machine& machine, const std::string& text) {
+  for (int row = 1; row <= kTextRows; ++row) {
+    if (ScreenAt(machine, row, 1, kTextColumns).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// DOCLST inside the test process, on a headless machine whose printer's clock is the test's: a
+// printer that does not answer times out at its answer time on that clock, at once.
+TEST(ManualPrinterTest, AFifoThatNobodyReadsGivesTheRecoveryPageAtItsTimeOut) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
-  const auto start = std::chrono::steady_clock::now();
-  const HeadlessRun run =
-      RunHeadless("doclst", "{SNAP recovery}N", dir,
-                  {{"TWL_PRINTER", dir.File("fifo")}, {"TWL_PRINTER_TIMEOUT", "0.3"}});
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_EQ(run.status, 0) << run.stderr_text;
-  EXPECT_EQ(run.At("recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
-  EXPECT_GE(seconds, 0.3);
-  EXPECT_LT(seconds, 5);
+  ScopedEnv printer("TWL_PRINTER", dir.File("fifo"));
+  HeadlessMachine doclst("N");
+  const Status printed = PrintManual(doclst.machine);
+  ASSERT_TRUE(EndsProgram(printed));
+  EXPECT_EQ(printed.stop().status(), 0);
+  EXPECT_EQ(ScreenAt(doclst.machine, 20, 26, 32), "Printer Not Ready - Check Set-up");
+  EXPECT_EQ(doclst.printer_clock.Now(), std::chrono::seconds(10));
 }
 
 TEST(ManualPrinterTest, AClosedWindowEndsAPrintStuckOnItsPrinterAtOnce) {
   TempDir dir;
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  ScopedEnv printer("TWL_PRINTER", dir.File("fifo"));
   // The window is closed while the first line waits for the FIFO's reader; and a second later,
-  // which a printer's real wait does not bring nearer, while the recovery page waits for its
-  // answer once the printer has timed out.
-  for (const auto& [keys, timeout] :
-       {std::pair<std::string, std::string>{"{CLOSE}", ""}, {"{WAIT 1}{CLOSE}", "0.3"}}) {
+  // which a printer's wait does not bring nearer, while the recovery page waits for its answer
+  // once the printer has timed out.
+  for (const auto& [keys, timed_out] :
+       {std::pair<std::string, bool>{"{CLOSE}", false}, {"{WAIT 1}{CLOSE}", true}}) {
     SCOPED_TRACE(keys);
-    const auto start = std::chrono::steady_clock::now();
-    const HeadlessRun run = RunHeadless(
-        "doclst", keys, dir, {{"TWL_PRINTER", dir.File("fifo")}, {"TWL_PRINTER_TIMEOUT", timeout}});
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    HeadlessMachine doclst(keys);
+    const Status printed = PrintManual(doclst.machine);
     // The program ends as a closed window ends it: at once, with status 0, the screen as it
     // stood; the print failed, and no closing lines follow.
-    ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_LT(seconds, 5);  // the time-out is ten seconds
-    EXPECT_EQ(run.At("end", 12, 14, 23), "Is Now in Progress **  ");
-    EXPECT_EQ(run.Text("end").find("Done with manual print-out"), std::string::npos);
-    EXPECT_EQ(run.Text("end").find("Printer Not Ready") != std::string::npos, !timeout.empty());
+    ASSERT_TRUE(EndsProgram(printed));
+    EXPECT_EQ(printed.stop().status(), 0);
+    EXPECT_EQ(doclst.printer_clock.Now() >= std::chrono::seconds(10), timed_out);
+    EXPECT_EQ(ScreenAt(doclst.machine, 12, 14, 23), "Is Now in Progress **  ");
+    EXPECT_FALSE(OnScreen(doclst.machine, "Done with manual print-out"));
+    EXPECT_EQ(OnScreen(doclst.machine, "Printer Not Ready"), timed_out);
   }
+}
+
+TEST(ManualPrinterTest, ThePrintersAnswerTimeIsTheOneTwlPrinterTimeoutNames) {
+  // The real program on the system's clock: a hundredth of a second instead of ten.
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const HeadlessRun run =
+      RunHeadless("doclst", "{SNAP recovery}N", dir,
+                  {{"TWL_PRINTER", dir.File("fifo")}, {"TWL_PRINTER_TIMEOUT", "0.01"}});
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  EXPECT_EQ(run.At("recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
+  EXPECT_LT(seconds, 5);
 }
 
 TEST(ManualPrinterTest, APrinterTimeOutItDoesNotTakeStopsTheRunBeforeItStarts) {

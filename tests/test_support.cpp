@@ -278,6 +278,6 @@ HeadlessOptions WithScript(const std::string& keys, HeadlessOptions options) {
 }  // namespace
 
 HeadlessMachine::HeadlessMachine(const std::string& keys, HeadlessOptions options)
-    : front_end(WithScript(keys, std::move(options))), machine(front_end) {}
+    : front_end(WithScript(keys, std::move(options))), machine(front_end, printer_clock) {}
 
 }  // namespace twl::testkit

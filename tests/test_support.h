@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_printer_clock.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/machine.h"
 
@@ -81,9 +82,12 @@ class ScopedCurrentDirectory {
 };
 
 // A machine on the headless display inside the test process, its keys from the key script
-// `keys`; `options` names where snapshots go and the script a child program reads.
+// `keys`; `options` names where snapshots go and the script a child program reads. Its printer
+// waits on a test's clock, whose time moves at each look: a printer that does not answer times
+// out at once.
 struct HeadlessMachine {
   explicit HeadlessMachine(const std::string& keys = "", HeadlessOptions options = {});
+  FakePrinterClock printer_clock;
   HeadlessFrontEnd front_end;
   Machine machine;
 };

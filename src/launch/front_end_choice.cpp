@@ -14,6 +14,7 @@
 #include "platform/front_end_kit/message_text.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/headless/snapshot_name.h"
+#include "platform/machine/printer_clock.h"
 #include "platform/machine/run_to_end.h"
 #include "platform/sdl/sdl_front_end.h"
 
@@ -90,7 +91,8 @@ int RunOnMachine(const std::string& name, MachineProgram program) {
   }
   int status = 0;
   {
-    Machine machine(*front_end);
+    SystemPrinterClock printer_clock;
+    Machine machine(*front_end, printer_clock);
     machine.set_graphics_available(*graphics);
     machine.set_printer_answer_seconds(*printer_timeout);
     status = RunToEnd(machine, name, program);

@@ -15,6 +15,7 @@
 #include "model/design_code.h"
 #include "model/palette_table.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/printer_clock.h"
 #include "platform/machine/run_to_end.h"
 #include "platform/web/web_front_end.h"
 
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    twl::Machine machine(front_end);
+    twl::SystemPrinterClock printer_clock;
+    twl::Machine machine(front_end, printer_clock);
     status =
         twl::RunToEnd(machine, "TWL", [&options](twl::Machine& m) { return StartUp(m, options); });
     state = nullptr;

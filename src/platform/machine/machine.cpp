@@ -16,8 +16,9 @@ constexpr std::size_t kMaxLineLength = 255;
 constexpr double kLongestPauseLag = 0.05;
 }  // namespace
 
-Machine::Machine(FrontEnd& front_end)
-    : front_end_(front_end), printer_([this] { return front_end_.AttendWhileBusy(); }) {
+Machine::Machine(FrontEnd& front_end, PrinterClock& printer_clock)
+    : front_end_(front_end),
+      printer_(printer_clock, [this] { return front_end_.AttendWhileBusy(); }) {
   front_end_.Attach(screen_);
 }
 

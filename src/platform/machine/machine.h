@@ -15,6 +15,7 @@
 #include "platform/machine/front_end.h"
 #include "platform/machine/key.h"
 #include "platform/machine/printer.h"
+#include "platform/machine/printer_clock.h"
 #include "platform/machine/screen.h"
 #include "platform/machine/wait_kind.h"
 
@@ -22,7 +23,9 @@ namespace twl {
 
 class Machine {
  public:
-  explicit Machine(FrontEnd& front_end);
+  // The machine over `front_end`; its printer waits and times out on `printer_clock` (the
+  // system's clock in the programs). Both outlive the machine.
+  Machine(FrontEnd& front_end, PrinterClock& printer_clock);
 
   // Display.
   Status SetDisplayMode(DisplayMode mode);

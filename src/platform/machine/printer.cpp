@@ -13,7 +13,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/machine/spawn_attributes.h"
 
@@ -37,14 +36,14 @@ bool CommandOnPath(const std::string& command) {
   return false;
 }
 
-using Clock = std::chrono::steady_clock;
+using Duration = PrinterClock::Duration;
 
 // How often a printer that is slow to answer is looked at again and the user attended to; the
 // program sleeps meanwhile.
-constexpr int kLookAgainMs = 10;
+constexpr std::chrono::milliseconds kLookAgain{10};
 
-Clock::duration AnswerTime(double seconds) {
-  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+Duration AnswerTime(double seconds) {
+  return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
 }
 
 // Bytes sent into a pipe or FIFO that its reader has not taken yet.
@@ -67,7 +66,8 @@ ErrorCode WriteErrorCode(int error_number) {
 
 }  // namespace
 
-Printer::Printer(std::function<Status()> attend) : attend_(std::move(attend)) {}
+Printer::Printer(PrinterClock& clock, std::function<Status()> attend)
+    : clock_(clock), attend_(std::move(attend)) {}
 
 Printer::~Printer() {
   // The program is ending: nobody is left to attend to, and a printer that fails now has
@@ -119,12 +119,12 @@ Status Printer::Open() {
   } else {
     // Opened without waiting: a FIFO that nobody reads yet is tried again until its reader
     // comes or the time-out has passed.
-    const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
+    const Duration deadline = clock_.Now() + AnswerTime(answer_seconds_);
     for (;;) {
       fd_ =
           ::open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
       if (fd_ >= 0) break;
-      if (errno != ENXIO || Clock::now() >= deadline) return Fail(ErrorCode::kDeviceTimeOut);
+      if (errno != ENXIO || clock_.Now() >= deadline) return Fail(ErrorCode::kDeviceTimeOut);
       if (const Outcome<bool> looked = LookAgainLater(); !looked) return looked.stop();
     }
     struct stat info {};
@@ -148,12 +148,12 @@ Status Printer::Send(std::string_view bytes) {
     if (errno == EINTR) continue;
     if (errno != EAGAIN) return Failed(WriteErrorCode(errno));
     // The printer's buffer is full: it must take some of it within the time-out.
-    const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
+    const Duration deadline = clock_.Now() + AnswerTime(answer_seconds_);
     for (;;) {
       const Outcome<bool> ready = LookAgainLater(fd_);
       if (!ready) return ready.stop();
       if (*ready) break;
-      if (Clock::now() >= deadline) return Failed(ErrorCode::kDeviceTimeOut);
+      if (clock_.Now() >= deadline) return Failed(ErrorCode::kDeviceTimeOut);
     }
   }
   return {};
@@ -190,14 +190,14 @@ Status Printer::AwaitTaken() {
   // Everything fits in the pipe's buffer, so no write failing says nothing: the bytes count
   // as printed only once the reader has taken them.
   int untaken = UntakenBytes(fd_);
-  Clock::time_point last_progress = Clock::now();
+  Duration last_progress = clock_.Now();
   while (untaken > 0) {
     if (ReaderGone(fd_)) return Failed(ErrorCode::kDeviceFault);
     if (const Outcome<bool> looked = LookAgainLater(); !looked) return looked.stop();
     const int now_untaken = UntakenBytes(fd_);
     if (now_untaken < untaken) {
-      last_progress = Clock::now();
-    } else if (Clock::now() - last_progress >= AnswerTime(answer_seconds_)) {
+      last_progress = clock_.Now();
+    } else if (clock_.Now() - last_progress >= AnswerTime(answer_seconds_)) {
       return Failed(ErrorCode::kDeviceTimeOut);
     }
     untaken = now_untaken;
@@ -206,7 +206,7 @@ Status Printer::AwaitTaken() {
 }
 
 Outcome<int> Printer::AwaitCommand() {
-  const Clock::time_point deadline = Clock::now() + AnswerTime(answer_seconds_);
+  const Duration deadline = clock_.Now() + AnswerTime(answer_seconds_);
   for (;;) {
     int status = 0;
     const pid_t ended = ::waitpid(child_, &status, WNOHANG);
@@ -218,24 +218,14 @@ Outcome<int> Printer::AwaitCommand() {
       child_ = -1;
       return status;
     }
-    if (Clock::now() >= deadline) return Failed(ErrorCode::kDeviceTimeOut);
+    if (clock_.Now() >= deadline) return Failed(ErrorCode::kDeviceTimeOut);
     if (const Outcome<bool> looked = LookAgainLater(); !looked) return looked.stop();
   }
 }
 
 Outcome<bool> Printer::LookAgainLater(int fd) {
-  bool ready = false;
-  if (fd >= 0) {
-    pollfd entry{fd, POLLOUT, 0};
-    int polled = 0;
-    do {
-      polled = ::poll(&entry, 1, kLookAgainMs);
-    } while (polled < 0 && errno == EINTR);
-    // A poll that fails sends the caller back to writing, which tells what is wrong.
-    ready = polled != 0;
-  } else {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLookAgainMs));
-  }
+  // A look that fails sends the caller back to writing, which tells what is wrong.
+  const bool ready = clock_.Wait(kLookAgain, fd);
   if (attend_) {
     if (const Status attended = attend_(); !attended) {
       // The run ends here (the window was closed): the print is dropped, its command stopped.

@@ -3,8 +3,8 @@
 // file LPT1.PRN in the current directory. Opened at the first line, so a retry after a
 // failure opens it afresh. A print is finished only when the printer took every byte, and a
 // printer that takes nothing for its answer time (TWL_PRINTER_TIMEOUT, 10 seconds unless set)
-// is a time-out, as the machine's printer was. While it waits for a printer, the user is
-// attended to, so that closing the window ends the program at once.
+// is a time-out, as the machine's printer was, on the clock it is given. While it waits for a
+// printer, the user is attended to, so that closing the window ends the program at once.
 #pragma once
 
 #include <sys/types.h>
@@ -14,14 +14,16 @@
 #include <string_view>
 
 #include "numbers/outcome.h"
+#include "platform/machine/printer_clock.h"
 
 namespace twl {
 
 class Printer {
  public:
-  // `attend` is called each time a wait for the printer looks again (every few milliseconds);
-  // it may end the run (a closed window): the print is then dropped and the end handed on.
-  explicit Printer(std::function<Status()> attend = {});
+  // The printer's waits and its answer time go by `clock`, which outlives it. `attend` is
+  // called each time a wait for the printer looks again (every few milliseconds); it may end
+  // the run (a closed window): the print is then dropped and the end handed on.
+  explicit Printer(PrinterClock& clock, std::function<Status()> attend = {});
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
   ~Printer();
@@ -54,14 +56,15 @@ class Printer {
   Status AwaitTaken();
   // Waits for the command to end (24 when it does not within the time-out); its status.
   Outcome<int> AwaitCommand();
-  // Sleeps until the printer is looked at again (or, given `fd`, until it can take bytes, at
-  // most that long), then attends to the user; true when `fd` can take bytes. The run's end,
-  // when attending ends it, after the print was dropped.
+  // Waits on the clock until the printer is looked at again (or, given `fd`, until it can take
+  // bytes, at most that long), then attends to the user; true when `fd` can take bytes. The
+  // run's end, when attending ends it, after the print was dropped.
   Outcome<bool> LookAgainLater(int fd = -1);
   // `code`, after closing the stream and stopping its command.
   Stop Failed(ErrorCode code);
   void Drop();
 
+  PrinterClock& clock_;
   std::function<Status()> attend_;
   double answer_seconds_ = kDefaultAnswerSeconds;
   int fd_ = -1;

@@ -10,6 +10,7 @@
 #include "platform/machine/dos_names.h"
 #include "platform/machine/font.h"
 #include "platform/machine/printer.h"
+#include "platform/machine/printer_clock.h"
 #include "platform/machine/run_to_end.h"
 #include "platform/web/page_keys.h"
 #include "platform/web/web_page.h"
@@ -144,7 +145,8 @@ bool WebFrontEnd::RunChildInProcess(std::string_view command) {
   const Screen* parent = screen_;
   {
     // The child's own state: a machine of its own (screen, files, printer), on this page.
-    Machine child(*this);
+    SystemPrinterClock printer_clock;
+    Machine child(*this, printer_clock);
     RunToEnd(child, name, found->run);
   }
   Attach(*parent);
