@@ -10,6 +10,7 @@
 
 #include "core/screens.h"
 #include "design_in_process.h"
+#include "export/command/export_commands.h"
 #include "export/design/design_source.h"
 #include "export_test_kit.h"
 #include "model/demo_table.h"
@@ -30,8 +31,11 @@ TEST(ExportCliTest, HelpAndVersion) {
   const ExportRun help = RunExportProgram(dir, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.stdout_text.rfind("Usage: twl-export COMMAND", 0), 0u);
-  for (const char* word :
-       {"screen", "picture", "spin", "template", "list", "--diameter", "--demo"}) {
+  for (const exporter::CommandEntry& command : exporter::ExportCommands()) {
+    EXPECT_NE(help.stdout_text.find("\n  " + std::string(command.name) + " "), std::string::npos)
+        << command.name;
+  }
+  for (const char* word : {"--diameter", "--demo"}) {
     EXPECT_NE(help.stdout_text.find(word), std::string::npos) << word;
   }
   const ExportRun version = RunExportProgram(dir, "--version");

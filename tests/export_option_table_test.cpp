@@ -8,9 +8,9 @@
 #include "export/command/export_formats.h"
 #include "export/command/export_options.h"
 #include "export/command/option_docs.h"
+#include "export/command/option_parsing.h"
 #include "export/command/option_table.h"
 #include "export_test_kit.h"
-#include "export/command/option_parsing.h"
 
 namespace twl {
 namespace {
@@ -162,14 +162,15 @@ std::optional<exporter::ExportOptions> Parsed(const exporter::CommandEntry& comm
                                               std::vector<std::string> extra,
                                               std::string_view format = {}) {
   std::vector<std::string> args{std::string(command.name)};
-  if (command.takes_design) args.insert(args.end(), {"--demo", "1"});
+  if (command.design == exporter::DesignUse::kAlways) args.insert(args.end(), {"--demo", "1"});
   if (command.needs_diameter) args.insert(args.end(), {"--diameter", "500mm"});
-  if (command.formats.size() > 0) {
+  if (command.writes.size() > 0) {
     args.insert(
         args.end(),
-        {"-o", "out." + std::string(format.empty()
-                                        ? exporter::FormatOf(*command.formats.begin()).extension
-                                        : format)});
+        {"-o",
+         "out." + std::string(format.empty()
+                                  ? exporter::FormatOf(command.writes.begin()->format).extension
+                                  : format)});
   }
   args.insert(args.end(), extra.begin(), extra.end());
   std::string error;
@@ -184,7 +185,7 @@ TEST(ExportOptionTableTest, EachDefaultIsWhatLeavingTheOptionOutGives) {
     if (option.default_value.empty()) continue;
     ++defaults;
     for (const exporter::CommandEntry& command : exporter::ExportCommands()) {
-      if (!exporter::Takes(option.commands, command.kind)) continue;
+      if (!exporter::TakesOption(command, option.name)) continue;
       const auto left_out = Parsed(command, {});
       const auto given =
           Parsed(command, {std::string(option.name) + "=" + std::string(option.default_value)});
@@ -214,7 +215,7 @@ TEST(ExportOptionTableTest, EveryNumberHasARangeWithItsEndsTaken) {
     std::vector<std::string> values{std::string(range->low), std::string(range->high)};
     if (!option.default_value.empty()) values.emplace_back(option.default_value);
     for (const exporter::CommandEntry& command : exporter::ExportCommands()) {
-      if (!exporter::Takes(option.commands, command.kind)) continue;
+      if (!exporter::TakesOption(command, option.name)) continue;
       const bool draws = option.name == "--hole-diameter" || option.name == "--board-diameter";
       for (const std::string& value : values) {
         EXPECT_TRUE(Parsed(command, {std::string(option.name) + "=" + value}, draws ? "dxf" : ""))
@@ -253,21 +254,32 @@ TEST(ExportOptionTableTest, TemplatesWithoutTheirMarkersAreRefused) {
   ASSERT_TRUE(filled) << error;
   EXPECT_EQ(filled->find("@COMMANDS@"), std::string::npos);
   EXPECT_NE(filled->find("\"${COMP_WORDS[@]}\" a@b"), std::string::npos);
-  EXPECT_NE(
-      filled->find("screen picture spin template list player sheet pins code --help --version"),
-      std::string::npos);
+  std::string commands;
+  for (const exporter::CommandEntry& command : exporter::ExportCommands()) {
+    commands += std::string(command.name) + " ";
+  }
+  EXPECT_NE(filled->find(commands + "--help --version"), std::string::npos);
   EXPECT_FALSE(exporter::FillCompletion("@COMMANDS@ @VALUES@", error));
   EXPECT_EQ(error, "the template lacks @PROGRAM_OPTIONS@");
   EXPECT_FALSE(exporter::FillCompletion(all + " @OPTION@", error));
   EXPECT_EQ(error, "the template holds an unknown @OPTION@");
 
-  const std::string page = ".SH OPTIONS\n" + std::string(exporter::kManualOptionsLine) + "\n.PP\n";
-  const auto manual = exporter::FillManual(page, error);
+  const std::string commands_page =
+      ".SH COMMANDS\n" + std::string(exporter::kManualCommandsLine) + "\n";
+  const std::string options =
+      ".SH OPTIONS\n" + std::string(exporter::kManualOptionsLine) + "\n.PP\n";
+  const auto manual = exporter::FillManual(commands_page + options, error);
   ASSERT_TRUE(manual) << error;
-  EXPECT_EQ(manual->rfind(".SH OPTIONS\n.TP\n.BI \\-o \" file\" \"\\fR, \\fP\" \\-\\-output", 0),
-            0u);
+  EXPECT_EQ(manual->rfind(".SH COMMANDS\n.TP\n.B screen\n", 0), 0u);
+  EXPECT_NE(manual->find(".SH OPTIONS\n.TP\n.BI \\-o \" file\" \"\\fR, \\fP\" \\-\\-output"),
+            std::string::npos);
   EXPECT_EQ(manual->find(exporter::kManualOptionsLine), std::string::npos);
-  EXPECT_FALSE(exporter::FillManual(".SH OPTIONS\n.PP\n", error));
+  EXPECT_EQ(manual->find(exporter::kManualCommandsLine), std::string::npos);
+  // Each command's own options follow its text, as the table has them.
+  EXPECT_NE(manual->find("Options:\n.BR \\-\\-diameter \" (needed), \" \\-\\-by\\-colour"),
+            std::string::npos);
+  EXPECT_FALSE(exporter::FillManual(options, error));
+  EXPECT_FALSE(exporter::FillManual(commands_page + ".SH OPTIONS\n.PP\n", error));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ function twlExplore(program, sharing, message) {
 
   // Makes `code` the current design: TWL starts again with it from the page's address.
   function choose(code) {
-    const address = location.href.replace(/#.*$/, '') + '#d=' + code + '&p=' + palette();
+    const address = sharing.addressOf(code, palette());
     if (element('explore-box') && !element('explore-box').hidden) {
       sessionStorage.setItem(OPEN_KEY, '1');
     }

@@ -44,8 +44,22 @@ function twlSharing(program) {
     if (!program.frontEnd) return null;
     const code = UTF8ToString(Module._twl_design_code(program.frontEnd));
     if (code === '') return null;
-    return location.href.replace(/#.*$/, '') + '#d=' + code + '&p=' +
-      Module._twl_palette_number(program.frontEnd);
+    return addressOf(code, Module._twl_palette_number(program.frontEnd));
+  }
+
+  // The address of this page carrying `code` in `palette`, made by the module's one rule.
+  function addressOf(code, palette) {
+    const texts = [location.href, code].map((text) => {
+      const size = lengthBytesUTF8(text) + 1;
+      const pointer = Module._malloc(size);
+      stringToUTF8(text, pointer, size);
+      return pointer;
+    });
+    const made = Module._twl_share_address(texts[0], texts[1], Number(palette));
+    texts.forEach((pointer) => Module._free(pointer));
+    const address = UTF8ToString(made);
+    Module._free(made);
+    return address;
   }
 
   return {
@@ -53,5 +67,6 @@ function twlSharing(program) {
     addressPalette: addressPalette,
     addressArguments: addressArguments,
     shareAddress: shareAddress,
+    addressOf: addressOf,
   };
 }

@@ -14,6 +14,7 @@
 #include "model/design_code.h"
 #include "model/design_record.h"
 #include "model/palette_table.h"
+#include "model/share_address.h"
 #include "model/variations.h"
 #include "platform/machine/screen.h"
 
@@ -63,6 +64,11 @@ char* twl_code_problem(const char* code) {
   std::string problem;
   DrawnDesignOf(code, problem);
   return PageString(problem);
+}
+
+// The address that shares `code` in palette `palette` on the page `page`.
+char* twl_share_address(const char* page, const char* code, int palette) {
+  return PageString(twl::ShareAddress(page, code, palette));
 }
 
 // The codes of up to `count` variations of the design `code`, "\n" after each, in the order

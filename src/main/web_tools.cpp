@@ -1,10 +1,8 @@
 // The maker's tools in the page (window.twl.export): twl-export's outputs of the current design,
-// made by twl-export's own code. The page hands over the tool's name and twl-export's options
-// as `--name value` words; they are read by twl-export's option table, so the names, the checks
-// and the messages are the command line's. A picture's SVG and the pin template are drawn by the
-// export's own drawing on its SVG writer (the template as one HTML document of its pages, to
-// print from the browser); the spin's GIF is giflib's, as natively; a PNG's pixels and the
-// chunks it carries about itself are made here and encoded by the browser.
+// made by twl-export's own way from a design to a file (MakeExport). The page's tools are the
+// command table's formats that name one; the page hands over the tool's name and twl-export's
+// options as `--name value` words, read by twl-export's option table, so the names, the checks
+// and the messages are the command line's.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -14,164 +12,57 @@
 #include <string>
 #include <vector>
 
-#include "export/command/export_options.h"
+#include "export/command/export_commands.h"
+#include "export/command/export_make.h"
 #include "export/command/option_parsing.h"
 #include "export/command/option_table.h"
-#include "export/command/picture_options.h"
-#include "export/command/template_options.h"
-#include "export/design/design_input.h"
-#include "export/design/design_source.h"
-#include "export/design/design_summary.h"
-#include "export/design/pin_loads.h"
-#include "export/design/walked_chords.h"
-#include "export/picture/picture_layout.h"
-#include "export/picture/picture_svg.h"
-#include "export/screen/spin_animation.h"
-#include "export/screen/spin_gif.h"
-#include "export/template/template_document.h"
-#include "export/text/png_chunks.h"
-#include "export/winding/winding_files.h"
-#include "export/winding/winding_list.h"
-#include "export/winding/winding_player.h"
-#include "model/design_code.h"
-#include "numbers/outcome.h"
 
 namespace {
 
 using namespace twl::exporter;
 
-// A tool of the page: the twl-export command and format it is, and the name of its file.
+// A tool of the page: the command and format of the table that name it.
 struct Tool {
-  const char* name;
-  const char* command;
-  const char* format;
-  const char* extension;
+  const CommandEntry* command = nullptr;
+  const FormatMaker* writes = nullptr;
 };
 
-constexpr Tool kTools[] = {
-    {"player", "player", "html", "html"}, {"png", "picture", "png", "png"},
-    {"svg", "picture", "svg", "svg"},     {"list-csv", "list", "csv", "csv"},
-    {"list-text", "list", "text", "txt"}, {"template", "template", "svg", "html"},
-    {"spin", "spin", "gif", "gif"},
-};
+std::vector<Tool> PageTools() {
+  std::vector<Tool> tools;
+  for (const CommandEntry& command : ExportCommands()) {
+    for (const FormatMaker& writes : command.writes) {
+      if (!writes.page_tool.empty()) tools.push_back({&command, &writes});
+    }
+  }
+  return tools;
+}
 
 // What a tool made: a file's bytes, or a PNG's RGBA pixels and the chunks it carries; or why
 // not.
-struct Made {
+struct PageMade {
   std::string error;  // "" when made
   std::string file_name;
-  std::string note;                   // what the maker should know about the file, or ""
-  std::string bytes;                  // the file, or
-  std::vector<std::uint32_t> pixels;  // the picture's pixels, the bytes R, G, B, A each
-  std::string chunks;                 // a PNG's pHYs and tEXt chunks
-  int width = 0;
-  int height = 0;
+  std::string note;  // what the maker should know about the file, or ""
+  std::string bytes;
+  PagePicture picture;
 };
 
-Made Refused(const std::string& error) {
-  Made made;
+PageMade Refused(const std::string& error) {
+  PageMade made;
   made.error = error;
   return made;
 }
 
-DesignTitle TitleOf(const LoadedDesign& design) {
-  return {design.name, DesignCodeOf(design.winding), DescribeDesign(design.winding)};
-}
-
-Made Picture(const ExportOptions& options, const LoadedDesign& design,
-             const std::vector<WalkedChord>& chords) {
-  const PictureOptions picture = PictureOptionsOf(options, TitleOf(design));
-  std::string error;
-  const std::optional<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng, error);
-  if (!layout) return Refused(error);
-  Made made;
-  // 0x00RRGGBB into the bytes R, G, B, A (the module's memory is little-endian), in place.
-  made.pixels = PicturePixels(chords, picture, *layout);
-  for (std::uint32_t& pixel : made.pixels) {
-    pixel = 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+// The notes as sentences.
+std::string Sentences(const std::vector<Note>& notes) {
+  std::string text;
+  for (const Note& note : notes) {
+    std::string sentence = note.text;
+    if (sentence.empty()) continue;
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    text += (text.empty() ? "" : " ") + sentence + ".";
   }
-  made.chunks = PngMetadataChunks(PngMetadataOf(picture.dpi, PictureMetadataOf(picture, *layout)));
-  made.width = layout->width_px;
-  made.height = layout->height_px;
-  return made;
-}
-
-// The spin as twl-export writes it, with twl-export's warnings as the note.
-Made Spin(const ExportOptions& options, const LoadedDesign& design,
-          const std::vector<WalkedChord>& chords) {
-  const SpinOutcome outcome = SpinOf(design.winding, chords, PaletteColors(options.palette),
-                                     options.delay_units, options.four_by_three);
-  if (!outcome.spin) return Refused(outcome.problem);
-  const SpinAnimation& spin = *outcome.spin;
-  Made made;
-  std::string error;
-  if (!SpinGifBytes(spin.raster, spin.frames, made.bytes, error)) return Refused(error);
-  // The notes as sentences, the design's first.
-  for (std::string note : {spin.still_note, spin.short_pause_note}) {
-    if (note.empty()) continue;
-    note[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
-    made.note += (made.note.empty() ? "" : " ") + note + ".";
-  }
-  return made;
-}
-
-// The pin template's print document; with --used-pins, `used_pins` are the design's.
-Made Template(const ExportOptions& options, const std::vector<int>& used_pins) {
-  std::string error;
-  const std::optional<std::string> document =
-      TemplatePrintDocument(TemplateOptionsOf(options, used_pins), error);
-  if (!document) return Refused(error);
-  Made made;
-  made.bytes = *document;
-  return made;
-}
-
-Made Make(const ExportOptions& options) {
-  // A template is of the circle alone unless it marks the pins a design winds round.
-  if (options.kind == ExportKind::kTemplate && !options.used_pins) return Template(options, {});
-  std::string error;
-  const std::optional<DesignInput> input = ReadDesignInput(options.design_path, error);
-  if (!input || !input->record) return Refused(input ? "not a design code" : error);
-  const std::optional<LoadedDesign> design = LoadDesignRecord(input->name, *input->record, error);
-  if (!design) return Refused(error);
-  twl::Outcome<std::vector<WalkedChord>> walked = WalkAllChords(design->winding);
-  if (!walked) {
-    const int code = ErrorNumber(walked.stop().code());
-    return Refused("the design does not draw: error " + std::to_string(code) + " (" +
-                   FailureMeaning(code) + ")");
-  }
-  const std::vector<WalkedChord> chords = std::move(*walked);
-  if (options.kind == ExportKind::kTemplate) {
-    return Template(options, PinLoadsOf(chords).UsedPins());
-  }
-  if (options.kind == ExportKind::kPicture && options.format == ExportFormat::kSvg) {
-    const std::optional<std::string> svg =
-        PictureSvg(chords, PictureOptionsOf(options, TitleOf(*design)), error);
-    if (!svg) return Refused(error);
-    Made made;
-    made.bytes = *svg;
-    return made;
-  }
-  if (options.kind == ExportKind::kPicture) return Picture(options, *design, chords);
-  if (options.kind == ExportKind::kSpin) return Spin(options, *design, chords);
-  const std::string problem = DiameterProblem(options.diameter);
-  if (!problem.empty()) return Refused(problem);
-  Made made;
-  const ColorValues colors = PaletteColors(options.palette);
-  if (options.kind == ExportKind::kPlayer) {
-    PlayerOptions player;
-    player.colors = colors;
-    player.order = options.order;
-    player.diameter = options.diameter;
-    player.budget = options.budget;
-    made.bytes = PlayerHtml(chords, TitleOf(*design), player);
-  } else {
-    const WindingList list = BuildWindingList(chords, colors, *options.diameter, options.order);
-    const ThreadBudget budget = BudgetOf(list, options.budget);
-    made.bytes = options.format == ExportFormat::kCsv ? WindingCsv(list, budget)
-                                                      : WindingText(list, budget, TitleOf(*design));
-  }
-  return made;
+  return text;
 }
 
 // The number of words before the options: the tool, the design code, the palette shown, the
@@ -180,16 +71,19 @@ constexpr std::size_t kLeadingWords = 4;
 
 // The tool `words[0]` of the design code `words[1]`, shown in palette `words[2]` and spun with
 // the start colour rotation delay `words[3]`, with the options `words[4...]`.
-Made Export(const std::vector<std::string>& words) {
-  const Tool* tool = nullptr;
-  for (const Tool& entry : kTools) {
-    if (!words.empty() && words[0] == entry.name) tool = &entry;
-  }
-  if (tool == nullptr) {
+PageMade MakeTool(const std::vector<std::string>& words) {
+  const std::vector<Tool> tools = PageTools();
+  const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& entry) {
+    return !words.empty() && words[0] == entry.writes->page_tool;
+  });
+  if (tool == tools.end()) {
     std::string names;
-    for (const Tool& entry : kTools) names += std::string(names.empty() ? "" : ", ") + entry.name;
+    for (const Tool& entry : tools) {
+      names += std::string(names.empty() ? "" : ", ") + std::string(entry.writes->page_tool);
+    }
     return Refused("unknown kind \"" + (words.empty() ? "" : words[0]) + "\" (" + names + ")");
   }
+  const CommandEntry& command = *tool->command;
   if (words.size() < kLeadingWords) return Refused("the page's call lacks the design's words");
   const std::vector<std::string> given(words.begin() + kLeadingWords, words.end());
   const auto names = [&](const std::string& option) {
@@ -197,7 +91,8 @@ Made Export(const std::vector<std::string>& words) {
       return word == option || word.rfind(option + "=", 0) == 0;
     });
   };
-  const bool template_tool = std::string(tool->command) == "template";
+  // The page's template is its print document, made from the table's SVG entry.
+  const bool template_tool = command.kind == ExportKind::kTemplate;
   // The page's template is a document the browser prints, as itself or into a PDF.
   if (template_tool && names("--format")) {
     return Refused(
@@ -205,35 +100,42 @@ Made Export(const std::vector<std::string>& words) {
         "leave out --format, open the template and print it, choosing the browser's "
         "\"Save as PDF\" printer for a PDF (at 100 %, \"Actual size\")");
   }
-  // A template reads a design only to mark the pins it winds round.
-  const bool takes_design = !template_tool || names("--used-pins");
+  const bool takes_design = command.design == DesignUse::kAlways || names("--used-pins");
   if (takes_design && words[1].empty()) {
     return Refused("no design yet: draw or get one first");
   }
+  // The print document is HTML; every other file is named for its format.
+  const std::string extension =
+      template_tool ? "html" : std::string(FormatOf(tool->writes->format).extension);
   const std::string file_name =
-      template_tool ? (takes_design ? words[1] + "-template." : std::string("pin-template.")) +
-                          tool->extension
-                    : words[1] + "." + tool->extension;
-  std::vector<std::string> args = {tool->command};
+      template_tool
+          ? (takes_design ? words[1] + "-template." : std::string("pin-template.")) + extension
+          : words[1] + "." + extension;
+  std::vector<std::string> args = {std::string(command.name)};
   if (takes_design) args.push_back(words[1]);
   args.insert(args.end(), given.begin(), given.end());
   // What TWL shows and spins with now, unless the options name it: the palette, the pause.
-  const ExportKind command = *FindCommand(tool->command);
   for (const auto& [name, value] :
        {std::pair{"--palette", words[2]}, std::pair{"--delay", words[3]}}) {
-    if (!names(name) && Takes(FindOption(name)->commands, command)) {
+    if (!names(name) && TakesOption(command, name)) {
       args.insert(args.end(), {name, value});
     }
   }
   for (const std::string& word :
-       {std::string("--format"), std::string(tool->format), std::string("-o"), file_name}) {
+       {std::string("--format"), std::string(FormatOf(tool->writes->format).name),
+        std::string("-o"), file_name}) {
     args.push_back(word);
   }
   std::string error;
   const std::optional<ExportOptions> options = ParseExportOptions(args, error);
   if (!options) return Refused(error);
-  Made made = Make(*options);
+  Export exported = MakeExport(*options);
+  if (!exported.made) return Refused(exported.made.message());
+  PageMade made;
   made.file_name = file_name;
+  made.note = Sentences(exported.notes);
+  if (exported.made->bytes) made.bytes = std::move(*exported.made->bytes);
+  if (exported.made->picture) made.picture = std::move(*exported.made->picture);
   return made;
 }
 
@@ -257,29 +159,29 @@ char* twl_tool_export(const char* words, int count) {
     list.emplace_back(words);
     words += list.back().size() + 1;
   }
-  const Made made = Export(list);
+  const PageMade made = MakeTool(list);
   const std::string text = !made.error.empty() ? made.error
                            : made.note.empty() ? made.file_name
                                                : made.file_name + "\n" + made.note;
-  const std::size_t pixel_bytes = made.pixels.size() * 4;
+  const std::size_t pixel_bytes = made.picture.pixels.size() * 4;
   const std::size_t data_size = made.bytes.size() + pixel_bytes;
-  const std::size_t size = 24 + text.size() + data_size + made.chunks.size();
+  const std::size_t size = 24 + text.size() + data_size + made.picture.chunks.size();
   char* block = static_cast<char*>(std::malloc(size));
   if (block == nullptr) return nullptr;
   PutWord(block, made.error.empty() ? 1 : 0);
   PutWord(block + 4, text.size());
   PutWord(block + 8, data_size);
-  PutWord(block + 12, made.chunks.size());
-  PutWord(block + 16, static_cast<std::size_t>(made.width));
-  PutWord(block + 20, static_cast<std::size_t>(made.height));
+  PutWord(block + 12, made.picture.chunks.size());
+  PutWord(block + 16, static_cast<std::size_t>(made.picture.width));
+  PutWord(block + 20, static_cast<std::size_t>(made.picture.height));
   char* at = block + 24;
   std::memcpy(at, text.data(), text.size());
   at += text.size();
   std::memcpy(at, made.bytes.data(), made.bytes.size());
   at += made.bytes.size();
-  if (pixel_bytes > 0) std::memcpy(at, made.pixels.data(), pixel_bytes);
+  if (pixel_bytes > 0) std::memcpy(at, made.picture.pixels.data(), pixel_bytes);
   at += pixel_bytes;
-  std::memcpy(at, made.chunks.data(), made.chunks.size());
+  std::memcpy(at, made.picture.chunks.data(), made.picture.chunks.size());
   return block;
 }
 }

@@ -4,25 +4,35 @@
 // (outcome.h). Nothing is thrown, and a result cannot be dropped unread.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
 namespace twl {
 
-// Why an operation failed, in words a person reads ("cannot write out.png: disk full").
+// Why an operation failed, in words a person reads ("disk full"), and, where it matters, what
+// it is about (a file's or a design's name), which a command line puts before the message.
 class Failure {
  public:
-  explicit Failure(std::string message) : message_(std::move(message)) {}
+  explicit Failure(std::string message, std::string about = "")
+      : message_(std::move(message)), about_(std::move(about)) {}
   const std::string& message() const { return message_; }
+  const std::string& about() const { return about_; }
 
  private:
   std::string message_;
+  std::string about_;
 };
 
 // A failure with `message`, as a value to return.
 inline Failure Failed(std::string message) {
   return Failure(std::move(message));
+}
+
+// A failure with `message` about `about` (a file's or a design's name; "" for none).
+inline Failure FailedAbout(std::string about, std::string message) {
+  return Failure(std::move(message), std::move(about));
 }
 
 // A value of type T, or the failure that left none.
@@ -54,17 +64,16 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Failure failure) : failed_(true), message_(failure.message()) {}  // NOLINT
+  Result(Failure failure) : failure_(std::move(failure)) {}  // NOLINT
 
-  bool ok() const { return !failed_; }
+  bool ok() const { return !failure_; }
   explicit operator bool() const { return ok(); }
   // Why it failed; only when not ok.
-  const std::string& message() const { return message_; }
-  Failure failure() const { return Failure(message_); }
+  const std::string& message() const { return failure_->message(); }
+  Failure failure() const { return *failure_; }
 
  private:
-  bool failed_ = false;
-  std::string message_;
+  std::optional<Failure> failure_;
 };
 
 using Done = Result<void>;

@@ -154,7 +154,7 @@ test('options twl-export refuses, or a kind the page does not know, give a clear
     ['list-csv', { diameter: '500mm', dpi: 300 }, /option --dpi does not apply to list/],
     ['player', { diameter: '500mm', colour: 3 }, /unknown option --colour/],
     ['png', { diameter: '100mm', dpi: 0 }, /--dpi 0 is out of range: from 1 to 10000/],
-    ['gif', {}, /unknown kind "gif" \(player, png, svg, list-csv, list-text, template, spin\)/],
+    ['gif', {}, /unknown kind "gif" \(png, svg, spin, template, list-csv, list-text, player\)/],
   ]) {
     assert.match(await pageRefusal(page, kind, options), message, kind + JSON.stringify(options));
   }

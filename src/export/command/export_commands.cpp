@@ -4,63 +4,207 @@
 #include <algorithm>
 #include <array>
 
+#include "export/command/makers.h"
+
 namespace twl::exporter {
 
 namespace {
 
 using F = ExportFormat;
 using K = ExportKind;
+// The options of each command in its manual's order, each with what the manual adds to it.
 const std::array<CommandEntry, 9> kCommands = {{
     {K::kScreen,
      "screen",
      "PNG exactly as the screen shows it: 640 x 350 pixels",
-     {F::kPng},
+     {{F::kPng, MakeScreenPng, ""}},
+     nullptr,
+     DesignUse::kAlways,
      true,
-     false},
+     false,
+     {"--palette", "--aspect"},
+     R"(PNG exactly as the screen shows the drawn design: TWL's own pixels, 640\(mu350, through a
+palette.)"},
     {K::kPicture,
      "picture",
      "PNG, SVG or PDF at a physical size on the true circle of 628 pins",
-     {F::kPng, F::kSvg, F::kPdf},
+     {{F::kPng, MakePicturePng, "png"},
+      {F::kSvg, MakePictureSvg, "svg"},
+      {F::kPdf, MakePicturePdf, ""}},
+     nullptr,
+     DesignUse::kAlways,
      true,
-     false},
+     false,
+     {"--diameter", "--page", "--landscape", "--margin", "--dpi", "--thread", "--background",
+      "--pins", "--palette"},
+     R"(PNG, SVG or PDF at a physical size: the 628 pins equally spaced on a true circle, pin 1 at the
+top, clockwise; each chord a thread in its palette colour, later threads over earlier ones.)"},
     {K::kSpin,
      "spin",
      "animated GIF of the colour rotation, looping without end",
-     {F::kGif},
+     {{F::kGif, MakeSpinGif, "spin"}},
+     nullptr,
+     DesignUse::kAlways,
      true,
-     false},
+     false,
+     {"--delay", "--palette", "--aspect"},
+     R"(Animated GIF of the colour rotation, looping without end: one frame per palette write, each
+shown for the pause that follows it, for one whole cycle of the colours; 640\(mu480 as the
+monitor showed it, the circle round
+.RB ( "\-\-aspect screen"
+keeps TWL's 640\(mu350 pixels).
+Below a pause of 20 units each frame holds just enough writes to last 2/100 s, the shortest
+frame players show, and
+.B twl\-export
+says so.)"},
     {K::kTemplate,
      "template",
      "SVG or PDF pin template at 1:1, tiled across pages when larger",
-     {F::kSvg, F::kPdf},
-     false,
-     true},
+     {{F::kSvg, MakeTemplateSvg, "template"}, {F::kPdf, MakeTemplatePdf, ""}},
+     nullptr,
+     DesignUse::kWithUsedPins,
+     true,
+     true,
+     {"--diameter (needed, at most 100\\ m)", "--paper", "--min-spacing", "--all-pages",
+      "--overlap", "--used-pins"},
+     R"(SVG or PDF pin template at 1:1: every pin ringed and crossed, a tick every 5th, every 10th
+numbered, pin 1 marked, an arrow for clockwise, a bar to check the print scale.
+A template larger than the paper is tiled: each page shows a part inside a dashed cut line,
+with registration marks at its corners, a scale bar, "page k of N" and its place on a small map
+of the sheets, every mark at least 6\ mm inside the sheet's edge;
+the cuts never pass through pin 1 nor through the title and scale bar at the centre.
+Pages without pins are left out unless
+.B \-\-all\-pages
+asks for them (the page of the centre's mark and title never is), and a first page maps the
+sheets.
+.B \-\-overlap
+adds a grey glue strip along the right and bottom edges of each page that repeats the edge of
+the page laid over it.
+A PDF holds every page, the map first, and a page's k is its page in the PDF; an SVG is written
+as
+.IR NAME \-map.svg,
+.IR NAME \-01.svg,
+.IR NAME \-02.svg,
+\&.\|.\|.
+numbered among the printed pages, and removes the pages
+.IR NAME \-NN.svg
+beyond these that an earlier template to the same name left.
+Pins closer than
+.B \-\-min\-spacing
+draw a warning, on every page, that names the smallest diameter that gives it.
+It takes no design, unless
+.B \-\-used\-pins
+rings and crosses only the pins a design winds round (every tick and number stays).)"},
     {K::kList,
      "list",
      "winding list: CSV, or text (.txt), with the thread it takes",
-     {F::kCsv, F::kText},
+     {{F::kCsv, MakeListCsv, "list-csv"}, {F::kText, MakeListText, "list-text"}},
+     nullptr,
+     DesignUse::kAlways,
      true,
-     true},
+     true,
+     {"--diameter (needed)", "--by-colour", "--palette", "--wrap", "--reserve", "--spool",
+      "--jumps", "--tail"},
+     R"(Winding list as CSV, or text for people
+.RI ( .txt ):
+one row a chord in winding order with its pass, colour position, attribute and colour, real
+pins, thread length on the circle, colour changes and jumps; then totals for each colour and
+for the design, with the thread winding really takes: the chords, the rim a jump carries the
+thread along (or a cut), a wrap a pin, a tail a thread start, the reserve and the spools; last,
+the thread ends that meet at each pin wound round (CSV rows
+.BR pin ),
+which the nail must hold, and the most at one pin.
+When the rim carries more than a fifth of a colour's thread, a warning names the colours and
+suggests
+.BR "\-\-jumps cut" .)"},
     {K::kPlayer,
      "player",
      "winding player: one HTML file that guides the winding step by step",
-     {F::kHtml},
+     {{F::kHtml, MakePlayerHtml, "player"}},
+     nullptr,
+     DesignUse::kAlways,
      true,
-     false},
+     false,
+     {"--diameter (for the thread)", "--by-colour", "--palette", "--wrap", "--reserve", "--spool",
+      "--jumps", "--tail"},
+     R"(The winding player: one self-contained HTML file (no network, no other files) that guides the
+winding chord by chord: the circle with the chords wound so far, the current one and the next
+few; big pin numbers, the colour by name and swatch, and each step's work in words: tie on at
+a colour's first pin, a thread change and the pin where that colour's thread waits, a jump cut
+and tied anew (\-\-jumps cut) or carried along the rim the shorter way, clockwise or
+anticlockwise, so many pins, and tie off at a colour's last pin; next and previous by Space,
+the arrow keys, a tap or a swipe; a step slider, "go to step" (a step that is not there keeps
+the place and says why), an automatic advance at a chosen pace, the words spoken, the drawing's
+order or one colour after another, and the thread budget.
+It remembers the step of each design in the browser, and the step marked "done up to here",
+and keeps the screen on while it is open where the browser can.)"},
     {K::kSheet,
      "sheet",
      "contact sheet of the design's variations: PNG, SVG, PDF or HTML",
-     {F::kPng, F::kSvg, F::kPdf, F::kHtml},
+     {{F::kPng, MakeSheetPng, ""},
+      {F::kSvg, MakeSheetSvg, ""},
+      {F::kPdf, MakeSheetPdf, ""},
+      {F::kHtml, MakeSheetHtml, ""}},
+     nullptr,
+     DesignUse::kAlways,
      true,
-     false},
+     false,
+     {"--vary", "--columns", "--cell", "--site", "--palette"},
+     R"(A contact sheet of the design's variations: a grid of small drawings, each the designer's
+screen at 4:3 shrunk to the cell, labelled with its design code, as PNG (every cell's code, in
+order, in its text entry "Design codes"), SVG, PDF, or an HTML page whose cells link to the web
+edition at
+.BI #d= CODE\fR.
+A variation differs from the design in one way and draws as TWL draws it.)"},
     {K::kPins,
      "pins",
      "the pin positions for a machine: CSV (pin, x, y in mm), or DXF or SVG in layers",
-     {F::kCsv, F::kDxf, F::kSvg},
+     {{F::kCsv, MakePinsCsv, ""}, {F::kDxf, MakePinsDxf, ""}, {F::kSvg, MakePinsSvg, ""}},
+     nullptr,
+     DesignUse::kWithUsedPins,
+     true,
+     true,
+     {"--diameter (needed)", "--used-pins", "--hole-diameter", "--numbers", "--board-diameter"},
+     R"(The pin positions for a CNC router or a laser: CSV
+.RB ( pin,x_mm,y_mm
+from the centre, y upwards, pin 1 at the top), or DXF (AutoCAD R12) or SVG in millimetres with
+a layer for each purpose (an SVG group and Inkscape layer each), in colours of their own:
+.B PINS
+a point at each pin (black, DXF colour 7),
+.B HOLES
+a circle of
+.B \-\-hole\-diameter
+at each pin (red, 1),
+.B NUMBERS
+each pin's number centred on the pin
+.RB ( \-\-numbers ;
+blue, 5),
+.B OUTLINE
+the board's edge
+.RB ( \-\-board\-diameter ;
+magenta, 6) and
+.B REFERENCE
+the pin circle, never to cut (grey, 8: the usual conventions cut in red, score in blue and
+raster in black, so grey's operation stays off).
+It takes no design, unless
+.B \-\-used\-pins
+gives only the pins a design winds round.)"},
+    {K::kCode,
+     "code",
+     "prints the design's short code",
+     {},
+     PrintCode,
+     DesignUse::kAlways,
      false,
-     true},
-    {K::kCode, "code", "prints the design's short code", {}, true, false},
+     false,
+     {},
+     R"(Prints the design code on standard output.)"},
 }};
+
+// The option's name of an entry of a command's options ("--diameter (needed)").
+std::string_view OptionName(std::string_view entry) {
+  return entry.substr(0, entry.find(' '));
+}
 
 }  // namespace
 
@@ -76,7 +220,34 @@ const CommandEntry& CommandOf(ExportKind kind) {
 }
 
 bool Writes(const CommandEntry& command, ExportFormat format) {
-  return std::find(command.formats.begin(), command.formats.end(), format) != command.formats.end();
+  return MakerOf(command, format) != nullptr;
+}
+
+Maker MakerOf(const CommandEntry& command, ExportFormat format) {
+  for (const FormatMaker& writes : command.writes) {
+    if (writes.format == format) return writes.make;
+  }
+  return nullptr;
+}
+
+bool TakesOption(const CommandEntry& command, std::string_view option) {
+  // Every command that writes a file takes where and as what; every one that reads a design in
+  // all cases takes a demonstration for it.
+  // --version stands before a command only.
+  if (option == "--help") return true;
+  if (option == "--version") return false;
+  if (option == "--output" || option == "--format") return command.writes.size() > 0;
+  if (option == "--demo") return command.design == DesignUse::kAlways;
+  return std::any_of(command.options.begin(), command.options.end(),
+                     [&](std::string_view entry) { return OptionName(entry) == option; });
+}
+
+CommandSet CommandsTaking(std::string_view option) {
+  CommandSet set = 0;
+  for (const CommandEntry& command : kCommands) {
+    if (TakesOption(command, option)) set |= CommandsOf({command.kind});
+  }
+  return set;
 }
 
 std::optional<ExportKind> FindCommand(std::string_view word) {
@@ -103,7 +274,8 @@ std::string CommandList() {
 
 std::string FormatsInWords(const CommandEntry& command) {
   std::vector<std::string> words;
-  for (ExportFormat format : command.formats) {
+  for (const FormatMaker& writes : command.writes) {
+    const ExportFormat format = writes.format;
     // A format whose files are named otherwise says how.
     const FormatEntry& entry = FormatOf(format);
     std::string word(entry.name);

@@ -131,7 +131,8 @@ std::string CompletionValues() {
         arms += "    " + patterns + ")\n      case $command in\n";
         for (const CommandEntry& command : ExportCommands()) {
           std::vector<std::string> formats;
-          for (ExportFormat format : command.formats) {
+          for (const FormatMaker& writes : command.writes) {
+            const ExportFormat format = writes.format;
             formats.emplace_back(FormatOf(format).name);
           }
           if (formats.empty()) continue;
@@ -164,7 +165,7 @@ std::string CompletionCommandOptions() {
   for (const CommandEntry& command : ExportCommands()) {
     std::vector<std::string> names;
     for (const OptionEntry& option : ExportOptionTable()) {
-      if (!Takes(option.commands, command.kind)) continue;
+      if (!Takes(CommandsTaking(option.name), command.kind)) continue;
       if (option.short_in_help) names.emplace_back(option.short_name);
       names.emplace_back(option.name);
     }
@@ -179,9 +180,9 @@ std::string CompletionNoDesign() {
   const OptionEntry* used_pins = FindOption("--used-pins");
   std::string test;
   for (const CommandEntry& command : ExportCommands()) {
-    if (command.takes_design) continue;
+    if (command.design == DesignUse::kAlways) continue;
     std::string name = "$command == " + std::string(command.name);
-    if (used_pins != nullptr && Takes(used_pins->commands, command.kind)) {
+    if (used_pins != nullptr && Takes(CommandsTaking(used_pins->name), command.kind)) {
       name = "($command == " + std::string(command.name) + " && \" ${COMP_WORDS[*]} \" != *\" " +
              std::string(used_pins->name) + " \"*)";
     }
@@ -233,6 +234,31 @@ std::string OptionHelp(const OptionEntry& option) {
   return help + (fits ? "; " : "\n") + words;
 }
 
+std::string ManualCommandList() {
+  std::string list;
+  for (const CommandEntry& command : ExportCommands()) {
+    list += ".TP\n.B " + std::string(command.name) + "\n" + std::string(command.manual) + "\n";
+    if (command.options.size() == 0) continue;
+    // ".BR \\-\\-diameter " (needed), " \\-\\-paper .": the names bold, what the manual adds
+    // and the commas between them upright.
+    list += "Options:\n.BR";
+    std::size_t i = 0;
+    for (std::string_view entry : command.options) {
+      const std::size_t blank = entry.find(' ');
+      list += " " + Roff(entry.substr(0, blank));
+      const std::string added =
+          blank == std::string_view::npos ? "" : std::string(entry.substr(blank));
+      if (++i < command.options.size()) {
+        list += " \"" + added + ", \"";
+      } else if (!added.empty()) {
+        list += " \"" + added + "\"";
+      }
+    }
+    list += " .\n";
+  }
+  return list;
+}
+
 std::string ManualOptionList() {
   std::string list;
   for (const OptionEntry& option : ExportOptionTable()) {
@@ -269,6 +295,13 @@ std::optional<std::string> FillManual(std::string_view page, std::string& error)
     return std::nullopt;
   }
   text.replace(at, line.size(), ManualOptionList());
+  const std::string commands_line = std::string(kManualCommandsLine) + "\n";
+  const std::size_t commands_at = text.find(commands_line);
+  if (commands_at == std::string::npos) {
+    error = "the manual page lacks the line " + std::string(kManualCommandsLine);
+    return std::nullopt;
+  }
+  text.replace(commands_at, commands_line.size(), ManualCommandList());
   return text;
 }
 

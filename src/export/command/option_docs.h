@@ -20,6 +20,8 @@ std::string ManualOptionList();
 
 // The line of the manual page's template that the list of options takes the place of.
 constexpr std::string_view kManualOptionsLine = ".\\\" (the options, from the option table)";
+// The line of the manual page's template that the commands, from the command table, replace.
+constexpr std::string_view kManualCommandsLine = ".\\\" (the commands, from the command table)";
 
 // The completion script's template with its @WORDS@ filled from the tables: @COMMANDS@,
 // @PROGRAM_OPTIONS@, @VALUES@, @COMMAND_OPTIONS@, @NO_DESIGN@. Nothing, with `error` set,

@@ -22,8 +22,8 @@ bool TakeOutputFormat(ExportOptions& options, std::string& error) {
   const CommandEntry& command = CommandOf(options.kind);
   if (options.format_word.empty() && IsStandardOutput(options.output)) {
     // Standard output has no extension: a command of one format writes that one.
-    if (command.formats.size() == 1) {
-      options.format = *command.formats.begin();
+    if (command.writes.size() == 1) {
+      options.format = command.writes.begin()->format;
       return true;
     }
     error = "give --format for standard output: " + std::string(command.name) + " writes " +
@@ -89,7 +89,8 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     }
     // An option the command refuses is named before anything about its value (--demo is known
     // only once the whole line is read: --used-pins makes a command take a design).
-    if (kind && !Takes(option->commands, *kind) && !option->ends_run && option->name != "--demo") {
+    if (kind && !Takes(CommandsTaking(option->name), *kind) && !option->ends_run &&
+        option->name != "--demo") {
       error = "option " + arg + " does not apply to " + std::string(CommandOf(*kind).name);
       return std::nullopt;
     }
@@ -127,10 +128,10 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
   options.kind = *kind;
   const CommandEntry& command = CommandOf(options.kind);
   // With --used-pins a command that otherwise draws no design reads one, and so takes --demo.
-  const bool takes_design = command.takes_design || options.used_pins;
+  const bool takes_design = command.design == DesignUse::kAlways || options.used_pins;
   for (const auto& [option, typed] : given) {
     const bool names_design = option->name == "--demo" && takes_design;
-    if (!Takes(option->commands, options.kind) && !names_design) {
+    if (!Takes(CommandsTaking(option->name), options.kind) && !names_design) {
       error = "option " + typed + " does not apply to " + std::string(command.name);
       return std::nullopt;
     }

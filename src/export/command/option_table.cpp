@@ -252,37 +252,26 @@ bool TakeVersion(const OptionValue&, ExportOptions& o, std::string&) {
   return true;
 }
 
-using K = ExportKind;
 using V = ValueKind;
-constexpr CommandSet kWriters = CommandsOf(
-    {K::kScreen, K::kPicture, K::kSpin, K::kTemplate, K::kList, K::kPlayer, K::kPins, K::kSheet});
-constexpr CommandSet kEvery = kWriters | CommandsOf({K::kCode});
-constexpr CommandSet kPicture = CommandsOf({K::kPicture});
-constexpr CommandSet kTemplate = CommandsOf({K::kTemplate});
-constexpr CommandSet kListPlayer = CommandsOf({K::kList, K::kPlayer});
-constexpr CommandSet kSheet = CommandsOf({K::kSheet});
 
 // --format's help and manual text are the formats of the format table.
 const std::array<OptionEntry, 34> kOptions = {{
-    {"--output", "-o", true, "", V::kFile, "FILE", "", "", kWriters, false, "",
+    {"--output", "-o", true, "", V::kFile, "FILE", "", "", false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
      R"(The file to write; its extension names the format unless
 .B \-\-format
 does.)",
      TakeOutput},
-    {"--demo", "", false, "", V::kChoice, "N", "", "1 2 3 4 CLASSIC1 ROTATE7 ROPE1 CLASSIC2",
-     CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer, K::kCode, K::kSheet}),
-     false, "",
+    {"--demo", "", false, "", V::kChoice, "N", "", "1 2 3 4 CLASSIC1 ROTATE7 ROPE1 CLASSIC2", false,
+     "",
      "",  // --help tells it in its usage
      R"(Demonstration
 .I n
 (1\(en4, or its name) instead of a design file.)",
      TakeDemo},
-    {"--format", "", false, "", V::kFormat, "FORMAT", "", "", kWriters, false, "", "", "",
-     TakeFormat},
-    {"--palette", "", false, "", V::kChoice, "N", "", "1 2 3",
-     CommandsOf({K::kScreen, K::kPicture, K::kSpin, K::kList, K::kPlayer, K::kSheet}), false, "1",
+    {"--format", "", false, "", V::kFormat, "FORMAT", "", "", false, "", "", "", TakeFormat},
+    {"--palette", "", false, "", V::kChoice, "N", "", "1 2 3", false, "1",
      "1 Standard IBM (default), 2 Rainbow Colors,\n"
      "3 New Psychedelic",
      R"(.B 1
@@ -293,8 +282,7 @@ Rainbow Colors,
 New Psychedelic.)",
      TakePalette},
     // Its default differs between the commands, so the table names none.
-    {"--aspect", "", false, "", V::kChoice, "4:3|screen", "", "4:3 screen",
-     CommandsOf({K::kScreen, K::kSpin}), false, "",
+    {"--aspect", "", false, "", V::kChoice, "4:3|screen", "", "4:3 screen", false, "",
      "4:3: stretched to 640 x 480 as the monitor was (spin's\n"
      "default); screen: TWL's 640 x 350 pixels (screen's)",
      R"(.B 4:3
@@ -302,11 +290,10 @@ stretched to 640\(mu480 as the monitor showed it (the default of spin), or
 .B screen
 TWL's own 640\(mu350 pixels (the default of screen).)",
      TakeAspect},
-    {"--diameter", "", false, "", V::kLength, "LENGTH", "diameter", "",
-     CommandsOf({K::kPicture, K::kTemplate, K::kList, K::kPlayer, K::kPins}), false, "",
+    {"--diameter", "", false, "", V::kLength, "LENGTH", "diameter", "", false, "",
      "the pin circle: 500mm, 50cm, 1.2m, 20in (bare: mm)", "The pin circle.", TakeDiameter},
-    {"--page", "", false, "", V::kChoice, "PAPER", "", "A4 A3 A2 A1 A0 Letter Legal Tabloid",
-     kPicture, false, "",
+    {"--page", "", false, "", V::kChoice, "PAPER", "", "A4 A3 A2 A1 A0 Letter Legal Tabloid", false,
+     "",
      "picture: A4, A3, A2, A1, A0, Letter, Legal, Tabloid;\n"
      "the circle fills it unless --diameter is given",
      R"(picture:
@@ -315,34 +302,34 @@ the circle fills it unless
 .B \-\-diameter
 is given.)",
      TakePage},
-    {"--landscape", "", false, "", V::kFlag, "", "", "", kPicture, false, "",
-     "picture: the page turned", "picture: the page turned.", TakeLandscape},
-    {"--margin", "", false, "", V::kLength, "LENGTH", "margin", "", kPicture, false, "10mm",
+    {"--landscape", "", false, "", V::kFlag, "", "", "", false, "", "picture: the page turned",
+     "picture: the page turned.", TakeLandscape},
+    {"--margin", "", false, "", V::kLength, "LENGTH", "margin", "", false, "10mm",
      "picture: round the circle or from the page edge\n"
      "(default 10mm)",
      "picture: round the circle or from the page edge (default 10mm).", TakeMargin},
-    {"--dpi", "", false, "", V::kNumber, "N", "", "", kPicture, false, "300",
+    {"--dpi", "", false, "", V::kNumber, "N", "", "", false, "300",
      "picture: PNG pixels per inch (default 300)", "picture: PNG pixels per inch (default 300).",
      TakeDpi},
-    {"--thread", "", false, "", V::kLength, "LENGTH", "thread width", "", kPicture, false, "0.3mm",
+    {"--thread", "", false, "", V::kLength, "LENGTH", "thread width", "", false, "0.3mm",
      "picture: thread width (default 0.3mm)", "picture: thread width (default 0.3mm).", TakeThread},
-    {"--background", "", false, "", V::kChoice, "COLOUR", "", "black white", kPicture, false,
-     "black", "picture: black (default) or white",
+    {"--background", "", false, "", V::kChoice, "COLOUR", "", "black white", false, "black",
+     "picture: black (default) or white",
      R"(picture:
 .B black
 (the default) or
 .BR white .)",
      TakeBackground},
-    {"--pins", "", false, "", V::kFlag, "", "", "", kPicture, false, "", "picture: show the pins",
+    {"--pins", "", false, "", V::kFlag, "", "", "", false, "", "picture: show the pins",
      "picture: show the pins.", TakePins},
-    {"--delay", "", false, "", V::kNumber, "UNITS", "", "", CommandsOf({K::kSpin}), false, "50",
+    {"--delay", "", false, "", V::kNumber, "UNITS", "", "", false, "50",
      "spin: the pause after each palette write, in delay\n"
      "units of 1 ms (TWL's RotationDelay; default 50)",
      R"(spin: the pause after each palette write, in delay units of 1 ms (TWL's rotation delay;
 default 50).)",
      TakeDelay},
     {"--paper", "", false, "", V::kChoice, "PAPER", "", "A4 A3 A2 A1 A0 Letter Legal Tabloid none",
-     kTemplate, false, "A4",
+     false, "A4",
      "template: A4 (default), A3, A2, A1, A0, Letter, Legal,\n"
      "Tabloid, or none (one sheet of its own size)",
      R"(template:
@@ -353,15 +340,14 @@ or
 .B none
 (one sheet of its own size).)",
      TakePaper},
-    {"--min-spacing", "", false, "", V::kLength, "LENGTH", "spacing", "", kTemplate, false, "5mm",
+    {"--min-spacing", "", false, "", V::kLength, "LENGTH", "spacing", "", false, "5mm",
      "template: the pin spacing a nail and thread need\n"
      "(default 5mm)",
      "template: the pin spacing a nail and thread need (default 5mm).", TakeMinSpacing},
-    {"--all-pages", "", false, "", V::kFlag, "", "", "", kTemplate, false, "",
+    {"--all-pages", "", false, "", V::kFlag, "", "", "", false, "",
      "template: print the pages without pins too", "template: print the pages without pins too.",
      TakeAllPages},
-    {"--used-pins", "", false, "", V::kFlag, "", "", "", CommandsOf({K::kTemplate, K::kPins}),
-     false, "",
+    {"--used-pins", "", false, "", V::kFlag, "", "", "", false, "",
      "template, pins: only the pins the design winds round\n"
      "(then give a design or --demo N)",
      R"(template and pins: only the pins the design winds round; the command then takes a design
@@ -369,53 +355,51 @@ or
 .BR \-\-demo ).
 The template marks only those pins' nails; its ticks and numbers stay.)",
      TakeUsedPins},
-    {"--hole-diameter", "", false, "", V::kLength, "LENGTH", "hole diameter", "",
-     CommandsOf({K::kPins}), false, "",
+    {"--hole-diameter", "", false, "", V::kLength, "LENGTH", "hole diameter", "", false, "",
      "pins (DXF, SVG): a hole of this size at each pin,\n"
      "on layer HOLES (none unless given)",
      R"(pins, DXF and SVG: a circle of this diameter at each pin, on layer
 .B HOLES
 (none unless given; at most 100mm).)",
      TakeHoleDiameter},
-    {"--numbers", "", false, "", V::kFlag, "", "", "", CommandsOf({K::kPins}), false, "",
+    {"--numbers", "", false, "", V::kFlag, "", "", "", false, "",
      "pins (DXF, SVG): each pin's number, centred on it,\n"
      "on layer NUMBERS",
      R"(pins, DXF and SVG: each pin's number, centred on the pin and running outwards, on layer
 .BR NUMBERS .)",
      TakeNumbers},
-    {"--board-diameter", "", false, "", V::kLength, "LENGTH", "board diameter", "",
-     CommandsOf({K::kPins}), false, "",
+    {"--board-diameter", "", false, "", V::kLength, "LENGTH", "board diameter", "", false, "",
      "pins (DXF, SVG): the board's edge, a circle on layer\n"
      "OUTLINE (none unless given)",
      R"(pins, DXF and SVG: the board's round edge, on layer
 .B OUTLINE
 (none unless given); it must be larger than the pin circle and its holes.)",
      TakeBoardDiameter},
-    {"--overlap", "", false, "", V::kLength, "LENGTH", "overlap", "", kTemplate, false, "0",
+    {"--overlap", "", false, "", V::kLength, "LENGTH", "overlap", "", false, "0",
      "template: a glue strip on each page that repeats its\n"
      "neighbour's edge, up to 50mm (default 0; 2cm is usual)",
      R"(template: a grey glue strip along the right and bottom edges of each page that repeats
 the edge of the page to glue over it, from 0 (the default: pages butt edge to edge) to 50mm;
 2cm is usual.)",
      TakeOverlap},
-    {"--by-colour", "", false, "--by-color", V::kFlag, "", "", "", kListPlayer, false, "",
+    {"--by-colour", "", false, "--by-color", V::kFlag, "", "", "", false, "",
      "list, player: one colour after another instead of the\n"
      "drawing's order",
      "list, player: one colour after another instead of the drawing's order.", TakeByColour},
-    {"--wrap", "", false, "", V::kLength, "LENGTH", "wrap", "", kListPlayer, false, "0",
+    {"--wrap", "", false, "", V::kLength, "LENGTH", "wrap", "", false, "0",
      "list, player: thread a wrap round a pin takes (0)",
      R"(list, player: the thread a wrap round a pin takes (default 0); every pin the thread is wound round
 takes one: each chord's end, the pin it starts from and the pin it goes on from after a jump.)",
      TakeWrap},
-    {"--reserve", "", false, "", V::kNumber, "PERCENT", "", "", kListPlayer, false, "0",
+    {"--reserve", "", false, "", V::kNumber, "PERCENT", "", "", false, "0",
      "list, player: thread to add on top, such as 10 (0)",
      "list, player: thread to add on top of it all (default 0).", TakeReserve},
-    {"--spool", "", false, "", V::kLength, "LENGTH", "spool", "", kListPlayer, false, "",
+    {"--spool", "", false, "", V::kLength, "LENGTH", "spool", "", false, "",
      "list, player: what a spool holds (500yd, 100m); gives\n"
      "the spools of each colour",
      "list, player: what a spool holds; the list then gives the whole spools of each colour.",
      TakeSpool},
-    {"--jumps", "", false, "", V::kChoice, "rim|cut", "", "rim cut", kListPlayer, false, "rim",
+    {"--jumps", "", false, "", V::kChoice, "rim|cut", "", "rim cut", false, "rim",
      "list, player: a jump carries the thread along the rim\n"
      "(default), or cuts it for a new start",
      R"(list, player: a jump carries the thread along the rim, the shorter way
@@ -423,7 +407,7 @@ takes one: each chord's end, the pin it starts from and the pin it goes on from 
 the default), or cuts it for a new start
 .RB ( cut ).)",
      TakeJumps},
-    {"--tail", "", false, "", V::kLength, "LENGTH", "tail", "", kListPlayer, false, "0",
+    {"--tail", "", false, "", V::kLength, "LENGTH", "tail", "", false, "0",
      "list, player: thread a tail takes at each thread start\n"
      "(0; with --jumps cut also after each jump)",
      R"(list, player: the thread a tail takes to tie on with at each thread start (default 0):
@@ -432,7 +416,7 @@ every colour's first start and, with
 the new start after each jump.)",
      TakeTail},
     {"--vary", "", false, "", V::kChoice, "WHAT=FROM..TO[:STEP]", "",
-     "index= length1= length2= rotations= colours=", kSheet, false, "",
+     "index= length1= length2= rotations= colours=", false, "",
      "sheet: one value stepped (index, length1, length2,\n"
      "rotations, colours: the list turned); default: a mix",
      R"(sheet: the cells step one value from
@@ -450,14 +434,14 @@ Values outside the designer's ranges and designs that do not draw are left out.
 Without it the sheet shows the design and 47 variations: the index, each line length and the
 rotations stepped, the colour list turned and swapped, the other design types.)",
      TakeVary},
-    {"--columns", "", false, "", V::kNumber, "N", "", "", kSheet, false, "6",
+    {"--columns", "", false, "", V::kNumber, "N", "", "", false, "6",
      "sheet: cells a row (default 6)", "sheet: cells a row (default 6, at most 64).", TakeColumns},
-    {"--cell", "", false, "", V::kNumber, "SIZE", "", "", kSheet, false, "160",
+    {"--cell", "", false, "", V::kNumber, "SIZE", "", "", false, "160",
      "sheet: each drawing's width in pixels, at 4:3 (160)",
      R"(sheet: the width of each drawing in pixels (default 160, from 48 to 1280); it is 3/4 as
 high, the screen as the monitor showed it at 4:3.)",
      TakeCell},
-    {"--site", "", false, "", V::kFile, "URL", "", "", kSheet, false, "index.html",
+    {"--site", "", false, "", V::kFile, "URL", "", "", false, "index.html",
      "sheet: the web edition its HTML cells link to\n"
      "(URL#d=CODE; default index.html beside it)",
      R"(sheet, HTML: the web edition's page each cell links to, as
@@ -466,10 +450,10 @@ high, the screen as the monitor showed it at 4:3.)",
 .BR index.html ,
 the page beside the sheet).)",
      TakeSite},
-    {"--help", "-h", false, "", V::kFlag, "", "", "", kEvery, true, "", "shows this and ends",
+    {"--help", "-h", false, "", V::kFlag, "", "", "", true, "", "shows this and ends",
      "Shows the usage and ends.", TakeHelp},
     // Before a command only: the completion offers it there.
-    {"--version", "", false, "", V::kFlag, "", "", "", 0, true, "", "shows the version and ends",
+    {"--version", "", false, "", V::kFlag, "", "", "", true, "", "shows the version and ends",
      "Shows the version and ends.", TakeVersion},
 }};
 

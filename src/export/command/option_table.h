@@ -39,7 +39,6 @@ struct OptionEntry {
   std::string_view value_name;     // what --help shows after the name: "N", "LENGTH", "4:3"
   std::string_view noun;           // a kLength option: what its error calls the value
   std::string_view choices;        // a kChoice option: the values the completion offers
-  CommandSet commands;             // the commands that take it; every other one refuses it
   bool ends_run;                   // --help and --version: the run ends as soon as it is read
   std::string_view default_value;  // what it is when not given ("" when nothing is)
   std::string_view help;           // its text in --help, broken into lines as there

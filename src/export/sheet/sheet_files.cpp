@@ -8,6 +8,7 @@
 #include "export/output/png_output.h"
 #include "export/sheet/contact_sheet.h"
 #include "export/text/base64_text.h"
+#include "model/share_address.h"
 
 namespace twl::exporter {
 
@@ -153,8 +154,7 @@ bool WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layou
 
 // The address a cell links to: the web edition's page with the design and the palette.
 std::string CellLink(const std::string& site, const std::string& code, int palette) {
-  const std::string page = site.substr(0, site.find('#'));
-  return page + "#d=" + code + "&p=" + std::to_string(palette);
+  return ShareAddress(site, code, palette);
 }
 
 std::string SheetHtml(const std::vector<SheetCell>& cells, const SheetLayout& layout,

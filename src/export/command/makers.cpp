@@ -1,0 +1,169 @@
+// The makers both editions share: the spin, the winding list and player, the pin positions and
+// the design's code.
+#include "export/command/makers.h"
+
+#include <string>
+#include <vector>
+
+#include "export/command/picture_options.h"
+#include "export/design/design_summary.h"
+#include "export/design/true_circle.h"
+#include "export/machine/pin_positions.h"
+#include "export/screen/spin_animation.h"
+#include "export/screen/spin_gif.h"
+#include "export/winding/thread_budget.h"
+#include "export/winding/winding_files.h"
+#include "export/winding/winding_list.h"
+#include "export/winding/winding_player.h"
+
+namespace twl::exporter {
+
+namespace {
+
+// The budget's warning about the rim.
+void NoteRim(const ExportJob& job, const WindingList& list, const ThreadBudget& budget) {
+  if (budget.options.jumps != JumpThread::kAlongRim) return;
+  const std::string warning = RimWarning(list, budget);
+  if (!warning.empty()) job.notes.push_back({job.design.name, warning, true});
+}
+
+Result<WindingList> ListOf(const ExportJob& job) {
+  Done diameter = DiameterGiven(job);
+  if (!diameter) return diameter.failure();
+  const ExportOptions& options = job.options;
+  WindingList list = BuildWindingList(job.chords, PaletteColors(options.palette), *options.diameter,
+                                      options.order);
+  NoteRim(job, list, BudgetOf(list, options.budget));
+  return list;
+}
+
+// The pins `job` asks for, with their holes, numbers and board.
+Result<MachinePins> PinsOf(const ExportJob& job) {
+  Done diameter = DiameterGiven(job);
+  if (!diameter) return diameter.failure();
+  const ExportOptions& options = job.options;
+  MachinePins pins = AllPins(options.diameter->mm);
+  if (options.used_pins) pins.pins = job.used_pins;
+  if (options.hole_diameter) pins.hole_mm = options.hole_diameter->mm;
+  pins.numbers = options.numbers;
+  if (options.board_diameter) {
+    pins.board_mm = options.board_diameter->mm;
+    const double inside = pins.diameter_mm + pins.hole_mm.value_or(0);
+    if (!(*pins.board_mm > inside)) {
+      const LengthUnit unit = options.board_diameter->unit;
+      return Failed("a board of " + FormatLength(*pins.board_mm, unit) +
+                    " does not hold the pins: it must be larger than " +
+                    FormatLength(inside, unit) +
+                    (pins.hole_mm ? " (the pin circle and its holes)" : " (the pin circle)"));
+    }
+  }
+  const double spacing = PinSpacing(pins.diameter_mm);
+  if (pins.hole_mm && *pins.hole_mm >= spacing) {
+    const LengthUnit unit = options.hole_diameter->unit;
+    job.notes.push_back({"",
+                         "holes of " + FormatLength(*pins.hole_mm, unit) +
+                             " touch or overlap: neighbouring pins stand " +
+                             FormatLength(spacing, unit) + " apart",
+                         true});
+  }
+  return pins;
+}
+
+}  // namespace
+
+DesignTitle TitleOf(const LoadedDesign& design) {
+  return {design.name, DesignCodeOf(design.winding), DescribeDesign(design.winding)};
+}
+
+Made FileOf(std::string bytes) {
+  Made made;
+  made.bytes = std::move(bytes);
+  return made;
+}
+
+Done DiameterGiven(const ExportJob& job) {
+  const std::string problem = DiameterProblem(job.options.diameter);
+  if (!problem.empty()) return Failed(problem);
+  return {};
+}
+
+void NoteSpacing(const ExportJob& job, const TemplateOptions& options) {
+  const std::string warning = SpacingWarning(options);
+  if (!warning.empty()) job.notes.push_back({"", warning, true});
+}
+
+Result<Made> MakeSpinGif(const ExportJob& job) {
+  const ExportOptions& options = job.options;
+  const SpinOutcome made = SpinOf(job.design.winding, job.chords, PaletteColors(options.palette),
+                                  options.delay_units, options.four_by_three);
+  if (!made.spin) return FailedAbout(job.design.name, made.problem);
+  const SpinAnimation& spin = *made.spin;
+  if (!spin.still_note.empty()) job.notes.push_back({job.design.name, spin.still_note});
+  if (!spin.short_pause_note.empty()) job.notes.push_back({options.output, spin.short_pause_note});
+  std::string bytes;
+  std::string error;
+  if (!SpinGifBytes(spin.raster, spin.frames, bytes, error)) {
+    return FailedAbout(options.output, error);
+  }
+  return FileOf(std::move(bytes));
+}
+
+Result<Made> MakeListCsv(const ExportJob& job) {
+  Result<WindingList> list = ListOf(job);
+  if (!list) return list.failure();
+  return FileOf(WindingCsv(*list, BudgetOf(*list, job.options.budget)));
+}
+
+Result<Made> MakeListText(const ExportJob& job) {
+  Result<WindingList> list = ListOf(job);
+  if (!list) return list.failure();
+  return FileOf(WindingText(*list, BudgetOf(*list, job.options.budget), TitleOf(job.design)));
+}
+
+Result<Made> MakePlayerHtml(const ExportJob& job) {
+  const ExportOptions& options = job.options;
+  PlayerOptions player;
+  player.colors = PaletteColors(options.palette);
+  player.order = options.order;
+  player.diameter = options.diameter;
+  player.budget = options.budget;
+  // The thread is counted only on a circle of a size.
+  if (options.diameter) {
+    const WindingList list =
+        BuildWindingList(job.chords, player.colors, *options.diameter, options.order);
+    NoteRim(job, list, BudgetOf(list, options.budget));
+  }
+  return FileOf(PlayerHtml(job.chords, TitleOf(job.design), player));
+}
+
+Result<Made> MakePinsCsv(const ExportJob& job) {
+  Result<MachinePins> pins = PinsOf(job);
+  if (!pins) return pins.failure();
+  return FileOf(PinPositionsCsv(*pins));
+}
+
+Result<Made> MakePinsDxf(const ExportJob& job) {
+  Result<MachinePins> pins = PinsOf(job);
+  if (!pins) return pins.failure();
+  return FileOf(PinPositionsDxf(*pins));
+}
+
+Result<Made> MakePinsSvg(const ExportJob& job) {
+  Result<MachinePins> pins = PinsOf(job);
+  if (!pins) return pins.failure();
+  return FileOf(PinPositionsSvg(*pins));
+}
+
+Result<Made> PrintCode(const ExportJob& job) {
+  const std::string code = DesignCodeOf(job.design.winding);
+  if (code.empty()) {
+    return FailedAbout(
+        job.design.name,
+        "has no design code: its colour count is not 1..16 or a colour is not 0..15");
+  }
+  Made made;
+  made.printed = code + "\n";
+  return made;
+}
+
+}  // namespace twl::exporter

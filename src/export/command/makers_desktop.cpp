@@ -1,0 +1,150 @@
+// The native makers of what needs cairo or libpng: the screen's PNG, pictures, pin templates and
+// contact sheets, each written under the output's name as it is drawn.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/command/makers.h"
+#include "export/command/picture_options.h"
+#include "export/command/template_options.h"
+#include "export/design/design_source.h"
+#include "export/output/output_file.h"
+#include "export/picture/physical_picture.h"
+#include "export/screen/screen_picture.h"
+#include "export/screen/screen_raster.h"
+#include "export/sheet/contact_sheet.h"
+#include "export/template/template_files.h"
+#include "model/variations.h"
+
+namespace twl::exporter {
+
+namespace {
+
+Result<Made> Picture(const ExportJob& job, PictureFormat format) {
+  const PictureOptions picture = PictureOptionsOf(job.options, TitleOf(job.design));
+  std::string error;
+  if (!LayOutPicture(picture, format, error)) return Failed(error);
+  if (!WritePicture(job.chords, picture, format, job.options.output, error)) {
+    return FailedAbout(job.options.output, error);
+  }
+  return Made();
+}
+
+// The template, and a note of the pages it takes when it is tiled.
+Result<Made> Template(const ExportJob& job, TemplateFormat format) {
+  const ExportOptions& options = job.options;
+  const TemplateOptions layout = TemplateOptionsOf(options, job.used_pins);
+  NoteSpacing(job, layout);
+  const TemplatePages pages = PaginateTemplate(LayOutTemplate(layout.diameter.mm), layout);
+  if (format == TemplateFormat::kSvg && pages.count() > 1 && IsStandardOutput(options.output)) {
+    return FailedAbout(options.output,
+                       "a tiled SVG template is a file a page, which standard output cannot hold: "
+                       "give a file name, or write it as one PDF (--format pdf)");
+  }
+  Made made;
+  std::string error;
+  if (!WriteTemplate(layout, format, options.output, made.written, error)) {
+    return FailedAbout(options.output, error);
+  }
+  if (pages.count() > 1) {
+    const std::vector<std::string>& written = made.written;
+    const int left_out = pages.count() - pages.printed_count();
+    std::string note = "the template takes " + std::to_string(pages.printed_count()) + " pages";
+    if (written.size() > 1) {
+      note += ", written as " + written[1] + " to " + written.back() +
+              ", with a map of the sheets in " + written.front();
+    } else {
+      note += " and a map of the sheets before them";
+    }
+    if (left_out > 0) {
+      note +=
+          "; " + (left_out == 1 ? std::string("one page") : std::to_string(left_out) + " pages") +
+          " of its grid of " + std::to_string(pages.rows) + " by " + std::to_string(pages.columns) +
+          " without pins left out (--all-pages prints " + (left_out == 1 ? "it" : "them") + ")";
+    }
+    job.notes.push_back({options.output, note});
+  }
+  return made;
+}
+
+// The design and its variations (the default mix, or the --vary range) as a contact sheet.
+Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
+  const ExportOptions& options = job.options;
+  const WindingDesign& design = job.design.winding;
+  std::vector<DesignState> designs;
+  if (options.vary) {
+    std::string error;
+    const std::optional<std::vector<Variation>> range =
+        RangeVariations(design, *options.vary, error);
+    if (!range) return FailedAbout(job.design.name, error);
+    for (const Variation& variation : *range) designs.push_back(variation.design);
+  } else {
+    if (IsDrawnDesign(design)) designs.push_back(design);
+    const int wanted = kDefaultVariationCount - static_cast<int>(designs.size());
+    for (const Variation& variation : DefaultVariations(design, wanted)) {
+      designs.push_back(variation.design);
+    }
+  }
+  if (designs.empty()) return FailedAbout(job.design.name, "no variation of it draws");
+  SheetOptions sheet;
+  sheet.columns = options.columns;
+  sheet.cell_width = options.cell_px;
+  sheet.colors = PaletteColors(options.palette);
+  sheet.palette = options.palette;
+  sheet.site = options.site;
+  const DesignTitle title = TitleOf(job.design);
+  sheet.metadata.title =
+      "TWL designs around " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
+  sheet.metadata.description = std::to_string(designs.size()) + " designs in " +
+                               std::to_string(options.columns) + " columns; palette " +
+                               std::to_string(options.palette);
+  const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
+  std::string error;
+  if (!WriteSheet(cells, sheet, format, options.output, error)) {
+    return FailedAbout(options.output, error);
+  }
+  return Made();
+}
+
+}  // namespace
+
+Result<Made> MakeScreenPng(const ExportJob& job) {
+  Screen screen;
+  DrawOnScreen(screen, job.chords);
+  std::string error;
+  if (!WriteScreenPng(screen, PaletteColors(job.options.palette), job.options.four_by_three,
+                      job.options.output, error)) {
+    return FailedAbout(job.options.output, error);
+  }
+  return Made();
+}
+
+Result<Made> MakePicturePng(const ExportJob& job) {
+  return Picture(job, PictureFormat::kPng);
+}
+Result<Made> MakePictureSvg(const ExportJob& job) {
+  return Picture(job, PictureFormat::kSvg);
+}
+Result<Made> MakePicturePdf(const ExportJob& job) {
+  return Picture(job, PictureFormat::kPdf);
+}
+Result<Made> MakeTemplateSvg(const ExportJob& job) {
+  return Template(job, TemplateFormat::kSvg);
+}
+Result<Made> MakeTemplatePdf(const ExportJob& job) {
+  return Template(job, TemplateFormat::kPdf);
+}
+Result<Made> MakeSheetPng(const ExportJob& job) {
+  return Sheet(job, SheetFormat::kPng);
+}
+Result<Made> MakeSheetSvg(const ExportJob& job) {
+  return Sheet(job, SheetFormat::kSvg);
+}
+Result<Made> MakeSheetPdf(const ExportJob& job) {
+  return Sheet(job, SheetFormat::kPdf);
+}
+Result<Made> MakeSheetHtml(const ExportJob& job) {
+  return Sheet(job, SheetFormat::kHtml);
+}
+
+}  // namespace twl::exporter
