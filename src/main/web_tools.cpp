@@ -81,9 +81,8 @@ DesignTitle TitleOf(const LoadedDesign& design) {
 Made Picture(const ExportOptions& options, const LoadedDesign& design,
              const std::vector<WalkedChord>& chords) {
   const PictureOptions picture = PictureOptionsOf(options, TitleOf(design));
-  std::string error;
-  const std::optional<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng, error);
-  if (!layout) return Refused(error);
+  const twl::Result<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng);
+  if (!layout) return Refused(layout.message());
   Made made;
   // 0x00RRGGBB into the bytes R, G, B, A (the module's memory is little-endian), in place.
   made.pixels = PicturePixels(chords, picture, *layout);
@@ -99,13 +98,15 @@ Made Picture(const ExportOptions& options, const LoadedDesign& design,
 // The spin as twl-export writes it, with twl-export's warnings as the note.
 Made Spin(const ExportOptions& options, const LoadedDesign& design,
           const std::vector<WalkedChord>& chords) {
-  const SpinOutcome outcome = SpinOf(design.winding, chords, PaletteColors(options.palette),
-                                     options.delay_units, options.four_by_three);
-  if (!outcome.spin) return Refused(outcome.problem);
-  const SpinAnimation& spin = *outcome.spin;
+  const twl::Result<SpinAnimation> outcome =
+      SpinOf(design.winding, chords, PaletteColors(options.palette), options.delay_units,
+             options.four_by_three);
+  if (!outcome) return Refused(outcome.message());
+  const SpinAnimation& spin = *outcome;
   Made made;
-  std::string error;
-  if (!SpinGifBytes(spin.raster, spin.frames, made.bytes, error)) return Refused(error);
+  twl::Result<std::string> gif = SpinGifBytes(spin.raster, spin.frames);
+  if (!gif) return Refused(gif.message());
+  made.bytes = std::move(*gif);
   // The notes as sentences, the design's first.
   for (std::string note : {spin.still_note, spin.short_pause_note}) {
     if (note.empty()) continue;
@@ -117,10 +118,9 @@ Made Spin(const ExportOptions& options, const LoadedDesign& design,
 
 // The pin template's print document; with --used-pins, `used_pins` are the design's.
 Made Template(const ExportOptions& options, const std::vector<int>& used_pins) {
-  std::string error;
-  const std::optional<std::string> document =
-      TemplatePrintDocument(TemplateOptionsOf(options, used_pins), error);
-  if (!document) return Refused(error);
+  const twl::Result<std::string> document =
+      TemplatePrintDocument(TemplateOptionsOf(options, used_pins));
+  if (!document) return Refused(document.message());
   Made made;
   made.bytes = *document;
   return made;
@@ -129,11 +129,10 @@ Made Template(const ExportOptions& options, const std::vector<int>& used_pins) {
 Made Make(const ExportOptions& options) {
   // A template is of the circle alone unless it marks the pins a design winds round.
   if (options.kind == ExportKind::kTemplate && !options.used_pins) return Template(options, {});
-  std::string error;
-  const std::optional<DesignInput> input = ReadDesignInput(options.design_path, error);
-  if (!input || !input->record) return Refused(input ? "not a design code" : error);
-  const std::optional<LoadedDesign> design = LoadDesignRecord(input->name, *input->record, error);
-  if (!design) return Refused(error);
+  const twl::Result<DesignInput> input = ReadDesignInput(options.design_path);
+  if (!input || !input->record) return Refused(input ? "not a design code" : input.message());
+  const twl::Result<LoadedDesign> design = LoadDesignRecord(input->name, *input->record);
+  if (!design) return Refused(design.message());
   twl::Outcome<std::vector<WalkedChord>> walked = WalkAllChords(design->winding);
   if (!walked) {
     const int code = ErrorNumber(walked.stop().code());
@@ -145,9 +144,9 @@ Made Make(const ExportOptions& options) {
     return Template(options, PinLoadsOf(chords).UsedPins());
   }
   if (options.kind == ExportKind::kPicture && options.format == ExportFormat::kSvg) {
-    const std::optional<std::string> svg =
-        PictureSvg(chords, PictureOptionsOf(options, TitleOf(*design)), error);
-    if (!svg) return Refused(error);
+    const twl::Result<std::string> svg =
+        PictureSvg(chords, PictureOptionsOf(options, TitleOf(*design)));
+    if (!svg) return Refused(svg.message());
     Made made;
     made.bytes = *svg;
     return made;

@@ -157,8 +157,8 @@ class Run {
     err_ << kProgram << ": " << (name.empty() ? "" : name + ": ") << problem << "\n";
     return kFailed;
   }
-  int Written(bool ok, const std::string& error) {
-    return ok ? kDone : Fail(options_.output, error);
+  int Written(const Done& written) {
+    return written ? kDone : Fail(options_.output, written.message());
   }
   // A format the command does not write (the command line lets none through).
   int NotWritten() {
@@ -170,13 +170,11 @@ class Run {
     if (options_.demonstration) {
       design_ = LoadDemonstration(*options_.demonstration);
     } else {
-      std::string error;
-      const std::optional<DesignInput> input = ReadDesignInput(options_.design_path, error);
-      if (!input) return Fail(options_.design_path, error) == kDone;
-      std::optional<LoadedDesign> loaded =
-          input->bytes ? LoadDesignBytes(input->name, *input->bytes, error)
-                       : LoadDesignRecord(input->name, *input->record, error);
-      if (!loaded) return Fail(input->name, error) == kDone;
+      const Result<DesignInput> input = ReadDesignInput(options_.design_path);
+      if (!input) return Fail(options_.design_path, input.message()) == kDone;
+      Result<LoadedDesign> loaded = input->bytes ? LoadDesignBytes(input->name, *input->bytes)
+                                                 : LoadDesignRecord(input->name, *input->record);
+      if (!loaded) return Fail(input->name, loaded.message()) == kDone;
       design_ = *loaded;
     }
     if (!design_.note.empty())
@@ -219,7 +217,7 @@ class Run {
     OutputFile file(options_.output);
     if (!file.is_open()) return Fail(options_.output, file.error());
     file.Write(text.data(), text.size());
-    return file.Commit() ? kDone : Fail(options_.output, file.error());
+    return Written(file.Commit());
   }
 
   int Pins() {
@@ -259,33 +257,32 @@ class Run {
 
   int Screen() {
     DrawOnScreen(screen_, chords_);
-    std::string error;
-    const bool ok = WriteScreenPng(screen_, PaletteColors(options_.palette), options_.four_by_three,
-                                   options_.output, error);
-    return Written(ok, error);
+    return Written(WriteScreenPng(screen_, PaletteColors(options_.palette), options_.four_by_three,
+                                  options_.output));
   }
 
   int Picture() {
     const PictureOptions picture = PictureOptionsOf(options_, Title());
     const std::optional<PictureFormat> format = PictureFormatOf(options_.format);
     if (!format) return NotWritten();
-    std::string error;
-    if (!LayOutPicture(picture, *format, error)) return Fail("", error);
-    return Written(WritePicture(chords_, picture, *format, options_.output, error), error);
+    if (const Result<PictureLayout> layout = LayOutPicture(picture, *format); !layout) {
+      return Fail("", layout.message());
+    }
+    return Written(WritePicture(chords_, picture, *format, options_.output));
   }
 
   int Spin() {
-    const SpinOutcome made = SpinOf(design_.winding, chords_, PaletteColors(options_.palette),
-                                    options_.delay_units, options_.four_by_three);
-    if (!made.spin) return Fail(design_.name, made.problem);
-    const SpinAnimation& spin = *made.spin;
+    const Result<SpinAnimation> made =
+        SpinOf(design_.winding, chords_, PaletteColors(options_.palette), options_.delay_units,
+               options_.four_by_three);
+    if (!made) return Fail(design_.name, made.message());
+    const SpinAnimation& spin = *made;
     if (!spin.still_note.empty())
       err_ << kProgram << ": " << design_.name << ": " << spin.still_note << "\n";
     if (!spin.short_pause_note.empty()) {
       err_ << kProgram << ": " << options_.output << ": " << spin.short_pause_note << "\n";
     }
-    std::string error;
-    return Written(WriteSpinGif(spin.raster, spin.frames, options_.output, error), error);
+    return Written(WriteSpinGif(spin.raster, spin.frames, options_.output));
   }
 
   int List() {
@@ -342,17 +339,13 @@ class Run {
                                  std::to_string(options_.columns) + " columns; palette " +
                                  std::to_string(options_.palette);
     const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
-    std::string error;
-    return Written(WriteSheet(cells, sheet, SheetFormatOf(options_.format), options_.output, error),
-                   error);
+    return Written(WriteSheet(cells, sheet, SheetFormatOf(options_.format), options_.output));
   }
 
   int Template() {
     const TemplateOptions options = TemplateOptionsOf(options_, used_pins_);
     const std::string warning = SpacingWarning(options);
     if (!warning.empty()) err_ << kProgram << ": warning: " << warning << "\n";
-    std::vector<std::string> written;
-    std::string error;
     const std::optional<TemplateFormat> format = TemplateFormatOf(options_.format);
     if (!format) return NotWritten();
     const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
@@ -361,9 +354,9 @@ class Run {
                   "a tiled SVG template is a file a page, which standard output cannot hold: "
                   "give a file name, or write it as one PDF (--format pdf)");
     }
-    if (!WriteTemplate(options, *format, options_.output, written, error)) {
-      return Fail(options_.output, error);
-    }
+    const Result<std::vector<std::string>> made = WriteTemplate(options, *format, options_.output);
+    if (!made) return Fail(options_.output, made.message());
+    const std::vector<std::string>& written = *made;
     if (pages.count() > 1) {
       const int left_out = pages.count() - pages.printed_count();
       err_ << kProgram << ": " << options_.output << ": the template takes "
@@ -416,8 +409,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << kProgram << " " << kVersion << "\n";
     return kDone;
   }
-  if (!OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"), error)) {
-    err << kProgram << ": " << error << "\n";
+  if (const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT")); !timeout) {
+    err << kProgram << ": " << timeout.message() << "\n";
     return kFailed;
   }
   return Run(*options, out, err).Go();
