@@ -29,10 +29,10 @@ class SdlFrontEndTest : public ::testing::Test {
 
   // Opens the window (afresh), with the settings the environment now holds.
   void Reopen() {
-    std::string error;
     front_end_.reset();
-    front_end_ = MakeSdlFrontEnd("TWL", error);
-    ASSERT_NE(front_end_, nullptr) << error;
+    Result<std::unique_ptr<FrontEnd>> opened = MakeSdlFrontEnd("TWL");
+    ASSERT_TRUE(opened) << opened.message();
+    front_end_ = std::move(*opened);
     front_end_->Attach(screen_);
   }
 
@@ -227,8 +227,9 @@ TEST_F(SdlFrontEndTest, AWindowSettingItDoesNotTakeIsAnError) {
   };
   for (const auto& w : wrong) {
     ScopedEnv setting(w.name, w.value);
-    std::string error;
-    EXPECT_EQ(MakeSdlFrontEnd("TWL", error), nullptr) << w.name;
+    const Result<std::unique_ptr<FrontEnd>> opened = MakeSdlFrontEnd("TWL");
+    ASSERT_FALSE(opened) << w.name;
+    const std::string& error = opened.message();
     EXPECT_NE(error.find(w.name), std::string::npos) << error;
     EXPECT_NE(error.find(w.value), std::string::npos) << error;
   }

@@ -42,7 +42,7 @@ ALLOWED = {
 # it may not see the whole platform: the model only the number rules; the export besides them
 # the emulated screen, the EGA colours, a frame's pixels and its 4:3 picture, the PNG encoder
 # and where a write goes, never the machine.
-NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h"}
+NUMBER_RULES = {"platform/numbers.h", "platform/outcome.h", "platform/result.h"}
 PLATFORM_REACH = {
     "model": NUMBER_RULES,
     "export": NUMBER_RULES

@@ -97,12 +97,12 @@ std::optional<DesignInput> ReadDesignInput(const std::string& given, std::string
     return DesignInput{*found, std::move(bytes), std::nullopt};
   }
   if (LooksLikeDesignCode(given)) {
-    std::optional<DesignNumbers> record = DecodeDesignCode(given, error);
+    Result<DesignNumbers> record = DecodeDesignCode(given);
     if (!record) {
-      error = "not a design file, nor a design code: " + error;
+      error = "not a design file, nor a design code: " + record.message();
       return std::nullopt;
     }
-    return DesignInput{given, std::nullopt, record};
+    return DesignInput{given, std::nullopt, *record};
   }
   error = not_found;
   return std::nullopt;

@@ -312,10 +312,8 @@ class Run {
   int Sheet() {
     std::vector<DesignState> designs;
     if (options_.vary) {
-      std::string error;
-      const std::optional<std::vector<Variation>> range =
-          RangeVariations(design_.winding, *options_.vary, error);
-      if (!range) return Fail(design_.name, error);
+      const Result<std::vector<Variation>> range = RangeVariations(design_.winding, *options_.vary);
+      if (!range) return Fail(design_.name, range.message());
       for (const Variation& variation : *range) designs.push_back(variation.design);
     } else {
       if (IsDrawnDesign(design_.winding)) designs.push_back(design_.winding);

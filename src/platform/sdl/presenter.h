@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
+#include "platform/result.h"
 #include "platform/screen.h"
 #include "platform/sdl/window_settings.h"
 
@@ -36,8 +36,8 @@ class Presenter {
   virtual void OutputSize(int& width, int& height) const = 0;
 };
 
-// The presenter that fits the display `window` is on (see renderer_choice.h), or nullptr and a
-// reason in `error`.
-std::unique_ptr<Presenter> MakePresenter(SDL_Window* window, ScaleMode mode, std::string& error);
+// The presenter that fits the display `window` is on (see renderer_choice.h), or a failure that
+// says why there is none.
+Result<std::unique_ptr<Presenter>> MakePresenter(SDL_Window* window, ScaleMode mode);
 
 }  // namespace twl

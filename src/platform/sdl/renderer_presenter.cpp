@@ -17,8 +17,8 @@ int CeilDiv(int a, int b) {
 
 }  // namespace
 
-std::unique_ptr<RendererPresenter> RendererPresenter::Create(SDL_Window* window, ScaleMode mode,
-                                                             std::string& error) {
+Result<std::unique_ptr<RendererPresenter>> RendererPresenter::Create(SDL_Window* window,
+                                                                     ScaleMode mode) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -26,9 +26,9 @@ std::unique_ptr<RendererPresenter> RendererPresenter::Create(SDL_Window* window,
                                                                  kScreenWidth, kScreenHeight)
                                              : nullptr;
   if (texture == nullptr) {
-    error = SDL_GetError();
+    const Failure failure = Failed(SDL_GetError());
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    return nullptr;
+    return failure;
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   return std::unique_ptr<RendererPresenter>(new RendererPresenter(renderer, texture, mode));
