@@ -308,6 +308,70 @@ TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheProgramFromEveryWait) {
   }
 }
 
+// A presenter that refuses the frames it is told to, and notes what it was asked to show.
+class RefusingPresenter : public Presenter {
+ public:
+  RefusingPresenter(std::vector<bool> taken, std::vector<bool>& asked)
+      : taken_(std::move(taken)), asked_(asked) {}
+  bool Show(const Screen&, bool changed) override {
+    const bool taken = asked_.size() >= taken_.size() || taken_[asked_.size()];
+    asked_.push_back(changed);
+    return taken;
+  }
+  void Invalidate() override {}
+  void OutputSize(int& width, int& height) const override {
+    width = 640;
+    height = 480;
+  }
+
+ private:
+  std::vector<bool> taken_;  // whether the display takes the first, second, ... frame
+  std::vector<bool>& asked_;
+};
+
+TEST_F(SdlFrontEndTest, AFrameTheDisplayDidNotTakeIsShownAgain) {
+  front_end_.reset();
+  const struct {
+    const char* what;
+    std::vector<bool> taken;
+    bool change;  // the screen changes after the first frame shown; else the window is uncovered
+    std::vector<bool> asked;  // the `changed` of every frame asked for
+  } cases[] = {
+      {"a refused first frame", {false, true}, true, {true, true, true}},
+      {"a refused changed frame", {true, false, true}, true, {true, true, true}},
+      {"a refused frame once uncovered",
+       {true, false, false, true},
+       false,
+       {true, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("TWL", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::vector<bool> asked;
+    SdlFrontEnd front_end(window, std::make_unique<RefusingPresenter>(c.taken, asked), {}, "TWL",
+                          XErrorWatch("twl"));
+    Screen screen;
+    front_end.Attach(screen);
+    // Each wait shows the frame when it is outdated; one the display took is not shown again.
+    const auto wait = [&front_end](int times) {
+      for (int i = 0; i < times; ++i) front_end.Present(true);
+    };
+    wait(3);
+    if (c.change) {
+      screen.Print("A");
+    } else {
+      SDL_Event uncovered{};
+      uncovered.type = SDL_WINDOWEVENT;
+      uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+      ASSERT_EQ(SDL_PushEvent(&uncovered), 1);
+      ASSERT_TRUE(front_end.PollKey());
+    }
+    wait(3);
+    EXPECT_EQ(asked, c.asked) << c.what;
+  }
+}
+
 // Reads a PNG back as 8-bit RGB.
 std::vector<std::uint8_t> ReadPng(const std::string& path, int& width, int& height) {
   png_image image{};

@@ -19,7 +19,7 @@ class RendererPresenter : public Presenter {
   RendererPresenter(const RendererPresenter&) = delete;
   RendererPresenter& operator=(const RendererPresenter&) = delete;
 
-  void Show(const Screen& screen, bool changed) override;
+  bool Show(const Screen& screen, bool changed) override;
   void Invalidate() override { enlarged_current_ = false; }
   void OutputSize(int& width, int& height) const override;
 
