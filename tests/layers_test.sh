@@ -40,6 +40,7 @@ expect() {
 
 expect found twl_model model/chord_walk.h
 expect found twl_model platform/numbers.h
+expect found twl_model platform/result.h
 expect missing twl_model core/program.h
 expect missing twl_model platform/machine.h
 expect missing twl_model platform/screen.h

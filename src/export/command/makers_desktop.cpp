@@ -72,10 +72,8 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   const WindingDesign& design = job.design.winding;
   std::vector<DesignState> designs;
   if (options.vary) {
-    std::string error;
-    const std::optional<std::vector<Variation>> range =
-        RangeVariations(design, *options.vary, error);
-    if (!range) return FailedAbout(job.design.name, error);
+    const Result<std::vector<Variation>> range = RangeVariations(design, *options.vary);
+    if (!range) return FailedAbout(job.design.name, range.message());
     for (const Variation& variation : *range) designs.push_back(variation.design);
   } else {
     if (IsDrawnDesign(design)) designs.push_back(design);

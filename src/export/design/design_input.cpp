@@ -93,10 +93,9 @@ Result<DesignInput> ReadDesignInput(const std::string& given) {
     return DesignInput{*found, std::move(*found_bytes), std::nullopt};
   }
   if (LooksLikeDesignCode(given)) {
-    std::string error;
-    std::optional<DesignNumbers> record = DecodeDesignCode(given, error);
-    if (!record) return Failed("not a design file, nor a design code: " + error);
-    return DesignInput{given, std::nullopt, record};
+    Result<DesignNumbers> record = DecodeDesignCode(given);
+    if (!record) return Failed("not a design file, nor a design code: " + record.message());
+    return DesignInput{given, std::nullopt, *record};
   }
   return bytes.failure();
 }

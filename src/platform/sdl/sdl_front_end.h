@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/front_end.h"
+#include "platform/result.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/window_settings.h"
 #include "platform/sdl/x_error_watch.h"
@@ -21,9 +22,9 @@ namespace twl {
 
 class SdlBeeper;
 
-// A window on the display, or nullptr and a one-line reason in `error` when none can be opened
-// (or a window setting holds a value it does not take). `title` names the program ("TWL").
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string& error);
+// A window on the display, or a failure that says in one line why none can be opened (or why a
+// window setting holds a value it does not take). `title` names the program ("TWL").
+Result<std::unique_ptr<FrontEnd>> MakeSdlFrontEnd(const std::string& title);
 
 class SdlFrontEnd : public FrontEnd {
  public:
