@@ -24,7 +24,12 @@ inline BenchDisplay& SharedDisplay() {
   static BenchDisplay display = [] {
     BenchDisplay opened;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    opened.window = MakeSdlFrontEnd("TWL bench", opened.error);
+    Result<std::unique_ptr<FrontEnd>> window = MakeSdlFrontEnd("TWL bench");
+    if (window) {
+      opened.window = std::move(*window);
+    } else {
+      opened.error = window.message();
+    }
     return opened;
   }();
   static const bool attached = [] {

@@ -62,8 +62,7 @@ void PngPictureAgainstCairo(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const std::vector<WalkedChord> chords = *WalkAllChords(LoadDemonstration(4).winding);
   const PictureOptions options = A4Picture();
-  std::string error;
-  const auto layout = LayOutPicture(options, PictureFormat::kPng, error);
+  const auto layout = LayOutPicture(options, PictureFormat::kPng);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("twl-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
@@ -71,9 +70,10 @@ void PngPictureAgainstCairo(benchmark::State& state) {
   double cairo = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    if (!WritePicture(chords, options, PictureFormat::kPng, (folder / "ours.png").string(),
-                      error)) {
-      state.SkipWithError(error.c_str());
+    const Done written =
+        WritePicture(chords, options, PictureFormat::kPng, (folder / "ours.png").string());
+    if (!written) {
+      state.SkipWithError(written.message().c_str());
       break;
     }
     const auto middle = Clock::now();
@@ -100,14 +100,13 @@ void TemplatePerPage(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("twl-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
-  std::string error;
   double seconds = 0;
   for (auto _ : state) {
-    std::vector<std::string> written;
     const auto start = std::chrono::steady_clock::now();
-    if (!WriteTemplate(options, TemplateFormat::kPdf, (folder / "template.pdf").string(), written,
-                       error)) {
-      state.SkipWithError(error.c_str());
+    const auto written =
+        WriteTemplate(options, TemplateFormat::kPdf, (folder / "template.pdf").string());
+    if (!written) {
+      state.SkipWithError(written.message().c_str());
       break;
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -137,9 +136,7 @@ void SheetOf48Cells(benchmark::State& state) {
       designs.push_back(v.design);
     }
     const std::vector<SheetCell> cells = DrawSheetCells(designs, options);
-    std::string error;
-    if (cells.size() != 48 ||
-        !WriteSheet(cells, options, SheetFormat::kPng, path.string(), error)) {
+    if (cells.size() != 48 || !WriteSheet(cells, options, SheetFormat::kPng, path.string())) {
       state.SkipWithError("the sheet was not written");
       break;
     }

@@ -29,12 +29,13 @@ bool IsSnapshotCharacter(char c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::vector<twl::ScriptStep> steps;
-  std::string error;
-  if (!twl::ParseKeyScript(text, steps, error)) {
+  const twl::Result<std::vector<twl::ScriptStep>> parsed = twl::ParseKeyScript(text);
+  if (!parsed) {
+    const std::string& error = parsed.message();
     Check(!error.empty() && error.find('\n') == std::string::npos, "a refusal without a reason");
     return 0;
   }
+  const std::vector<twl::ScriptStep>& steps = *parsed;
   Check(steps.size() <= size, "more steps than characters");
   for (const twl::ScriptStep& step : steps) {
     Check(std::isfinite(step.delay_seconds) && step.delay_seconds >= 0, "a wait out of range");

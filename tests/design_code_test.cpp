@@ -26,9 +26,8 @@ DesignNumbers Record(float type, float l1, float l2, float rotations, float inde
 }
 
 std::string Encode(const DesignNumbers& record) {
-  std::string error;
-  const auto code = EncodeDesignCode(record, error);
-  return code ? *code : "refused: " + error;
+  const Result<std::string> code = EncodeDesignCode(record);
+  return code ? *code : "refused: " + code.message();
 }
 
 TEST(DesignCodeTest, WritesTheNumbersInOrder) {
@@ -51,34 +50,31 @@ TEST(DesignCodeTest, WritesTheNumbersInOrder) {
 TEST(DesignCodeTest, EveryDemonstrationComesBackAsItWent) {
   for (const DemoDesign& demo : kDemoTable) {
     const DesignNumbers record = RecordOf(demo.numbers);
-    std::string error;
-    const auto code = EncodeDesignCode(record, error);
-    ASSERT_TRUE(code) << error;
-    const auto back = DecodeDesignCode(*code, error);
-    ASSERT_TRUE(back) << *code << ": " << error;
+    const Result<std::string> code = EncodeDesignCode(record);
+    ASSERT_TRUE(code) << code.message();
+    const Result<DesignNumbers> back = DecodeDesignCode(*code);
+    ASSERT_TRUE(back) << *code << ": " << back.message();
     EXPECT_EQ(*back, record) << *code;
   }
 }
 
 TEST(DesignCodeTest, RotationsKeepEveryBitOfTheirReal) {
   for (float rotations : {0.1f, 1.0f / 3, 12345.678f, 7e-5f, 3.0e9f}) {
-    std::string error;
-    const auto code = EncodeDesignCode(Record(1020, 1, 2, rotations, 0, {3}), error);
-    ASSERT_TRUE(code) << error;
+    const Result<std::string> code = EncodeDesignCode(Record(1020, 1, 2, rotations, 0, {3}));
+    ASSERT_TRUE(code) << code.message();
     EXPECT_EQ(code->find_first_of("eE+"), std::string::npos) << *code;
-    const auto back = DecodeDesignCode(*code, error);
-    ASSERT_TRUE(back) << *code << ": " << error;
+    const Result<DesignNumbers> back = DecodeDesignCode(*code);
+    ASSERT_TRUE(back) << *code << ": " << back.message();
     EXPECT_EQ((*back)[4], rotations) << *code;
   }
 }
 
 TEST(DesignCodeTest, ReadsLowerCaseAndBlanksRound) {
-  std::string error;
-  const auto record = DecodeDesignCode("  t-121-0-5-1-9abcdef\n", error);
-  ASSERT_TRUE(record) << error;
+  const Result<DesignNumbers> record = DecodeDesignCode("  t-121-0-5-1-9abcdef\n");
+  ASSERT_TRUE(record) << record.message();
   EXPECT_EQ(*record, Record(1010, 121, 0, 5, 1, {9, 10, 11, 12, 13, 14, 15}));
-  const auto fraction = DecodeDesignCode("w-1-2-.5-3-0", error);
-  ASSERT_TRUE(fraction) << error;
+  const Result<DesignNumbers> fraction = DecodeDesignCode("w-1-2-.5-3-0");
+  ASSERT_TRUE(fraction) << fraction.message();
   EXPECT_EQ((*fraction)[4], 0.5f);
 }
 
@@ -109,9 +105,10 @@ TEST(DesignCodeTest, RefusesWhatIsNotACodeAndSaysWhy) {
       {"T-1-0-1" + std::string(60, '0') + "-1-9", "too large"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(DecodeDesignCode(c.code, error)) << c.code;
-    EXPECT_NE(error.find(c.says), std::string::npos) << c.code << ": " << error;
+    const Result<DesignNumbers> record = DecodeDesignCode(c.code);
+    ASSERT_FALSE(record) << c.code;
+    EXPECT_NE(record.message().find(c.says), std::string::npos)
+        << c.code << ": " << record.message();
   }
 }
 
@@ -132,14 +129,13 @@ TEST(DesignCodeTest, ARecordWithoutACodeIsRefused) {
       {nan_rotations, "rotations"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(EncodeDesignCode(c.record, error));
-    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    const Result<std::string> code = EncodeDesignCode(c.record);
+    ASSERT_FALSE(code) << *code;
+    EXPECT_NE(code.message().find(c.says), std::string::npos) << code.message();
   }
   DesignNumbers seventeen = Record(1010, 1, 1, 1, 1, {1});
   seventeen[6] = 17;
-  std::string error;
-  EXPECT_FALSE(EncodeDesignCode(seventeen, error));
+  EXPECT_FALSE(EncodeDesignCode(seventeen));
 }
 
 TEST(DesignCodeTest, OnlyATypeLetterAndADashLookLikeACode) {

@@ -141,12 +141,11 @@ TEST(DiskDeleteTest, AReadOnlyFileIsKeptWithTheCodeASaveGives) {
     WriteFile(dir.File("RO.T^W"), OneLineDesignText());
     ::chmod(dir.File("RO.T^W").c_str(), 0444);
     std::filesystem::create_symlink("RO.T^W", dir.File("LINK.T^W"));
-    std::string why_not;
-    const std::optional<HeadlessRun> run = unprivileged
-                                               ? RunHeadlessUnprivileged("twl", keys, dir, why_not)
-                                               : std::optional(RunHeadless("twl", keys, dir));
+    const Result<HeadlessRun> run = unprivileged
+                                        ? RunHeadlessUnprivileged("twl", keys, dir)
+                                        : Result<HeadlessRun>(RunHeadless("twl", keys, dir));
     if (!run) {
-      std::cout << "not run as an ordinary user: " << why_not << "\n";
+      std::cout << "not run as an ordinary user: " << run.message() << "\n";
       continue;
     }
     EXPECT_EQ(run->status, 3) << run->stderr_text;
@@ -174,12 +173,10 @@ TEST(DiskDeleteTest, AFolderThatRefusesChangesKeepsItsFilesFromSaveAndDelete) {
   WriteFile(dir.File("RO/OLD.T^W"), OneLineDesignText());
   ::chmod(dir.File("RO/OLD.T^W").c_str(), 0666);
   ::chmod(dir.File("RO").c_str(), 0555);
-  std::string why_not;
-  const std::optional<HeadlessRun> run = RunHeadlessUnprivileged(
-      "twl", "DRO\\OLD\ny{SNAP delete}xSY\nRO\\OLD\n{SNAP replace}xSY\nRO\\NEW\n{SNAP new}", dir,
-      why_not);
+  const Result<HeadlessRun> run = RunHeadlessUnprivileged(
+      "twl", "DRO\\OLD\ny{SNAP delete}xSY\nRO\\OLD\n{SNAP replace}xSY\nRO\\NEW\n{SNAP new}", dir);
   ::chmod(dir.File("RO").c_str(), 0755);
-  if (!run) GTEST_SKIP() << why_not;
+  if (!run) GTEST_SKIP() << run.message();
   EXPECT_EQ(run->status, 3) << run->stderr_text;
   for (const std::string snapshot : {"delete", "replace", "new"}) {
     EXPECT_EQ(run->At(snapshot, 20, 26, 28), "Data Entry Error - Try Again") << snapshot;

@@ -186,9 +186,8 @@ TEST(ExportPhysicalPictureTest, SheetSizesFollowDiameterPageAndResolution) {
     options.diameter_mm = c.diameter_mm;
     if (c.page) options.page = exporter::FindPaper(c.page);
     options.dpi = c.dpi;
-    std::string error;
-    const auto layout = exporter::LayOutPicture(options, c.format, error);
-    ASSERT_TRUE(layout) << error;
+    const auto layout = exporter::LayOutPicture(options, c.format);
+    ASSERT_TRUE(layout) << layout.message();
     EXPECT_DOUBLE_EQ(layout->width_mm, c.width_mm);
     EXPECT_DOUBLE_EQ(layout->height_mm, c.height_mm);
     EXPECT_DOUBLE_EQ(layout->radius_mm, c.radius_mm);
@@ -213,9 +212,9 @@ TEST(ExportPhysicalPictureTest, ImpossibleSizesAreRefused) {
     options.diameter_mm = c.diameter_mm;
     if (c.page) options.page = exporter::FindPaper(c.page);
     options.dpi = c.dpi;
-    std::string error;
-    EXPECT_FALSE(exporter::LayOutPicture(options, exporter::PictureFormat::kPng, error));
-    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    const auto layout = exporter::LayOutPicture(options, exporter::PictureFormat::kPng);
+    ASSERT_FALSE(layout) << c.says;
+    EXPECT_NE(layout.message().find(c.says), std::string::npos) << layout.message();
   }
 }
 

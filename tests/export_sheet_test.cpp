@@ -167,6 +167,8 @@ TEST(ExportSheetTest, WrongSheetsSayWhatIsWrong) {
       {"sheet --demo 1 --vary index=a -o s.png", 2,
        "twl-export: --vary \"index=a\": not FROM..TO[:STEP] with numbers, such as 1..12 or "
        "1..5:0.5\n"},
+      {"sheet --demo 1 --vary colours=5e18 -o s.png", 2,
+       "twl-export: --vary \"colours=5e18\": the colours 5e18 is outside -32768..32767\n"},
       {"sheet --demo 1 -o s.gif", 2, "twl-export: sheet writes png, svg, pdf or html, not gif\n"},
       {"picture --demo 1 --vary index=1..3 -o s.png", 2,
        "twl-export: option --vary does not apply to picture\n"},

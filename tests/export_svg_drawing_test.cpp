@@ -499,12 +499,11 @@ TEST(SvgDrawingTest, PictureHoldsWhatTwlExportsSvgHolds) {
     const exporter::PictureOptions picture =
         exporter::PictureOptionsOf(options, {design.name, exporter::DesignCodeOf(design.winding),
                                              exporter::DescribeDesign(design.winding)});
-    std::string error;
-    ASSERT_TRUE(exporter::WritePicture(chords, picture, exporter::PictureFormat::kSvg,
-                                       dir.File("p.svg"), error))
-        << error;
-    const std::optional<std::string> written = exporter::PictureSvg(chords, picture, error);
-    ASSERT_TRUE(written) << error;
+    const Done native_written =
+        exporter::WritePicture(chords, picture, exporter::PictureFormat::kSvg, dir.File("p.svg"));
+    ASSERT_TRUE(native_written) << native_written.message();
+    const Result<std::string> written = exporter::PictureSvg(chords, picture);
+    ASSERT_TRUE(written) << written.message();
     const std::string native = testkit::ReadFile(dir.File("p.svg"));
     const std::string what = "demonstration " + std::to_string(c.demonstration);
     ExpectSameMarks(native, *written, what);
@@ -565,10 +564,8 @@ TEST(SvgDrawingTest, TemplatePagesHoldWhatCairosHold) {
                  .UsedPins();
     }
     const exporter::TemplateOptions template_options = exporter::TemplateOptionsOf(options, used);
-    std::string error;
-    const std::optional<std::vector<std::string>> pages =
-        exporter::TemplateSvgPages(template_options, error);
-    ASSERT_TRUE(pages) << error;
+    const Result<std::vector<std::string>> pages = exporter::TemplateSvgPages(template_options);
+    ASSERT_TRUE(pages) << pages.message();
     const std::vector<std::string> expected = CairoSheets(template_options);
     std::string what;
     for (const std::string& arg : c.args) what += arg + " ";

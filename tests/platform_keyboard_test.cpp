@@ -12,10 +12,9 @@ namespace twl {
 namespace {
 
 std::vector<ScriptStep> Parse(const std::string& text) {
-  std::vector<ScriptStep> steps;
-  std::string error;
-  EXPECT_TRUE(ParseKeyScript(text, steps, error)) << error;
-  return steps;
+  const Result<std::vector<ScriptStep>> steps = ParseKeyScript(text);
+  EXPECT_TRUE(steps) << steps.message();
+  return steps.value_or({});
 }
 
 TEST(KeyScriptTest, KeysWaitsAndSnapshots) {
@@ -51,10 +50,9 @@ TEST(KeyScriptTest, MalformedScriptsAreRefusedWithAReason) {
         "{CHR abc}", "{CHR}", "{CHR 4294967377}", "{CHR -1}", "{CHR 65x}", "{CHR 0x41}",
         "{CHR  65}", "{WAIT 0x10}", "{WAIT 1e3}", "{WAIT -1}", "{WAIT inf}", "{WAIT nan}",
         "{WAIT 1.2.3}", "{WAIT .}", "{WAIT 2000000000}", "{CLOSE 1}", "{close}"}) {
-    std::vector<ScriptStep> steps;
-    std::string error;
-    EXPECT_FALSE(ParseKeyScript(text, steps, error)) << text;
-    EXPECT_FALSE(error.empty());
+    const Result<std::vector<ScriptStep>> steps = ParseKeyScript(text);
+    ASSERT_FALSE(steps) << text;
+    EXPECT_FALSE(steps.message().empty());
   }
 }
 

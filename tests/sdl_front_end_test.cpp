@@ -29,10 +29,10 @@ class SdlFrontEndTest : public ::testing::Test {
 
   // Opens the window (afresh), with the settings the environment now holds.
   void Reopen() {
-    std::string error;
     front_end_.reset();
-    front_end_ = MakeSdlFrontEnd("TWL", error);
-    ASSERT_NE(front_end_, nullptr) << error;
+    Result<std::unique_ptr<FrontEnd>> opened = MakeSdlFrontEnd("TWL");
+    ASSERT_TRUE(opened) << opened.message();
+    front_end_ = std::move(*opened);
     front_end_->Attach(screen_);
   }
 
@@ -227,8 +227,9 @@ TEST_F(SdlFrontEndTest, AWindowSettingItDoesNotTakeIsAnError) {
   };
   for (const auto& w : wrong) {
     ScopedEnv setting(w.name, w.value);
-    std::string error;
-    EXPECT_EQ(MakeSdlFrontEnd("TWL", error), nullptr) << w.name;
+    const Result<std::unique_ptr<FrontEnd>> opened = MakeSdlFrontEnd("TWL");
+    ASSERT_FALSE(opened) << w.name;
+    const std::string& error = opened.message();
     EXPECT_NE(error.find(w.name), std::string::npos) << error;
     EXPECT_NE(error.find(w.value), std::string::npos) << error;
   }
@@ -304,6 +305,70 @@ TEST_F(SdlFrontEndTest, ClosingTheWindowEndsTheProgramFromEveryWait) {
       ASSERT_TRUE(waited.stop().is_end()) << wait.name;
       EXPECT_EQ(waited.stop().status(), 0) << wait.name;
     }
+  }
+}
+
+// A presenter that refuses the frames it is told to, and notes what it was asked to show.
+class RefusingPresenter : public Presenter {
+ public:
+  RefusingPresenter(std::vector<bool> taken, std::vector<bool>& asked)
+      : taken_(std::move(taken)), asked_(asked) {}
+  bool Show(const Screen&, bool changed) override {
+    const bool taken = asked_.size() >= taken_.size() || taken_[asked_.size()];
+    asked_.push_back(changed);
+    return taken;
+  }
+  void Invalidate() override {}
+  void OutputSize(int& width, int& height) const override {
+    width = 640;
+    height = 480;
+  }
+
+ private:
+  std::vector<bool> taken_;  // whether the display takes the first, second, ... frame
+  std::vector<bool>& asked_;
+};
+
+TEST_F(SdlFrontEndTest, AFrameTheDisplayDidNotTakeIsShownAgain) {
+  front_end_.reset();
+  const struct {
+    const char* what;
+    std::vector<bool> taken;
+    bool change;  // the screen changes after the first frame shown; else the window is uncovered
+    std::vector<bool> asked;  // the `changed` of every frame asked for
+  } cases[] = {
+      {"a refused first frame", {false, true}, true, {true, true, true}},
+      {"a refused changed frame", {true, false, true}, true, {true, true, true}},
+      {"a refused frame once uncovered",
+       {true, false, false, true},
+       false,
+       {true, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("TWL", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::vector<bool> asked;
+    SdlFrontEnd front_end(window, std::make_unique<RefusingPresenter>(c.taken, asked), {}, "TWL",
+                          XErrorWatch("twl"));
+    Screen screen;
+    front_end.Attach(screen);
+    // Each wait shows the frame when it is outdated; one the display took is not shown again.
+    const auto wait = [&front_end](int times) {
+      for (int i = 0; i < times; ++i) front_end.Present(true);
+    };
+    wait(3);
+    if (c.change) {
+      screen.Print("A");
+    } else {
+      SDL_Event uncovered{};
+      uncovered.type = SDL_WINDOWEVENT;
+      uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+      ASSERT_EQ(SDL_PushEvent(&uncovered), 1);
+      ASSERT_TRUE(front_end.PollKey());
+    }
+    wait(3);
+    EXPECT_EQ(asked, c.asked) << c.what;
   }
 }
 

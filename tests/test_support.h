@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_printer_clock.h"
+#include "numbers/result.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine/machine.h"
 
@@ -65,9 +66,9 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
 
 // The same run as an ordinary user, for what the system lets root do anyway (a read-only folder):
 // run as root, the program runs as "nobody" through setpriv, with `cwd` opened to everyone;
-// otherwise as the user the tests run as. Nothing (and a reason) when that cannot be done.
-std::optional<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
-                                                   const TempDir& cwd, std::string& why_not);
+// otherwise as the user the tests run as. A failure that says why when that cannot be done.
+Result<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
+                                            const TempDir& cwd);
 
 // Makes `path` the current folder until the end of the scope.
 class ScopedCurrentDirectory {

@@ -32,9 +32,8 @@ int DifferencesFrom(const DesignState& a, const DesignState& b) {
 
 // The design a code stands for, loaded as the designer loads it.
 DesignState Decoded(const std::string& code) {
-  std::string error;
-  const std::optional<DesignNumbers> record = DecodeDesignCode(code, error);
-  EXPECT_TRUE(record) << code << ": " << error;
+  const Result<DesignNumbers> record = DecodeDesignCode(code);
+  EXPECT_TRUE(record) << code << ": " << record.message();
   DesignState design;
   if (record) {
     EXPECT_TRUE(LoadRecord(*record, design)) << code;
@@ -98,11 +97,10 @@ TEST(VariationsTest, EveryRangeOfTheDemonstrationsDecodesAndDraws) {
   for (const DemoDesign& demo : kDemoTable) {
     for (const char* text : {"index=1..40", "length1=1..628:37", "length2=300..340",
                              "rotations=0.5..20:0.5", "colours=0..7"}) {
-      std::string error;
-      const std::optional<VariationRange> range = ParseVariationRange(text, error);
-      ASSERT_TRUE(range) << error;
-      const auto variations = RangeVariations(demo.numbers, *range, error);
-      ASSERT_TRUE(variations) << error;
+      const Result<VariationRange> range = ParseVariationRange(text);
+      ASSERT_TRUE(range) << range.message();
+      const Result<std::vector<Variation>> variations = RangeVariations(demo.numbers, *range);
+      ASSERT_TRUE(variations) << variations.message();
       EXPECT_FALSE(variations->empty()) << demo.title << " " << text;
       for (const Variation& variation : *variations) ExpectDecodesAndDraws(variation);
     }
@@ -129,13 +127,14 @@ TEST(VariationsTest, RangesStepTheOneValueInOrder) {
        {"T-120-120-5-4-68C8", "T-120-120-5-4-8C86", "T-120-120-5-4-C868", "T-120-120-5-4-868C",
         "T-120-120-5-4-68C8"}},
       {"colors=-1..-1", {"T-120-120-5-4-868C"}},
+      // The ends of the 16-bit turns: 65536 positions apart, the same list.
+      {"colours=-32768..32767:65535", {"T-120-120-5-4-68C8", "T-120-120-5-4-868C"}},
   };
   for (const auto& c : cases) {
-    std::string error;
-    const std::optional<VariationRange> range = ParseVariationRange(c.range, error);
-    ASSERT_TRUE(range) << c.range << ": " << error;
-    const auto variations = RangeVariations(classic, *range, error);
-    ASSERT_TRUE(variations) << error;
+    const Result<VariationRange> range = ParseVariationRange(c.range);
+    ASSERT_TRUE(range) << c.range << ": " << range.message();
+    const Result<std::vector<Variation>> variations = RangeVariations(classic, *range);
+    ASSERT_TRUE(variations) << variations.message();
     std::vector<std::string> codes;
     for (const Variation& v : *variations) codes.push_back(CodeOfDesign(v.design));
     EXPECT_EQ(codes, std::vector<std::string>(c.codes.begin(), c.codes.end())) << c.range;
@@ -145,15 +144,27 @@ TEST(VariationsTest, RangesStepTheOneValueInOrder) {
 TEST(VariationsTest, ValuesADesignDoesNotDrawWithAreRefused) {
   DesignState one_line{DesignKind::kOneLine, 157, 0, 5, 0, 2, {0, 4, 9}};
   DesignState two_line{DesignKind::kTwoLine, 210, 100, 5, 0, 2, {0, 4, 9}};
-  std::string error;
   const VariationRange index{VariedValue::kIndex, 1, 3, 1};
   const VariationRange length2{VariedValue::kLength2, 1, 3, 1};
-  EXPECT_FALSE(RangeVariations(one_line, index, error));
-  EXPECT_EQ(error, "only a triangle design has a rotational index");
-  EXPECT_FALSE(RangeVariations(two_line, index, error));
-  EXPECT_FALSE(RangeVariations(one_line, length2, error));
-  EXPECT_EQ(error, "a one-line design has no second line length");
-  EXPECT_TRUE(RangeVariations(two_line, length2, error));
+  const struct {
+    const DesignState& design;
+    const VariationRange& range;
+    const char* refusal;  // nullptr: taken
+  } cases[] = {
+      {one_line, index, "only a triangle design has a rotational index"},
+      {two_line, index, "only a triangle design has a rotational index"},
+      {one_line, length2, "a one-line design has no second line length"},
+      {two_line, length2, nullptr},
+  };
+  for (const auto& c : cases) {
+    const Result<std::vector<Variation>> variations = RangeVariations(c.design, c.range);
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(variations) << variations.message();
+    } else {
+      ASSERT_FALSE(variations) << c.refusal;
+      EXPECT_EQ(variations.message(), c.refusal);
+    }
+  }
   // Their default mixes never step what they do not draw with, and change type only where the
   // numbers fit: a one-line design has no second length for a two-line one.
   for (const Variation& v : DefaultVariations(one_line)) {
@@ -205,15 +216,19 @@ TEST(VariationsTest, WrongRangesSayWhatIsWrong) {
       {"index=1.5..3", "--vary \"index=1.5..3\": the index takes whole numbers"},
       {"length1=1..3:0.5", "--vary \"length1=1..3:0.5\": the length1 takes whole numbers"},
       {"rotations=0..100:0.01", "--vary \"rotations=0..100:0.01\": more than 1024 cells"},
+      // A turn of the colour list is a 16-bit whole number, whichever end is beyond it.
+      {"colours=5e18", "--vary \"colours=5e18\": the colours 5e18 is outside -32768..32767"},
+      {"colors=0..32768", "--vary \"colors=0..32768\": the colors 32768 is outside -32768..32767"},
+      {"colours=-1e300..0:1e299",
+       "--vary \"colours=-1e300..0:1e299\": the colours -1e300 is outside -32768..32767"},
   };
   for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseVariationRange(c.text, error)) << c.text;
-    EXPECT_EQ(error, c.error);
+    const Result<VariationRange> range = ParseVariationRange(c.text);
+    ASSERT_FALSE(range) << c.text;
+    EXPECT_EQ(range.message(), c.error);
   }
-  std::string error;
-  const auto single = ParseVariationRange("index=7", error);
-  ASSERT_TRUE(single);
+  const Result<VariationRange> single = ParseVariationRange("index=7");
+  ASSERT_TRUE(single) << single.message();
   EXPECT_EQ(single->from, 7);
   EXPECT_EQ(single->to, 7);
 }

@@ -29,5 +29,5 @@ cat "$work/tests.out"
 [ "$status" -eq 0 ] || fail "the X error watch's tests failed"
 ! grep -q '^\[  SKIPPED \]' "$work/tests.out" || fail "X error watch tests were skipped on the display"
 ran=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$work/tests.out")
-[ "${ran:-0}" -ge 5 ] || fail "expected at least 5 X error watch tests, ${ran:-0} passed"
+[ "${ran:-0}" -ge 7 ] || fail "expected at least 7 X error watch tests, ${ran:-0} passed"
 echo "ok: $ran X error watch tests passed on the display"

@@ -1,8 +1,10 @@
 // The watch on the X errors, on a real X display (skipped without one; window_x_errors_test.sh
 // runs these on a display of its own): a window another client destroys is gone, whether the
-// program hears of it by the destruction or by the errors its requests meet; other errors are
-// reported once for each kind and the program goes on; a lost connection ends the program
-// with the status of a close once the window is watched, and as a failed start before.
+// program hears of it by the destruction or by the errors its requests meet; SDL's questions
+// about a parent that is gone (a window manager's frame, or none after the window's end) are no
+// fault; other errors are reported once for each kind and the program goes on; a lost connection
+// ends the program with the status of a close once the window is watched, and as a failed start
+// before.
 #include "platform/sdl/x_error_watch.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,42 @@ TEST_F(XErrorWatchTest, ErrorsAboutTheGoneWindowSayItIsGoneAndNothingMore) {
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   SDL_Quit();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// SDL answers each move or resize of the window by asking for the window's parent and then
+// translating coordinates from that parent. Asked about a move that came just before another
+// client destroyed the window, the first question fails (about the window, which is gone) and
+// the second names a parent that SDL never got: the end of a window, not a fault.
+TEST_F(XErrorWatchTest, SdlsAnswerToAMoveOfAWindowSinceDestroyedIsQuiet) {
+  HandleEvents();
+  testing::internal::CaptureStderr();
+  XMoveWindow(other_, x_window_, 10, 20);
+  DestroyedByAnotherClient();
+  HandleEvents();
+  EXPECT_TRUE(watch_.WindowGone());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A window manager puts the window into a frame of its own and destroys the frame when it likes
+// (once it has taken the window out of it); SDL may still ask about the frame it last heard of.
+TEST_F(XErrorWatchTest, QuestionsAboutAFrameTheWindowManagerDestroyedAreQuiet) {
+  const Window root = DefaultRootWindow(other_);
+  const Window frame = XCreateSimpleWindow(other_, root, 0, 0, 100, 80, 0, 0, 0);
+  XReparentWindow(other_, x_window_, frame, 4, 20);
+  XSync(other_, False);
+  XSync(display_, False);
+  HandleEvents();
+  XReparentWindow(other_, x_window_, root, 0, 0);
+  XDestroyWindow(other_, frame);
+  XSync(other_, False);
+  testing::internal::CaptureStderr();
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, frame, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  XSync(display_, False);
+  EXPECT_FALSE(watch_.WindowGone());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

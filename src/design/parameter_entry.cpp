@@ -78,17 +78,18 @@ Status PrintLine(Machine& m, int row, const char* text) {
 Outcome<bool> EnterLengths(Program& program, const EntryMode& mode) {
   Machine& m = program.machine;
   for (int row = 4; row <= 8; ++row) {
-    if (const Status s = PrintLine(m, row, mode.length_rows[row - 4]); !s) return s;
+    if (const Status s = PrintLine(m, row, mode.length_rows[row - 4]); !s) return s.stop();
   }
-  if (const Status s = m.SetCursor(9, 10); !s) return s;
+  if (const Status s = m.SetCursor(9, 10); !s) return s.stop();
   const Outcome<std::int16_t> length1 = InputWholeNumber(m, mode.length1_prompt);
   if (!length1) return length1.stop();
   program.LineLength1 = *length1;
   if (!IsPin(program.LineLength1)) return false;
   if (!mode.asks_length2) return true;
-  if (const Status s = PrintLine(m, 12, "- SECOND LINE LENGTH STARTS AT END OF"); !s) return s;
-  if (const Status s = PrintLine(m, 13, "  FIRST LINE SEGMENT..."); !s) return s;
-  if (const Status s = m.SetCursor(14, 10); !s) return s;
+  if (const Status s = PrintLine(m, 12, "- SECOND LINE LENGTH STARTS AT END OF"); !s)
+    return s.stop();
+  if (const Status s = PrintLine(m, 13, "  FIRST LINE SEGMENT..."); !s) return s.stop();
+  if (const Status s = m.SetCursor(14, 10); !s) return s.stop();
   const Outcome<std::int16_t> length2 = InputWholeNumber(m, "  LENGTH LINE NO.2 = ");
   if (!length2) return length2.stop();
   program.LineLength2 = *length2;

@@ -51,12 +51,12 @@ Outcome<NameEntry> EnterFileName(Program& program, DiskDialogue dialogue) {
   const EntryBox box = EntryBoxOf(dialogue);
   const int palette_index = program.PaletteNumber - 1;
   if (palette_index < 0 || palette_index > 2) return Fail(ErrorCode::kSubscript);
-  if (const Status s = m.SetTextColor(box.attributes[palette_index], 0); !s) return s;
+  if (const Status s = m.SetTextColor(box.attributes[palette_index], 0); !s) return s.stop();
   if (const Status s = PrintAt(m, box.row, box.column, std::string(kBoxCells, kFullBlock)); !s) {
-    return s;
+    return s.stop();
   }
-  if (const Status s = m.SetTextColor(PromptAttribute(program), 0); !s) return s;
-  if (const Status s = m.SetCursor(box.row, box.column); !s) return s;
+  if (const Status s = m.SetTextColor(PromptAttribute(program), 0); !s) return s.stop();
+  if (const Status s = m.SetCursor(box.row, box.column); !s) return s.stop();
 
   NameEntry entry;
   Outcome<std::string> typed = m.InputField();
@@ -87,9 +87,9 @@ Outcome<NameEntry> EnterFileName(Program& program, DiskDialogue dialogue) {
 Outcome<NameEntry> ListAndEnterFileName(Program& program, float disk_step, const char* prompt,
                                         DiskDialogue dialogue) {
   Machine& m = program.machine;
-  if (const Status s = ListDesignFiles(program); !s) return s;
+  if (const Status s = ListDesignFiles(program); !s) return s.stop();
   program.DiskStep = disk_step;
-  if (const Status s = PrintLineAt(m, 19, 12, prompt); !s) return s;
+  if (const Status s = PrintLineAt(m, 19, 12, prompt); !s) return s.stop();
   return EnterFileName(program, dialogue);
 }
 

@@ -27,51 +27,48 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::unique_ptr<FrontEnd> MakeHeadless(std::string& error) {
+Result<std::unique_ptr<FrontEnd>> MakeHeadless() {
   HeadlessOptions options;
   const std::string keys_path = Environment("TWL_KEYS");
   if (!keys_path.empty()) {
-    std::string text;
-    if (!ReadKeyScriptFile(keys_path, text, error)) return nullptr;
-    std::string parse_error;
-    if (!ParseKeyScript(text, options.script, parse_error)) {
-      error = "key script " + PrintableText(keys_path) + ": " + parse_error;
-      return nullptr;
-    }
+    const Result<std::string> text = ReadKeyScriptFile(keys_path);
+    if (!text) return text.failure();
+    Result<std::vector<ScriptStep>> script = ParseKeyScript(*text);
+    if (!script) return Failed("key script " + PrintableText(keys_path) + ": " + script.message());
+    options.script = std::move(*script);
   }
   options.snapshot_folder = Environment("TWL_SNAPSHOTS");
   options.snapshot_prefix = Environment("TWL_SNAPSHOT_PREFIX");
   // A prefix is part of a name, never a path: the snapshots stay in their folder.
   if (!IsSnapshotPrefix(options.snapshot_prefix)) {
-    error = "bad TWL_SNAPSHOT_PREFIX \"" + PrintableText(options.snapshot_prefix) +
-            "\" (letters, digits, - _ . only, not first a .)";
-    return nullptr;
+    return Failed("bad TWL_SNAPSHOT_PREFIX \"" + PrintableText(options.snapshot_prefix) +
+                  "\" (letters, digits, - _ . only, not first a .)");
   }
   options.child_keys_path = Environment("TWL_CHILD_KEYS");
-  return std::make_unique<HeadlessFrontEnd>(std::move(options));
+  return std::unique_ptr<FrontEnd>(std::make_unique<HeadlessFrontEnd>(std::move(options)));
 }
 
 // Whether the display adapter TWL_ADAPTER names shows the graphics mode: EGA (unset) and VGA
 // do, CGA and MDA do not. Written as the adapters are named, in capitals, as every variable's
-// values are taken only as written. Nothing, and why, for any other value.
-std::optional<bool> AdapterShowsGraphics(std::string& error) {
+// values are taken only as written. A failure that says why for any other value.
+Result<bool> AdapterShowsGraphics() {
   const std::string adapter = Environment("TWL_ADAPTER");
   if (adapter.empty() || adapter == "EGA" || adapter == "VGA") return true;
   if (adapter == "CGA" || adapter == "MDA") return false;
-  error = "unknown TWL_ADAPTER \"" + PrintableText(adapter) + "\" (use EGA, VGA, CGA or MDA)";
-  return std::nullopt;
+  return Failed("unknown TWL_ADAPTER \"" + PrintableText(adapter) +
+                "\" (use EGA, VGA, CGA or MDA)");
 }
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& error) {
+Result<std::unique_ptr<FrontEnd>> ChooseFrontEnd(const std::string& name) {
   const std::string display = Environment("TWL_DISPLAY");
-  if (display == "headless") return MakeHeadless(error);
+  if (display == "headless") return MakeHeadless();
   if (!display.empty() && display != "window") {
-    error = "unknown TWL_DISPLAY \"" + PrintableText(display) + "\" (use headless or window)";
-    return nullptr;
+    return Failed("unknown TWL_DISPLAY \"" + PrintableText(display) +
+                  "\" (use headless or window)");
   }
-  return MakeSdlFrontEnd(name == "doclst" ? "DOCLST" : "TWL", error);
+  return MakeSdlFrontEnd(name == "doclst" ? "DOCLST" : "TWL");
 }
 
 int RunOnMachine(const std::string& name, MachineProgram program) {
@@ -79,24 +76,26 @@ int RunOnMachine(const std::string& name, MachineProgram program) {
   // program reports, never a signal that kills it.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  std::string error;
+  const auto refuse = [&name](const Failure& failure) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.message().c_str());
+    return 1;
+  };
   // A setting the program cannot take stops it before any window opens; the adapter is known
   // before a window opens.
-  const std::optional<double> printer_timeout = ReadPrinterTimeout(error);
-  const std::optional<bool> graphics = printer_timeout ? AdapterShowsGraphics(error) : std::nullopt;
-  std::unique_ptr<FrontEnd> front_end = graphics ? ChooseFrontEnd(name, error) : nullptr;
-  if (!front_end) {
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
-    return 1;
-  }
+  const Result<double> printer_timeout = ReadPrinterTimeout();
+  if (!printer_timeout) return refuse(printer_timeout.failure());
+  const Result<bool> graphics = AdapterShowsGraphics();
+  if (!graphics) return refuse(graphics.failure());
+  Result<std::unique_ptr<FrontEnd>> front_end = ChooseFrontEnd(name);
+  if (!front_end) return refuse(front_end.failure());
   int status = 0;
   {
     SystemPrinterClock printer_clock;
-    Machine machine(*front_end, printer_clock);
+    Machine machine(**front_end, printer_clock);
     machine.set_graphics_available(*graphics);
     machine.set_printer_answer_seconds(*printer_timeout);
     status = RunToEnd(machine, name, program);
-    front_end->Finish(status);
+    (*front_end)->Finish(status);
   }
   return status;
 }

@@ -5,15 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "numbers/result.h"
 #include "platform/machine/front_end.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/run_to_end.h"
 
 namespace twl {
 
-// The front end for program `name` ("twl", "doclst"); nullptr and a one-line reason in
-// `error` when none can be had.
-std::unique_ptr<FrontEnd> ChooseFrontEnd(const std::string& name, std::string& error);
+// The front end for program `name` ("twl", "doclst"), or a failure that says in one line why
+// none can be had.
+Result<std::unique_ptr<FrontEnd>> ChooseFrontEnd(const std::string& name);
 
 // Runs `program` on a new machine over a chosen front end and returns the exit status: the
 // program's own, 3 when a headless key script ran out, 1 with a message when no front end

@@ -11,7 +11,7 @@
 
 namespace twl {
 
-std::optional<double> ReadPrinterTimeout(std::string& error) {
+Result<double> ReadPrinterTimeout() {
   const char* named = std::getenv("TWL_PRINTER_TIMEOUT");
   const std::string_view value = named != nullptr ? named : "";
   if (value.empty()) return Printer::kDefaultAnswerSeconds;
@@ -20,9 +20,8 @@ std::optional<double> ReadPrinterTimeout(std::string& error) {
       seconds <= kLongestPrinterTimeoutSeconds) {
     return seconds;
   }
-  error = "bad TWL_PRINTER_TIMEOUT \"" + PrintableText(value) +
-          "\" (use seconds above 0 and at most 86400, such as 30 or 0.5)";
-  return std::nullopt;
+  return Failed("bad TWL_PRINTER_TIMEOUT \"" + PrintableText(value) +
+                "\" (use seconds above 0 and at most 86400, such as 30 or 0.5)");
 }
 
 }  // namespace twl

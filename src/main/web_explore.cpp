@@ -27,19 +27,15 @@ char* PageString(const std::string& text) {
   return copy;
 }
 
-// The design `code` stands for, loaded as G loads a file's numbers, or nothing with `problem`
-// saying why when TWL would not draw it as it stands.
-std::optional<twl::DesignState> DrawnDesignOf(const char* code, std::string& problem) {
-  const std::optional<twl::DesignNumbers> record = twl::DecodeDesignCode(code, problem);
-  if (!record) return std::nullopt;
+// The design `code` stands for, loaded as G loads a file's numbers, or the failure that says why
+// TWL would not draw it as it stands.
+twl::Result<twl::DesignState> DrawnDesignOf(const char* code) {
+  const twl::Result<twl::DesignNumbers> record = twl::DecodeDesignCode(code);
+  if (!record) return record.failure();
   twl::DesignState design;
-  if (!twl::LoadRecord(*record, design)) {
-    problem = "its numbers do not fit TWL's";
-    return std::nullopt;
-  }
+  if (!twl::LoadRecord(*record, design)) return twl::Failed("its numbers do not fit TWL's");
   if (!twl::IsDrawnDesign(design)) {
-    problem = "TWL draws another design in its place, or none";
-    return std::nullopt;
+    return twl::Failed("TWL draws another design in its place, or none");
   }
   return design;
 }
@@ -61,9 +57,8 @@ extern "C" {
 
 // "" when `code` is a design TWL draws as it stands, else why not.
 char* twl_code_problem(const char* code) {
-  std::string problem;
-  DrawnDesignOf(code, problem);
-  return PageString(problem);
+  const twl::Result<twl::DesignState> design = DrawnDesignOf(code);
+  return PageString(design ? "" : design.message());
 }
 
 // The address that shares `code` in palette `palette` on the page `page`.
@@ -74,8 +69,7 @@ char* twl_share_address(const char* page, const char* code, int palette) {
 // The codes of up to `count` variations of the design `code`, "\n" after each, in the order
 // the contact sheet lays them out (DefaultVariations); "" when `code` is no design TWL draws.
 char* twl_explore_codes(const char* code, int count) {
-  std::string problem;
-  const std::optional<twl::DesignState> design = DrawnDesignOf(code, problem);
+  const twl::Result<twl::DesignState> design = DrawnDesignOf(code);
   std::string codes;
   if (design) {
     for (const twl::Variation& variation : twl::DefaultVariations(*design, count)) {
@@ -90,8 +84,7 @@ char* twl_explore_codes(const char* code, int count) {
 // design TWL draws.
 int twl_explore_thumbnail(const char* code, int palette, int width, int height,
                           std::uint8_t* rgba) {
-  std::string problem;
-  const std::optional<twl::DesignState> design = DrawnDesignOf(code, problem);
+  const twl::Result<twl::DesignState> design = DrawnDesignOf(code);
   if (!design || width <= 0 || height <= 0) return 0;
   // The scratch screen on the heap: it is larger than the module's stack.
   const auto screen = std::make_unique<twl::Screen>();

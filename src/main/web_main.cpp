@@ -40,14 +40,14 @@ std::optional<twl::DesignNumbers> AddressDesign(int argc, char** argv,
                                                 twl::WebFrontEnd& front_end) {
   const std::optional<std::string_view> code = OptionValue(argc, argv, "--design");
   if (!code) return std::nullopt;
-  std::string error;
-  std::optional<twl::DesignNumbers> record = twl::DecodeDesignCode(*code, error);
+  twl::Result<twl::DesignNumbers> record = twl::DecodeDesignCode(*code);
   if (!record) {
-    front_end.ShowMessage("The address carries no design TWL can draw (" + error +
+    front_end.ShowMessage("The address carries no design TWL can draw (" + record.message() +
                               "), so TWL starts at its main menu.",
                           true);
+    return std::nullopt;
   }
-  return record;
+  return *record;
 }
 
 // The palette of the page's address (1..3), or 1 (with a message on the page when the address
@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
   const twl::Program* state = nullptr;
   front_end.SetDesignCode([&state]() -> std::string {
     if (state == nullptr) return "";
-    std::string problem;
-    return twl::EncodeDesignCode(state->DesignRecord, problem).value_or("");
+    return twl::EncodeDesignCode(state->DesignRecord).value_or("");
   });
   front_end.SetPaletteNumber([&state]() { return state == nullptr ? 1 : state->PaletteNumber; });
   front_end.SetRotationDelay([&state]() { return state == nullptr ? 50 : state->SCRD; });

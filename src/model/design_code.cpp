@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace twl {
 
@@ -80,19 +81,15 @@ class CodeReader {
 };
 
 // "-?D+" as a whole number of 16 bits.
-std::optional<int> ParseWhole(std::string_view field, std::string_view what, std::string& error) {
+Result<int> ParseWhole(std::string_view field, std::string_view what) {
   const std::string_view digits = field.substr(!field.empty() && field.front() == '-' ? 1 : 0);
   bool plain = !digits.empty();
   for (char c : digits) plain = plain && IsDigit(c);
-  if (!plain) {
-    error = std::string(what) + " " + Quoted(field) + " is not a whole number";
-    return std::nullopt;
-  }
+  if (!plain) return Failed(std::string(what) + " " + Quoted(field) + " is not a whole number");
   long long value = 0;
   const auto [stop, status] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (status != std::errc() || value < -32768 || value > 32767) {
-    error = std::string(what) + " " + std::string(field) + " is outside -32768..32767";
-    return std::nullopt;
+    return Failed(std::string(what) + " " + std::string(field) + " is outside -32768..32767");
   }
   return static_cast<int>(value);
 }
@@ -162,7 +159,7 @@ std::string WriteFixed(Real value) {
 }
 
 // "-?D*(.D+)?" with at least one digit, as a single-precision real.
-std::optional<float> ParseRotations(std::string_view field, std::string& error) {
+Result<float> ParseRotations(std::string_view field) {
   const std::string_view body = field.substr(!field.empty() && field.front() == '-' ? 1 : 0);
   const std::size_t point = body.find('.');
   const std::string_view whole = body.substr(0, point);
@@ -173,13 +170,11 @@ std::optional<float> ParseRotations(std::string_view field, std::string& error) 
   for (char c : whole) plain = plain && IsDigit(c);
   for (char c : fraction) plain = plain && IsDigit(c);
   if (!plain) {
-    error = "the rotations " + Quoted(field) + " are not a number such as 5 or 2.5";
-    return std::nullopt;
+    return Failed("the rotations " + Quoted(field) + " are not a number such as 5 or 2.5");
   }
   float value = 0;
   if (!ReadFixed(field, value) || !std::isfinite(value)) {
-    error = "the rotations " + std::string(field) + " are too large for TWL";
-    return std::nullopt;
+    return Failed("the rotations " + std::string(field) + " are too large for TWL");
   }
   return value;
 }
@@ -193,53 +188,50 @@ std::string RotationsText(float value) {
 
 }  // namespace
 
-std::optional<std::string> EncodeDesignCode(const DesignNumbers& record, std::string& error) {
+Result<std::string> EncodeDesignCode(const DesignNumbers& record) {
   const std::optional<int> type = WholeOf(record[kTypeSlot]);
   char letter = 0;
   for (const TypeLetter& known : kTypes) {
     if (type && *type == TypeCodeOf(known.kind)) letter = known.letter;
   }
   if (letter == 0) {
-    error = "the design type is none of 1010 (triangles), 1020 (one line) and 1030 (two lines)";
-    return std::nullopt;
+    return Failed(
+        "the design type is none of 1010 (triangles), 1020 (one line) and 1030 (two lines)");
   }
   std::string code(1, letter);
   constexpr const char* kNames[] = {"chord length 1", "chord length 2", "", "the rotational index"};
   for (int entry = kLineLength1Slot; entry <= kRotationIndexSlot; ++entry) {
     if (entry == kRotationsSlot) {
       if (!std::isfinite(record[kRotationsSlot])) {
-        error = "the rotations are not a number";
-        return std::nullopt;
+        return Failed("the rotations are not a number");
       }
       code += "-" + RotationsText(record[kRotationsSlot]);
       continue;
     }
     const std::optional<int> value = WholeOf(record[static_cast<std::size_t>(entry)]);
     if (!value) {
-      error = std::string(kNames[entry - kLineLength1Slot]) + " is outside -32768..32767";
-      return std::nullopt;
+      return Failed(std::string(kNames[entry - kLineLength1Slot]) + " is outside -32768..32767");
     }
     code += "-" + std::to_string(*value);
   }
   const std::optional<int> count = WholeOf(record[kColorCountSlot]);
   if (!count || *count < 1 || *count > 16) {
-    error = "the colour count is not 1..16";
-    return std::nullopt;
+    return Failed("the colour count is not 1..16");
   }
   code += "-";
   for (int position = 1; position <= *count; ++position) {
     const std::optional<int> attribute =
         WholeOf(record[static_cast<std::size_t>(kFirstColorSlot + position - 1)]);
     if (!attribute || *attribute < 0 || *attribute > 15) {
-      error = "the colour at position " + std::to_string(position) + " is not an attribute 0..15";
-      return std::nullopt;
+      return Failed("the colour at position " + std::to_string(position) +
+                    " is not an attribute 0..15");
     }
     code += kDigits[static_cast<std::size_t>(*attribute)];
   }
   return code;
 }
 
-std::optional<DesignNumbers> DecodeDesignCode(std::string_view code, std::string& error) {
+Result<DesignNumbers> DecodeDesignCode(std::string_view code) {
   while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
   while (!code.empty() && (code.back() == ' ' || code.back() == '\t' || code.back() == '\n' ||
                            code.back() == '\r')) {
@@ -248,8 +240,7 @@ std::optional<DesignNumbers> DecodeDesignCode(std::string_view code, std::string
   const std::string shape = "a design code reads like " + std::string(kExample) +
                             ": type, chord lengths 1 and 2, rotations, rotational index, colours";
   if (code.empty()) {
-    error = "the design code is empty; " + shape;
-    return std::nullopt;
+    return Failed("the design code is empty; " + shape);
   }
   DesignNumbers record{};
   const char letter = Upper(code.front());
@@ -257,45 +248,40 @@ std::optional<DesignNumbers> DecodeDesignCode(std::string_view code, std::string
     if (letter == known.letter) record[kTypeSlot] = static_cast<float>(TypeCodeOf(known.kind));
   }
   if (record[kTypeSlot] == 0) {
-    error = "the design type " + Quoted(code.substr(0, 1)) +
-            " is none of T (triangles), O (one line) and W (two lines)";
-    return std::nullopt;
+    return Failed("the design type " + Quoted(code.substr(0, 1)) +
+                  " is none of T (triangles), O (one line) and W (two lines)");
   }
   CodeReader reader(code.substr(1));
   constexpr const char* kNames[] = {"chord length 1", "chord length 2", "", "the rotational index"};
   for (int entry = kLineLength1Slot; entry <= kRotationIndexSlot; ++entry) {
     if (!reader.Separator()) {
-      error = "the code " + Quoted(code) + " ends too early or lacks a \"-\"; " + shape;
-      return std::nullopt;
+      return Failed("the code " + Quoted(code) + " ends too early or lacks a \"-\"; " + shape);
     }
     const std::string_view field = reader.Field();
     if (entry == kRotationsSlot) {
-      const std::optional<float> rotations = ParseRotations(field, error);
-      if (!rotations) return std::nullopt;
+      const Result<float> rotations = ParseRotations(field);
+      if (!rotations) return rotations.failure();
       record[kRotationsSlot] = *rotations;
       continue;
     }
-    const std::optional<int> value = ParseWhole(field, kNames[entry - kLineLength1Slot], error);
-    if (!value) return std::nullopt;
+    const Result<int> value = ParseWhole(field, kNames[entry - kLineLength1Slot]);
+    if (!value) return value.failure();
     record[static_cast<std::size_t>(entry)] = static_cast<float>(*value);
   }
   if (!reader.Separator()) {
-    error = "the code " + Quoted(code) + " has no colours; " + shape;
-    return std::nullopt;
+    return Failed("the code " + Quoted(code) + " has no colours; " + shape);
   }
   const std::string_view colours = reader.Rest();
   if (colours.empty() || colours.size() > 16) {
-    error = "the colours " + Quoted(colours) + " are " + std::to_string(colours.size()) +
-            " digits: a design has 1 to 16 colours, one hexadecimal digit (0-9, A-F) each";
-    return std::nullopt;
+    return Failed("the colours " + Quoted(colours) + " are " + std::to_string(colours.size()) +
+                  " digits: a design has 1 to 16 colours, one hexadecimal digit (0-9, A-F) each");
   }
   record[kColorCountSlot] = static_cast<float>(colours.size());
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const std::optional<int> attribute = HexValue(colours[i]);
     if (!attribute) {
-      error = "the colour " + Quoted(colours.substr(i, 1)) + " in " + Quoted(colours) +
-              " is not a hexadecimal digit (0-9, A-F)";
-      return std::nullopt;
+      return Failed("the colour " + Quoted(colours.substr(i, 1)) + " in " + Quoted(colours) +
+                    " is not a hexadecimal digit (0-9, A-F)");
     }
     record[static_cast<std::size_t>(kFirstColorSlot) + i] = static_cast<float>(*attribute);
   }

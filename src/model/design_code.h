@@ -8,24 +8,24 @@
 // so it stands in an address as it is.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/design_record.h"
+#include "numbers/result.h"
 
 namespace twl {
 
 // The code of `record` as the designer loads it (whole numbers rounded, halves to even).
-// Nothing, with `error` saying why, when the record has no code: a type other than 1010, 1020
+// A failure saying why when the record has no code: a type other than 1010, 1020
 // and 1030, a colour count outside 1..16, a whole number outside -32768..32767, an attribute
 // outside 0..15, or rotations that are not a finite number.
-std::optional<std::string> EncodeDesignCode(const DesignNumbers& record, std::string& error);
+Result<std::string> EncodeDesignCode(const DesignNumbers& record);
 
 // The record a code stands for: entries 1..6 and the colour positions it names; the positions
 // beyond the colour count are 0. Blanks round the code are passed over, letters may be of
-// either case. Nothing, with `error` saying what is wrong, for any other text.
-std::optional<DesignNumbers> DecodeDesignCode(std::string_view code, std::string& error);
+// either case. A failure saying what is wrong for any other text.
+Result<DesignNumbers> DecodeDesignCode(std::string_view code);
 
 // True when `text` is meant as a code (a type letter and a "-"), so that an error about it
 // should speak of the code rather than of a missing file.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "model/chord_walk.h"
@@ -22,6 +23,11 @@ namespace {
 // A length or the rotational index as the designer takes it.
 bool IsPinNumber(double value) {
   return value >= 1 && value <= kPinCount;
+}
+
+// A turn of the colour list by so many positions, as a 16-bit whole number.
+bool IsTurn(double value) {
+  return value >= -32768 && value <= 32767;
 }
 
 bool IsRotations(double value) {
@@ -69,7 +75,7 @@ std::optional<DesignState> Changed(const DesignState& design, VariedValue varied
     case VariedValue::kColours: {
       // Turned as the colour rotation turns it: position p takes the colour `turn` on from it.
       const int count = design.ColorCount;
-      if (count < 1 || count > kColorPositions) return std::nullopt;
+      if (count < 1 || count > kColorPositions || !IsTurn(value)) return std::nullopt;
       const int turn = ((static_cast<int>(value) % count) + count) % count;
       for (int p = 1; p <= count; ++p) {
         changed.ColorList[static_cast<std::size_t>(p)] =
@@ -78,8 +84,8 @@ std::optional<DesignState> Changed(const DesignState& design, VariedValue varied
       break;
     }
     case VariedValue::kColourSwap: {
+      if (!(value >= 1 && value < design.ColorCount)) return std::nullopt;
       const auto first = static_cast<std::size_t>(value);
-      if (first < 1 || static_cast<int>(first) >= design.ColorCount) return std::nullopt;
       std::swap(changed.ColorList[first], changed.ColorList[first + 1]);
       break;
     }
@@ -185,8 +191,7 @@ bool IsDrawnDesign(const DesignState& design) {
 }
 
 std::string CodeOfDesign(const DesignState& design) {
-  std::string error;
-  return EncodeDesignCode(RecordOf(design), error).value_or("");
+  return EncodeDesignCode(RecordOf(design)).value_or("");
 }
 
 std::vector<Variation> DefaultVariations(const DesignState& design, int count) {
@@ -233,10 +238,9 @@ std::vector<Variation> DefaultVariations(const DesignState& design, int count) {
   return variations;
 }
 
-std::optional<VariationRange> ParseVariationRange(std::string_view text, std::string& error) {
-  const auto refuse = [&error, text](const std::string& why) {
-    error = "--vary \"" + std::string(text) + "\": " + why;
-    return std::nullopt;
+Result<VariationRange> ParseVariationRange(std::string_view text) {
+  const auto refuse = [text](const std::string& why) {
+    return Failed("--vary \"" + std::string(text) + "\": " + why);
   };
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos) {
@@ -267,10 +271,10 @@ std::optional<VariationRange> ParseVariationRange(std::string_view text, std::st
     span = span.substr(0, colon);
   }
   const std::size_t dots = span.find("..");
-  const std::optional<double> from =
-      ParseNumber(dots == std::string_view::npos ? span : span.substr(0, dots));
-  const std::optional<double> to =
-      dots == std::string_view::npos ? from : ParseNumber(span.substr(dots + 2));
+  const std::string_view from_text = dots == std::string_view::npos ? span : span.substr(0, dots);
+  const std::string_view to_text = dots == std::string_view::npos ? span : span.substr(dots + 2);
+  const std::optional<double> from = ParseNumber(from_text);
+  const std::optional<double> to = ParseNumber(to_text);
   if (!from || !to) return refuse("not FROM..TO[:STEP] with numbers, such as 1..12 or 1..5:0.5");
   range.from = *from;
   range.to = *to;
@@ -278,26 +282,38 @@ std::optional<VariationRange> ParseVariationRange(std::string_view text, std::st
       !(IsWhole(range.from) && IsWhole(range.to) && IsWhole(range.step))) {
     return refuse("the " + std::string(what) + " takes whole numbers");
   }
+  // A turn of the colour list is counted round the list, so any whole number would do; it is
+  // held to the machine's 16-bit whole numbers, which give every turn a list can take.
+  if (range.varied == VariedValue::kColours) {
+    const std::string_view outside = !IsTurn(range.from) ? from_text
+                                     : !IsTurn(range.to) ? to_text
+                                                         : std::string_view();
+    if (!outside.empty()) {
+      return refuse("the " + std::string(what) + " " + std::string(outside) +
+                    " is outside -32768..32767");
+    }
+  }
   if (std::abs(range.to - range.from) / range.step + 1 > kMostRangeCells + 1e-9) {
     return refuse("more than " + std::to_string(kMostRangeCells) + " cells");
   }
   return range;
 }
 
-std::optional<std::vector<Variation>> RangeVariations(const DesignState& design,
-                                                      const VariationRange& range,
-                                                      std::string& error) {
+Result<std::vector<Variation>> RangeVariations(const DesignState& design,
+                                               const VariationRange& range) {
   if (!IsPartOf(range.varied, design.DesignType)) {
-    error = range.varied == VariedValue::kIndex ? "only a triangle design has a rotational index"
-                                                : "a one-line design has no second line length";
-    return std::nullopt;
+    return Failed(range.varied == VariedValue::kIndex
+                      ? "only a triangle design has a rotational index"
+                      : "a one-line design has no second line length");
   }
   std::vector<Variation> variations;
   const double direction = range.to >= range.from ? 1 : -1;
   // Each value from its own multiple of the step, so that no error adds up along the range.
-  const auto cells =
-      static_cast<int>(std::floor(std::abs(range.to - range.from) / range.step + 1e-9)) + 1;
-  for (int i = 0; i < cells && i < kMostRangeCells; ++i) {
+  // At most kMostRangeCells, also for a range the parser did not check (the span counted as a
+  // real first, so that no span too long for an int is converted to one).
+  const double steps = std::floor(std::abs(range.to - range.from) / range.step + 1e-9);
+  const int cells = steps < kMostRangeCells ? static_cast<int>(steps) + 1 : kMostRangeCells;
+  for (int i = 0; i < cells; ++i) {
     const double value = range.from + direction * i * range.step;
     const std::optional<DesignState> changed = Changed(design, range.varied, value);
     if (changed && IsDrawnDesign(*changed)) variations.push_back({*changed, range.varied, value});

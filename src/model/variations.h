@@ -5,12 +5,12 @@
 // show the same neighbourhood of a design in the same order.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/design_state.h"
+#include "numbers/result.h"
 
 namespace twl {
 
@@ -58,18 +58,18 @@ struct VariationRange {
 constexpr int kMostRangeCells = 1024;
 
 // "index=1..12", "length1=100..140:5", "rotations=0.5..5:0.5", "colours=0..3" (the colour list
-// turned by 0..3 positions): nothing, with `error` saying why, for other text, a step that is
-// not above 0, whole-number values that are not whole, or more than kMostRangeCells values.
-std::optional<VariationRange> ParseVariationRange(std::string_view text, std::string& error);
+// turned by 0..3 positions): a failure saying why for other text, a step that is not above 0,
+// whole-number values that are not whole, a turn of the colours outside -32768..32767, or more
+// than kMostRangeCells values.
+Result<VariationRange> ParseVariationRange(std::string_view text);
 
 // The designs of `range` around `design`, in the order of the range, the design itself
 // included where the range passes its value; values outside the designer's ranges and designs
-// that do not draw are left out. Nothing, with `error` saying why, when the value is not part of
-// the design's type (the rotational index of a one- or two-line design, the second length of a
+// that do not draw are left out. A failure saying why when the value is not part of the
+// design's type (the rotational index of a one- or two-line design, the second length of a
 // one-line design).
-std::optional<std::vector<Variation>> RangeVariations(const DesignState& design,
-                                                      const VariationRange& range,
-                                                      std::string& error);
+Result<std::vector<Variation>> RangeVariations(const DesignState& design,
+                                               const VariationRange& range);
 
 // The short code of a design ("T-120-120-5-4-68C8"), or "" when it has none.
 std::string CodeOfDesign(const DesignState& design);

@@ -82,8 +82,9 @@ class [[nodiscard]] Outcome {
  public:
   Outcome(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT
   Outcome(Stop stop) : state_(std::in_place_index<1>, stop) {}            // NOLINT
-  // A status that is not ok: its stop.
-  Outcome(Status status) : state_(std::in_place_index<1>, status.stop()) {}  // NOLINT
+  // No outcome from a Status: an ok one holds no value and no stop, and must never pass for
+  // the program's end. A caller hands on a status that is not ok as `status.stop()`.
+  Outcome(Status status) = delete;
 
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }

@@ -51,6 +51,8 @@ class [[nodiscard]] Result {
   const T& operator*() const { return value(); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
+  // The value, or `fallback` when there is none.
+  T value_or(T fallback) const { return ok() ? value() : fallback; }
   // Why there is none; only when not ok.
   const std::string& message() const { return std::get_if<1>(&state_)->message(); }
   Failure failure() const { return *std::get_if<1>(&state_); }

@@ -23,14 +23,12 @@ bool HasLength(const std::vector<WalkedChord>& chords) {
 // The design the options name: a demonstration, a design file or a design code.
 Result<LoadedDesign> LoadDesign(const ExportOptions& options) {
   if (options.demonstration) return LoadDemonstration(*options.demonstration);
-  std::string error;
-  const std::optional<DesignInput> input = ReadDesignInput(options.design_path, error);
-  if (!input) return FailedAbout(options.design_path, error);
-  std::optional<LoadedDesign> loaded = input->bytes
-                                           ? LoadDesignBytes(input->name, *input->bytes, error)
-                                           : LoadDesignRecord(input->name, *input->record, error);
-  if (!loaded) return FailedAbout(input->name, error);
-  return std::move(*loaded);
+  const Result<DesignInput> input = ReadDesignInput(options.design_path);
+  if (!input) return FailedAbout(options.design_path, input.message());
+  Result<LoadedDesign> loaded = input->bytes ? LoadDesignBytes(input->name, *input->bytes)
+                                             : LoadDesignRecord(input->name, *input->record);
+  if (!loaded) return FailedAbout(input->name, loaded.message());
+  return loaded;
 }
 
 // The design's chords, when there is something to draw or wind.

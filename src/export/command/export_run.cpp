@@ -31,7 +31,9 @@ Done WriteOutput(const std::string& path, const std::string& bytes) {
   OutputFile file(path);
   if (!file.is_open()) return FailedAbout(path, file.error());
   file.Write(bytes.data(), bytes.size());
-  if (!file.Commit()) return FailedAbout(path, file.error());
+  if (const Done committed = file.Commit(); !committed) {
+    return FailedAbout(path, committed.message());
+  }
   return {};
 }
 
@@ -71,8 +73,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << kProgram << " " << kVersion << "\n";
     return kDone;
   }
-  if (!OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"), error)) {
-    err << kProgram << ": " << error << "\n";
+  if (const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT")); !timeout) {
+    err << kProgram << ": " << timeout.message() << "\n";
     return kFailed;
   }
   return Run(*options, out, err);

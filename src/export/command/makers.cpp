@@ -94,18 +94,16 @@ void NoteSpacing(const ExportJob& job, const TemplateOptions& options) {
 
 Result<Made> MakeSpinGif(const ExportJob& job) {
   const ExportOptions& options = job.options;
-  const SpinOutcome made = SpinOf(job.design.winding, job.chords, PaletteColors(options.palette),
-                                  options.delay_units, options.four_by_three);
-  if (!made.spin) return FailedAbout(job.design.name, made.problem);
-  const SpinAnimation& spin = *made.spin;
+  const Result<SpinAnimation> made =
+      SpinOf(job.design.winding, job.chords, PaletteColors(options.palette), options.delay_units,
+             options.four_by_three);
+  if (!made) return FailedAbout(job.design.name, made.message());
+  const SpinAnimation& spin = *made;
   if (!spin.still_note.empty()) job.notes.push_back({job.design.name, spin.still_note});
   if (!spin.short_pause_note.empty()) job.notes.push_back({options.output, spin.short_pause_note});
-  std::string bytes;
-  std::string error;
-  if (!SpinGifBytes(spin.raster, spin.frames, bytes, error)) {
-    return FailedAbout(options.output, error);
-  }
-  return FileOf(std::move(bytes));
+  Result<std::string> bytes = SpinGifBytes(spin.raster, spin.frames);
+  if (!bytes) return FailedAbout(options.output, bytes.message());
+  return FileOf(std::move(*bytes));
 }
 
 Result<Made> MakeListCsv(const ExportJob& job) {

@@ -22,11 +22,11 @@ namespace {
 
 Result<Made> Picture(const ExportJob& job, PictureFormat format) {
   const PictureOptions picture = PictureOptionsOf(job.options, TitleOf(job.design));
-  std::string error;
-  if (!LayOutPicture(picture, format, error)) return Failed(error);
-  if (!WritePicture(job.chords, picture, format, job.options.output, error)) {
-    return FailedAbout(job.options.output, error);
+  if (const Result<PictureLayout> layout = LayOutPicture(picture, format); !layout) {
+    return layout.failure();
   }
+  const Done written = WritePicture(job.chords, picture, format, job.options.output);
+  if (!written) return FailedAbout(job.options.output, written.message());
   return Made();
 }
 
@@ -41,11 +41,10 @@ Result<Made> Template(const ExportJob& job, TemplateFormat format) {
                        "a tiled SVG template is a file a page, which standard output cannot hold: "
                        "give a file name, or write it as one PDF (--format pdf)");
   }
+  Result<std::vector<std::string>> files = WriteTemplate(layout, format, options.output);
+  if (!files) return FailedAbout(options.output, files.message());
   Made made;
-  std::string error;
-  if (!WriteTemplate(layout, format, options.output, made.written, error)) {
-    return FailedAbout(options.output, error);
-  }
+  made.written = std::move(*files);
   if (pages.count() > 1) {
     const std::vector<std::string>& written = made.written;
     const int left_out = pages.count() - pages.printed_count();
@@ -73,10 +72,8 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   const WindingDesign& design = job.design.winding;
   std::vector<DesignState> designs;
   if (options.vary) {
-    std::string error;
-    const std::optional<std::vector<Variation>> range =
-        RangeVariations(design, *options.vary, error);
-    if (!range) return FailedAbout(job.design.name, error);
+    const Result<std::vector<Variation>> range = RangeVariations(design, *options.vary);
+    if (!range) return FailedAbout(job.design.name, range.message());
     for (const Variation& variation : *range) designs.push_back(variation.design);
   } else {
     if (IsDrawnDesign(design)) designs.push_back(design);
@@ -99,10 +96,8 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
                                std::to_string(options.columns) + " columns; palette " +
                                std::to_string(options.palette);
   const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
-  std::string error;
-  if (!WriteSheet(cells, sheet, format, options.output, error)) {
-    return FailedAbout(options.output, error);
-  }
+  const Done written = WriteSheet(cells, sheet, format, options.output);
+  if (!written) return FailedAbout(options.output, written.message());
   return Made();
 }
 
@@ -111,11 +106,9 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
 Result<Made> MakeScreenPng(const ExportJob& job) {
   Screen screen;
   DrawOnScreen(screen, job.chords);
-  std::string error;
-  if (!WriteScreenPng(screen, PaletteColors(job.options.palette), job.options.four_by_three,
-                      job.options.output, error)) {
-    return FailedAbout(job.options.output, error);
-  }
+  const Done written = WriteScreenPng(screen, PaletteColors(job.options.palette),
+                                      job.options.four_by_three, job.options.output);
+  if (!written) return FailedAbout(job.options.output, written.message());
   return Made();
 }
 

@@ -28,9 +28,8 @@ Result<Made> NotInThePage(const ExportJob& job) {
 
 Result<Made> MakePicturePng(const ExportJob& job) {
   const PictureOptions picture = PictureOptionsOf(job.options, TitleOf(job.design));
-  std::string error;
-  const std::optional<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng, error);
-  if (!layout) return Failed(error);
+  const Result<PictureLayout> layout = LayOutPicture(picture, PictureFormat::kPng);
+  if (!layout) return layout.failure();
   PagePicture made;
   // 0x00RRGGBB into the bytes R, G, B, A (the module's memory is little-endian), in place.
   made.pixels = PicturePixels(job.chords, picture, *layout);
@@ -46,21 +45,19 @@ Result<Made> MakePicturePng(const ExportJob& job) {
 }
 
 Result<Made> MakePictureSvg(const ExportJob& job) {
-  std::string error;
-  const std::optional<std::string> svg =
-      PictureSvg(job.chords, PictureOptionsOf(job.options, TitleOf(job.design)), error);
-  if (!svg) return Failed(error);
-  return FileOf(*svg);
+  Result<std::string> svg =
+      PictureSvg(job.chords, PictureOptionsOf(job.options, TitleOf(job.design)));
+  if (!svg) return svg.failure();
+  return FileOf(std::move(*svg));
 }
 
 // The page's template is its print document, whatever the format.
 Result<Made> MakeTemplateSvg(const ExportJob& job) {
   const TemplateOptions options = TemplateOptionsOf(job.options, job.used_pins);
   NoteSpacing(job, options);
-  std::string error;
-  const std::optional<std::string> document = TemplatePrintDocument(options, error);
-  if (!document) return Failed(error);
-  return FileOf(*document);
+  Result<std::string> document = TemplatePrintDocument(options);
+  if (!document) return document.failure();
+  return FileOf(std::move(*document));
 }
 
 Result<Made> MakeTemplatePdf(const ExportJob& job) {

@@ -210,8 +210,10 @@ bool TakeJumps(const OptionValue& v, ExportOptions& o, std::string& error) {
 }
 
 bool TakeVary(const OptionValue& v, ExportOptions& o, std::string& error) {
-  o.vary = ParseVariationRange(v.text, error);
-  return o.vary.has_value();
+  Result<VariationRange> range = ParseVariationRange(v.text);
+  if (!range) return Refuse(error, range.message());
+  o.vary = *range;
+  return true;
 }
 
 bool TakeColumns(const OptionValue& v, ExportOptions& o, std::string& error) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace twl::exporter {
 
@@ -23,24 +24,21 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// The whole file; nothing with `error` set and `missing` telling whether it is not there.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error,
-                                         bool& missing) {
+// The whole file; a failure, with `missing` telling whether it is not there.
+Result<std::string> ReadWholeFile(const std::string& path, bool& missing) {
   missing = false;
   // Opened without waiting, so that a FIFO or a device cannot hold the export: only a regular
   // file is read, as the designer reads only those.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     missing = errno == ENOENT;
-    error = std::string("cannot read: ") + std::strerror(errno);
-    return std::nullopt;
+    return Failed(std::string("cannot read: ") + std::strerror(errno));
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = S_ISDIR(info.st_mode) ? std::string("cannot read: ") + std::strerror(EISDIR)
-                                  : "not a design file: not a regular file";
     ::close(fd);
-    return std::nullopt;
+    return Failed(S_ISDIR(info.st_mode) ? std::string("cannot read: ") + std::strerror(EISDIR)
+                                        : "not a design file: not a regular file");
   }
   std::string bytes;
   char buffer[65536];
@@ -48,16 +46,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      error = std::string("cannot read: ") + std::strerror(errno);
+      const int read_error = errno;
       ::close(fd);
-      return std::nullopt;
+      return Failed(std::string("cannot read: ") + std::strerror(read_error));
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (bytes.size() > kMaxDesignBytes) {
-      error = "not a design file: larger than 16 MB";
       ::close(fd);
-      return std::nullopt;
+      return Failed("not a design file: larger than 16 MB");
     }
   }
   ::close(fd);
@@ -85,27 +82,22 @@ std::optional<std::string> FindDesignFile(const std::string& given) {
 
 }  // namespace
 
-std::optional<DesignInput> ReadDesignInput(const std::string& given, std::string& error) {
+Result<DesignInput> ReadDesignInput(const std::string& given) {
   bool missing = false;
-  std::optional<std::string> bytes = ReadWholeFile(given, error, missing);
-  if (bytes) return DesignInput{given, std::move(bytes), std::nullopt};
-  if (!missing) return std::nullopt;
-  const std::string not_found = error;
+  Result<std::string> bytes = ReadWholeFile(given, missing);
+  if (bytes) return DesignInput{given, std::move(*bytes), std::nullopt};
+  if (!missing) return bytes.failure();
   if (const std::optional<std::string> found = FindDesignFile(given)) {
-    bytes = ReadWholeFile(*found, error, missing);
-    if (!bytes) return std::nullopt;
-    return DesignInput{*found, std::move(bytes), std::nullopt};
+    Result<std::string> found_bytes = ReadWholeFile(*found, missing);
+    if (!found_bytes) return found_bytes.failure();
+    return DesignInput{*found, std::move(*found_bytes), std::nullopt};
   }
   if (LooksLikeDesignCode(given)) {
-    std::optional<DesignNumbers> record = DecodeDesignCode(given, error);
-    if (!record) {
-      error = "not a design file, nor a design code: " + error;
-      return std::nullopt;
-    }
-    return DesignInput{given, std::nullopt, record};
+    Result<DesignNumbers> record = DecodeDesignCode(given);
+    if (!record) return Failed("not a design file, nor a design code: " + record.message());
+    return DesignInput{given, std::nullopt, *record};
   }
-  error = not_found;
-  return std::nullopt;
+  return bytes.failure();
 }
 
 }  // namespace twl::exporter

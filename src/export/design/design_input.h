@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/design_code.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
@@ -15,8 +16,8 @@ struct DesignInput {
   std::optional<DesignNumbers> record;  // the numbers of a code
 };
 
-// Nothing, with `error` saying why, when `given` is neither a readable file, nor one without
-// its .T^W, nor a design code.
-std::optional<DesignInput> ReadDesignInput(const std::string& given, std::string& error);
+// The design `given` names; a failure saying why when it is neither a readable file, nor one
+// without its .T^W, nor a design code.
+Result<DesignInput> ReadDesignInput(const std::string& given);
 
 }  // namespace twl::exporter

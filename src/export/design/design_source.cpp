@@ -64,29 +64,24 @@ LoadedDesign LoadDemonstration(int number) {
   return Loaded(std::string(demo.file_name), design, DesignKind::kTriangle);
 }
 
-std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
-                                            std::string& error) {
+Result<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes) {
   DesignNumbers record{};
   if (const Status read = ReadDesignNumbers(bytes, record); !read) {
-    error = NotLoadable(read.stop());
-    return std::nullopt;
+    return Failed(NotLoadable(read.stop()));
   }
-  return LoadDesignRecord(name, record, error);
+  return LoadDesignRecord(name, record);
 }
 
-std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record,
-                                             std::string& error) {
+Result<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record) {
   DesignState design;
   if (const Status taken = LoadRecord(record, design); !taken) {
-    error = NotLoadable(taken.stop());
-    return std::nullopt;
+    return Failed(NotLoadable(taken.stop()));
   }
   const std::optional<DesignKind> mode = DrawnKind(design.DesignType);
   if (!mode) {
-    error = "design type " + std::to_string(TypeCodeOf(design.DesignType)) +
-            " is none of 1010 (triangles), 1020 (one line) and 1030 (two lines); TWL ends with "
-            "\"ERROR ERROR...\" on it";
-    return std::nullopt;
+    return Failed("design type " + std::to_string(TypeCodeOf(design.DesignType)) +
+                  " is none of 1010 (triangles), 1020 (one line) and 1030 (two lines); TWL ends "
+                  "with \"ERROR ERROR...\" on it");
   }
   return Loaded(std::string(name), design, *mode);
 }

@@ -11,6 +11,7 @@
 
 #include "model/chord_walk.h"
 #include "model/design_record.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
@@ -31,14 +32,12 @@ LoadedDesign LoadDemonstration(int number);
 // The design in `bytes`, the content of the file `name`: its 22 numbers read as the designer
 // reads a design file (code 62 when it ends early, 6 for a number too large), loaded as the
 // get dialogue loads them (6 when a number does not fit a whole number). A type other than
-// 1010, 1020 and 1030 gives nothing and `error` says why.
-std::optional<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes,
-                                            std::string& error);
+// 1010, 1020 and 1030 is a failure that says why.
+Result<LoadedDesign> LoadDesignBytes(std::string_view name, std::string_view bytes);
 
 // The design of the 22 numbers `record` (entries 1..22), loaded as a design file of those
 // numbers would be.
-std::optional<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record,
-                                             std::string& error);
+Result<LoadedDesign> LoadDesignRecord(std::string_view name, const DesignNumbers& record);
 
 // What a numbered failure means for a design, in a few words ("division by zero: ...").
 std::string FailureMeaning(int code);

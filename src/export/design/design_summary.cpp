@@ -17,8 +17,7 @@ std::string RealText(float value) {
 
 std::string DesignCodeOf(const WindingDesign& design) {
   // The code names the type the design is wound as, which is the winding's DesignType.
-  std::string error;
-  return EncodeDesignCode(RecordOf(design), error).value_or("");
+  return EncodeDesignCode(RecordOf(design)).value_or("");
 }
 
 std::string DescribeDesign(const WindingDesign& design) {

@@ -14,12 +14,11 @@ cairo_status_t WriteToOutputFile(void* closure, const unsigned char* data, unsig
   return std::ferror(file->stream()) != 0 ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
 }
 
-bool CairoOk(cairo_status_t status, std::string& error) {
-  if (status == CAIRO_STATUS_SUCCESS) return true;
-  error = status == CAIRO_STATUS_WRITE_ERROR
-              ? "cannot write: the disk refused the data"
-              : std::string("cairo: ") + cairo_status_to_string(status);
-  return false;
+Done CairoOk(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return {};
+  return Failed(status == CAIRO_STATUS_WRITE_ERROR
+                    ? "cannot write: the disk refused the data"
+                    : std::string("cairo: ") + cairo_status_to_string(status));
 }
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -27,18 +26,16 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
   return CAIRO_STATUS_SUCCESS;
 }
 
-bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error,
-                     const PngMetadata& metadata) {
+Done WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, const PngMetadata& metadata) {
   cairo_surface_flush(surface);
   if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24) {
-    error = "cairo: the picture is not an RGB image";
-    return false;
+    return Failed("cairo: the picture is not an RGB image");
   }
   const PngPixels image{
       reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)),
       cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
       cairo_image_surface_get_stride(surface)};
-  return WritePng(image, metadata, file, error);
+  return WritePng(image, metadata, file);
 }
 
 }  // namespace twl::exporter

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "export/output/output_file.h"
+#include "numbers/result.h"
 #include "platform/machine/png_writer.h"
 
 namespace twl::exporter {
@@ -17,13 +18,11 @@ cairo_status_t WriteToOutputFile(void* closure, const unsigned char* data, unsig
 // The cairo_write_func_t that appends to the std::string given as closure.
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length);
 
-// Writes an RGB24 image surface as PNG into `file`, with `metadata` in it; false with `error`
-// set when it fails.
-bool WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, std::string& error,
-                     const PngMetadata& metadata = {});
+// Writes an RGB24 image surface as PNG into `file`, with `metadata` in it.
+Done WriteSurfacePng(cairo_surface_t* surface, OutputFile& file, const PngMetadata& metadata = {});
 
-// True when `status` is success; otherwise `error` names the problem.
-bool CairoOk(cairo_status_t status, std::string& error);
+// Done when `status` is success; otherwise a failure that names the problem.
+Done CairoOk(cairo_status_t status);
 
 // Owns a cairo surface or context for one scope.
 struct SurfaceDeleter {

@@ -117,7 +117,7 @@ int OpenFifo(const std::string& path, int timeout_ms) {
 
 }  // namespace
 
-std::optional<int> OutputTimeoutMs(const char* value, std::string& error) {
+Result<int> OutputTimeoutMs(const char* value) {
   if (value == nullptr) return kDefaultTimeoutMs;
   const std::string text = value;
   std::size_t used = 0;
@@ -127,10 +127,9 @@ std::optional<int> OutputTimeoutMs(const char* value, std::string& error) {
   const bool plain = text.find_first_of("eEnN") == std::string::npos;
   if (text.empty() || !read || used != text.size() || !plain || !(seconds >= 0) ||
       seconds > kLongestTimeoutSeconds) {
-    error = "TWL_EXPORT_TIMEOUT \"" + text +
-            "\" is not a number of seconds from 0 to 86400 (the time a device or FIFO may take "
-            "nothing)";
-    return std::nullopt;
+    return Failed("TWL_EXPORT_TIMEOUT \"" + text +
+                  "\" is not a number of seconds from 0 to 86400 (the time a device or FIFO may "
+                  "take nothing)");
   }
   return static_cast<int>(std::lround(seconds * 1000));
 }
@@ -201,9 +200,14 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)), progress_(pat
 }
 
 void OutputFile::OpenDirect(bool fifo) {
-  std::string error;
-  const int timeout_ms =
-      OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"), error).value_or(kDefaultTimeoutMs);
+  // twl-export checks the variable before it writes anything; a value it would refuse fails
+  // the output here too rather than being waited on as some other time-out.
+  const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"));
+  if (!timeout) {
+    error_ = timeout.message();
+    return;
+  }
+  const int timeout_ms = *timeout;
   const int fd = fifo ? OpenFifo(target_path_, timeout_ms)
                       : ::open(target_path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -251,6 +255,8 @@ void OutputFile::OpenTemporary(const std::string& folder, const std::string& bas
     temp_path_.clear();
     return;
   }
+  // Not checked: a file system without modes (FAT) refuses one, and its files take the mode it
+  // gives them all; the file is written all the same.
   ::fchmod(fd, static_cast<mode_t>(mode));
   stream_ = ::fdopen(fd, "wb");
   if (stream_ == nullptr) {
@@ -278,11 +284,11 @@ std::string OutputFile::WriteError(int error_number) const {
   return "cannot write: " + SystemError(error_number);
 }
 
-bool OutputFile::Commit() {
+Done OutputFile::Commit() {
   progress_.End();
   if (stream_ == nullptr) {
     if (error_.empty()) error_ = "cannot write: the file was not opened";
-    return false;
+    return Failed(error_);
   }
   const bool written = std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
   const int write_error = errno;
@@ -292,18 +298,18 @@ bool OutputFile::Commit() {
   if (!written || !closed) {
     error_ = WriteError(!written ? write_error : close_error);
     Discard();
-    return false;
+    return Failed(error_);
   }
-  if (temp_path_.empty()) return true;  // written directly
+  if (temp_path_.empty()) return {};  // written directly
   if (std::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
     error_ = "cannot write: " + SystemError(errno);
     Discard();
-    return false;
+    return Failed(error_);
   }
   temp_path_.clear();
   ReleaseTemporaryFile(cleanup_slot_);
   cleanup_slot_ = -1;
-  return true;
+  return {};
 }
 
 void OutputFile::Discard() {

@@ -15,17 +15,17 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "export/output/progress_line.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
 // The time-out for devices and FIFOs, in milliseconds, from the value of TWL_EXPORT_TIMEOUT
-// (null when unset: 10 s): a plain decimal number of seconds from 0 (at once) to 86400. Nothing,
-// with `error` set, for any other value.
-std::optional<int> OutputTimeoutMs(const char* value, std::string& error);
+// (null when unset: 10 s): a plain decimal number of seconds from 0 (at once) to 86400; a
+// failure saying so for any other value.
+Result<int> OutputTimeoutMs(const char* value);
 
 // `-`, /dev/stdout, /dev/fd/1 and /proc/self/fd/1: the export's standard output.
 bool IsStandardOutput(const std::string& path);
@@ -45,9 +45,9 @@ class OutputFile {
   const std::string& path() const { return path_; }
   // Appends bytes; a failed write is remembered and reported by Commit.
   void Write(const void* data, std::size_t size);
-  // Finishes the file and renames it over the target. False with `error()` set when the file
-  // could not be completed; the temporary file is then removed.
-  bool Commit();
+  // Finishes the file and renames it over the target. A failure (its message also `error()`)
+  // when the file could not be completed; the temporary file is then removed.
+  Done Commit();
   // Gives up: the temporary file is removed and the target is left alone.
   void Discard();
   const std::string& error() const { return error_; }

@@ -5,15 +5,14 @@
 
 namespace twl::exporter {
 
-bool WritePng(const PngPixels& image, const PngMetadata& metadata, OutputFile& file,
-              std::string& error) {
+Done WritePng(const PngPixels& image, const PngMetadata& metadata, OutputFile& file) {
   const bool ok = EncodePng(image, metadata, [&file](const std::uint8_t* data, std::size_t length) {
     if (file.stream() == nullptr) return false;
     file.Write(data, length);
     return std::ferror(file.stream()) == 0;
   });
-  if (!ok) error = "cannot write: the disk refused the data";
-  return ok;
+  if (!ok) return Failed("cannot write: the disk refused the data");
+  return {};
 }
 
 }  // namespace twl::exporter

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "export/output/output_file.h"
+#include "numbers/result.h"
 #include "platform/machine/png_writer.h"
 
 namespace twl::exporter {
 
-// Encodes `image` with `metadata` into `file`; false with `error` set when the disk refused it.
-bool WritePng(const PngPixels& image, const PngMetadata& metadata, OutputFile& file,
-              std::string& error);
+// Encodes `image` with `metadata` into `file`; a failure when the disk refused it.
+Done WritePng(const PngPixels& image, const PngMetadata& metadata, OutputFile& file);
 
 }  // namespace twl::exporter

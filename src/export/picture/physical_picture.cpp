@@ -32,15 +32,12 @@ void RasteriseThreads(cairo_surface_t* surface, const std::vector<WalkedChord>& 
 
 }  // namespace
 
-bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
-                  PictureFormat format, const std::string& path, std::string& error) {
-  const std::optional<PictureLayout> layout = LayOutPicture(options, format, error);
-  if (!layout) return false;
+Done WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
+                  PictureFormat format, const std::string& path) {
+  const Result<PictureLayout> layout = LayOutPicture(options, format);
+  if (!layout) return layout.failure();
   OutputFile file(path);
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
-  }
+  if (!file.is_open()) return Failed(file.error());
   const double width_pt = layout->width_mm * kPointsPerMillimetre;
   const double height_pt = layout->height_mm * kPointsPerMillimetre;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
@@ -72,7 +69,7 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
       break;
   }
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  if (const Done made = CairoOk(cairo_surface_status(surface.get())); !made) return made;
   if (format != PictureFormat::kPng) {
     cairo_surface_set_fallback_resolution(surface.get(), options.dpi, options.dpi);
   }
@@ -82,7 +79,7 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
     drawing.Scale(scale, scale);
     DrawPictureSheet(drawing, options, *layout);
     if (format != PictureFormat::kPng) StrokeThreads(drawing, chords, options, *layout);
-    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+    if (const Done drawn = CairoOk(cairo_status(cr.get())); !drawn) return drawn;
   }
   // Cairo's exact coverage of thousands of long crossing strokes is most of a large PNG's
   // time; the threads' own rasteriser gives the same picture to the eye in a fraction of it.
@@ -90,22 +87,20 @@ bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
     RasteriseThreads(surface.get(), chords, options, *layout, scale);
   }
   if (format == PictureFormat::kPng) {
-    if (!WriteSurfacePng(surface.get(), file, error, PngMetadataOf(options.dpi, metadata)))
-      return false;
+    const Done written = WriteSurfacePng(surface.get(), file, PngMetadataOf(options.dpi, metadata));
+    if (!written) return written;
   } else {
     cairo_surface_finish(surface.get());
-    if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+    if (const Done finished = CairoOk(cairo_surface_status(surface.get())); !finished) {
+      return finished;
+    }
     if (format == PictureFormat::kSvg) {
       const std::string described = AddSvgMetadata(svg, metadata);
       file.Write(described.data(), described.size());
     }
   }
   surface.reset();
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
-  }
-  return true;
+  return file.Commit();
 }
 
 }  // namespace twl::exporter

@@ -8,11 +8,12 @@
 
 #include "export/design/walked_chords.h"
 #include "export/picture/picture_layout.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
 // Draws `chords` in walk order (a later thread lies over an earlier one) and writes the file.
-bool WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
-                  PictureFormat format, const std::string& path, std::string& error);
+Done WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
+                  PictureFormat format, const std::string& path);
 
 }  // namespace twl::exporter

@@ -18,19 +18,15 @@ constexpr double kMaxImageBytes = 2.0e9;
 
 }  // namespace
 
-std::optional<PictureLayout> LayOutPicture(const PictureOptions& options, PictureFormat format,
-                                           std::string& error) {
+Result<PictureLayout> LayOutPicture(const PictureOptions& options, PictureFormat format) {
   if (!(options.margin_mm >= 0)) {
-    error = "the margin must not be negative";
-    return std::nullopt;
+    return Failed("the margin must not be negative");
   }
   if (!(options.thread_width_mm > 0)) {
-    error = "the thread width must be a positive length";
-    return std::nullopt;
+    return Failed("the thread width must be a positive length");
   }
   if (!(options.dpi > 0) || options.dpi > 10000) {
-    error = "the resolution must be between 1 and 10000 dots per inch";
-    return std::nullopt;
+    return Failed("the resolution must be between 1 and 10000 dots per inch");
   }
   PictureLayout layout;
   double diameter = 0;
@@ -40,26 +36,24 @@ std::optional<PictureLayout> LayOutPicture(const PictureOptions& options, Pictur
     const double room = std::min(layout.width_mm, layout.height_mm) - 2 * options.margin_mm;
     diameter = options.diameter_mm.value_or(room);
     if (!(diameter > 0)) {
-      error = "the margin leaves no room for the circle on " + std::string(options.page->name);
-      return std::nullopt;
+      return Failed("the margin leaves no room for the circle on " +
+                    std::string(options.page->name));
     }
     if (diameter > room + 1e-9) {
-      error = "a circle of " + FormatLength(diameter, LengthUnit::kMillimetre) + " does not fit " +
-              std::string(options.page->name) + " inside the margin (at most " +
-              FormatLength(room, LengthUnit::kMillimetre) + ")";
-      return std::nullopt;
+      return Failed("a circle of " + FormatLength(diameter, LengthUnit::kMillimetre) +
+                    " does not fit " + std::string(options.page->name) +
+                    " inside the margin (at most " + FormatLength(room, LengthUnit::kMillimetre) +
+                    ")");
     }
   } else {
     if (!options.diameter_mm) {
-      error = "give the size: --diameter (such as 500mm, 50cm or 20in) or --page";
-      return std::nullopt;
+      return Failed("give the size: --diameter (such as 500mm, 50cm or 20in) or --page");
     }
     diameter = *options.diameter_mm;
     layout.width_mm = layout.height_mm = diameter + 2 * options.margin_mm;
   }
   if (!(diameter > 0) || !std::isfinite(diameter)) {
-    error = "the diameter must be a positive length";
-    return std::nullopt;
+    return Failed("the diameter must be a positive length");
   }
   layout.radius_mm = diameter / 2;
   layout.centre_x_mm = layout.width_mm / 2;
@@ -69,11 +63,11 @@ std::optional<PictureLayout> LayOutPicture(const PictureOptions& options, Pictur
     const double height_px = std::ceil(layout.height_mm / kMillimetresPerInch * options.dpi - 1e-9);
     if (width_px > kMaxPixelsPerSide || height_px > kMaxPixelsPerSide ||
         width_px * height_px * 4 > kMaxImageBytes) {
-      error = "a PNG of " + std::to_string(static_cast<long long>(width_px)) + " x " +
-              std::to_string(static_cast<long long>(height_px)) +
-              " pixels is too large (at most 32767 pixels a side and 2 GB); lower --dpi or use "
-              "SVG or PDF";
-      return std::nullopt;
+      return Failed(
+          "a PNG of " + std::to_string(static_cast<long long>(width_px)) + " x " +
+          std::to_string(static_cast<long long>(height_px)) +
+          " pixels is too large (at most 32767 pixels a side and 2 GB); lower --dpi or use "
+          "SVG or PDF");
     }
     layout.width_px = std::max(1, static_cast<int>(width_px));
     layout.height_px = std::max(1, static_cast<int>(height_px));

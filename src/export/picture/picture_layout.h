@@ -14,6 +14,7 @@
 #include "export/picture/thread_raster.h"
 #include "export/screen/screen_raster.h"
 #include "export/text/file_metadata.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
@@ -43,10 +44,9 @@ struct PictureLayout {
   int height_px = 0;
 };
 
-// The sheet and circle for `options` in `format`; nothing with `error` set when the sizes are
+// The sheet and circle for `options` in `format`; a failure that says why when the sizes are
 // impossible (no positive size, a circle larger than the page, a PNG too large to hold).
-std::optional<PictureLayout> LayOutPicture(const PictureOptions& options, PictureFormat format,
-                                           std::string& error);
+Result<PictureLayout> LayOutPicture(const PictureOptions& options, PictureFormat format);
 
 // The threads of `chords` for a raster picture, `scale` pixels a millimetre, in winding order.
 std::vector<Thread> PictureThreads(const std::vector<WalkedChord>& chords,

@@ -7,10 +7,10 @@
 
 namespace twl::exporter {
 
-std::optional<std::string> PictureSvg(const std::vector<WalkedChord>& chords,
-                                      const PictureOptions& options, std::string& error) {
-  const std::optional<PictureLayout> layout = LayOutPicture(options, PictureFormat::kSvg, error);
-  if (!layout) return std::nullopt;
+Result<std::string> PictureSvg(const std::vector<WalkedChord>& chords,
+                               const PictureOptions& options) {
+  const Result<PictureLayout> layout = LayOutPicture(options, PictureFormat::kSvg);
+  if (!layout) return layout.failure();
   SvgDrawing drawing(layout->width_mm, layout->height_mm);
   DrawPictureSheet(drawing, options, *layout);
   StrokeThreads(drawing, chords, options, *layout);

@@ -3,18 +3,18 @@
 // the design's title and words.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "export/design/walked_chords.h"
 #include "export/picture/picture_layout.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
-// The SVG file of `chords` as `options` lay them out; nothing, with `error`, when the sizes are
-// impossible.
-std::optional<std::string> PictureSvg(const std::vector<WalkedChord>& chords,
-                                      const PictureOptions& options, std::string& error);
+// The SVG file of `chords` as `options` lay them out; a failure that says why when the sizes
+// are impossible.
+Result<std::string> PictureSvg(const std::vector<WalkedChord>& chords,
+                               const PictureOptions& options);
 
 }  // namespace twl::exporter

@@ -8,23 +8,18 @@
 
 namespace twl::exporter {
 
-bool WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
-                    const std::string& path, std::string& error) {
+Done WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
+                    const std::string& path) {
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
   AttributesToPixels(screen.pixels().data(), kScreenWidth, kScreenHeight, colors, PixelOrder::kArgb,
                      frame.data(), kScreenWidth * 4);
   if (four_by_three) frame = FourByThreeFrame(frame, kScreenWidth, ScaleMode::kSmooth);
   OutputFile file(path);
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
+  if (!file.is_open()) return Failed(file.error());
+  if (const Done written = WritePng(PackedRows(frame, kScreenWidth), {}, file); !written) {
+    return written;
   }
-  if (!WritePng(PackedRows(frame, kScreenWidth), {}, file, error)) return false;
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
-  }
-  return true;
+  return file.Commit();
 }
 
 }  // namespace twl::exporter

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "export/screen/screen_raster.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
 // Writes the screen through `colors` as a PNG file, 640 x 350, or at the monitor's 4:3
-// (640 x 480) when `four_by_three`, scaled smoothly as the window's 4:3 screen print is; false
-// with `error` set when it fails.
-bool WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
-                    const std::string& path, std::string& error);
+// (640 x 480) when `four_by_three`, scaled smoothly as the window's 4:3 screen print is.
+Done WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
+                    const std::string& path);
 
 }  // namespace twl::exporter

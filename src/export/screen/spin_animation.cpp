@@ -8,13 +8,13 @@
 
 namespace twl::exporter {
 
-SpinOutcome SpinOf(const WindingDesign& design, const std::vector<WalkedChord>& chords,
-                   const ColorValues& palette, int delay_units, bool four_by_three) {
+Result<SpinAnimation> SpinOf(const WindingDesign& design, const std::vector<WalkedChord>& chords,
+                             const ColorValues& palette, int delay_units, bool four_by_three) {
   Outcome<std::vector<PaletteWrite>> rotated = RotationCycle(design, palette);
   if (!rotated) {
     const int code = ErrorNumber(rotated.stop().code());
-    return {std::nullopt, "the colour rotation fails: error " + std::to_string(code) + " (" +
-                              FailureMeaning(code) + ")"};
+    return Failed("the colour rotation fails: error " + std::to_string(code) + " (" +
+                  FailureMeaning(code) + ")");
   }
   SpinAnimation spin;
   if (rotated->empty()) {
@@ -32,7 +32,7 @@ SpinOutcome SpinOf(const WindingDesign& design, const std::vector<WalkedChord>& 
                             std::to_string(kShortestFrameCs * 10) + " ms): each frame holds " +
                             std::to_string(writes) + " palette writes, at TWL's speed";
   }
-  return {std::move(spin), ""};
+  return spin;
 }
 
 }  // namespace twl::exporter

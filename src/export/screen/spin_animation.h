@@ -2,7 +2,6 @@
 // and what a maker should know about them. One function for twl-export's spin and the page's.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "export/screen/screen_raster.h"
 #include "export/screen/spin_frames.h"
 #include "model/chord_walk.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
@@ -24,12 +24,8 @@ struct SpinAnimation {
 
 // The spin of `design` drawn as `chords`, seen through `palette`, with a pause of `delay_units`
 // after each palette write, at 640 x 350 or 640 x 480 (`four_by_three`); or, when its colour
-// rotation fails as TWL's would, why.
-struct SpinOutcome {
-  std::optional<SpinAnimation> spin;
-  std::string problem;
-};
-SpinOutcome SpinOf(const WindingDesign& design, const std::vector<WalkedChord>& chords,
-                   const ColorValues& palette, int delay_units, bool four_by_three);
+// rotation fails as TWL's would, a failure that says why.
+Result<SpinAnimation> SpinOf(const WindingDesign& design, const std::vector<WalkedChord>& chords,
+                             const ColorValues& palette, int delay_units, bool four_by_three);
 
 }  // namespace twl::exporter

@@ -73,7 +73,7 @@ std::array<Box, 16> AttributeBoxes(const AttributeRaster& raster) {
 
 class GifWriter {
  public:
-  GifWriter(ByteSink& sink, std::string& error) : error_(error) {
+  explicit GifWriter(ByteSink& sink) {
     int code = 0;
     gif_ = EGifOpen(&sink, WriteToSink, &code);
     if (gif_ == nullptr) Fail(code);
@@ -129,13 +129,16 @@ class GifWriter {
     }
   }
 
-  bool Close() {
-    if (gif_ == nullptr) return false;
-    int code = 0;
-    const bool closed = EGifCloseFile(gif_, &code) == GIF_OK;
-    gif_ = nullptr;
-    if (!closed && !failed_) Fail(code);
-    return closed && !failed_;
+  // Ends the file: done, or the first failure of any step.
+  Done Close() {
+    if (gif_ != nullptr) {
+      int code = 0;
+      const bool closed = EGifCloseFile(gif_, &code) == GIF_OK;
+      gif_ = nullptr;
+      if (!closed && !failed_) Fail(code);
+    }
+    if (failed_) return Failed(error_);
+    return {};
   }
 
  private:
@@ -151,15 +154,15 @@ class GifWriter {
 
   GifFileType* gif_ = nullptr;
   bool failed_ = false;
-  std::string& error_;
+  std::string error_;  // the first failure's, when failed_
 };
 
 // The frames through giflib into `sink`.
-bool EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& frames, ByteSink& sink,
-                std::string& error) {
+Done EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
+                ByteSink& sink) {
   const std::array<Box, 16> boxes = AttributeBoxes(raster);
   const Box whole{0, 0, raster.width - 1, raster.height - 1};
-  GifWriter gif(sink, error);
+  GifWriter gif(sink);
   gif.Start(raster.width, raster.height, frames.front().palette);
   ColorValues shown = frames.front().palette;
   for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -185,33 +188,27 @@ bool EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& fra
 
 }  // namespace
 
-bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                  const std::string& path, std::string& error) {
+Done WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
+                  const std::string& path) {
   OutputFile file(path);
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
-  }
+  if (!file.is_open()) return Failed(file.error());
   ByteSink sink = [&file](const GifByteType* data, int length) {
     file.Write(data, static_cast<std::size_t>(length));
     return std::ferror(file.stream()) == 0;
   };
-  if (!EncodeSpin(raster, frames, sink, error)) return false;
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
-  }
-  return true;
+  if (const Done encoded = EncodeSpin(raster, frames, sink); !encoded) return encoded;
+  return file.Commit();
 }
 
-bool SpinGifBytes(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                  std::string& bytes, std::string& error) {
-  bytes.clear();
+Result<std::string> SpinGifBytes(const AttributeRaster& raster,
+                                 const std::vector<SpinFrame>& frames) {
+  std::string bytes;
   ByteSink sink = [&bytes](const GifByteType* data, int length) {
     bytes.append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
     return true;
   };
-  return EncodeSpin(raster, frames, sink, error);
+  if (const Done encoded = EncodeSpin(raster, frames, sink); !encoded) return encoded.failure();
+  return bytes;
 }
 
 }  // namespace twl::exporter

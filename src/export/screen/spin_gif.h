@@ -8,15 +8,16 @@
 
 #include "export/screen/screen_raster.h"
 #include "export/screen/spin_frames.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
-// Writes `frames` over `raster` as a looping GIF; false with `error` set when it fails.
-bool WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                  const std::string& path, std::string& error);
+// Writes `frames` over `raster` as a looping GIF to `path`.
+Done WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
+                  const std::string& path);
 
-// The same GIF into `bytes` (the web edition's spin); false with `error` set when it fails.
-bool SpinGifBytes(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                  std::string& bytes, std::string& error);
+// The same GIF's bytes (the web edition's spin).
+Result<std::string> SpinGifBytes(const AttributeRaster& raster,
+                                 const std::vector<SpinFrame>& frames);
 
 }  // namespace twl::exporter

@@ -9,6 +9,7 @@
 #include "export/screen/screen_raster.h"
 #include "export/text/file_metadata.h"
 #include "model/design_state.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
@@ -63,8 +64,8 @@ std::vector<std::string> LabelLines(const std::string& code, int chars);
 std::vector<std::uint32_t> SheetPixels(const std::vector<SheetCell>& cells,
                                        const SheetLayout& layout);
 
-// Writes the sheet; false with `error` set when it fails (nothing is left under `path` then).
-bool WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options,
-                SheetFormat format, const std::string& path, std::string& error);
+// Writes the sheet; nothing is left under `path` when it fails.
+Done WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options,
+                SheetFormat format, const std::string& path);
 
 }  // namespace twl::exporter

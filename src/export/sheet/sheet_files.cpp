@@ -30,15 +30,16 @@ PngMetadata SheetPngMetadata(const std::vector<SheetCell>& cells, const FileMeta
   return metadata;
 }
 
-// A cell's thumbnail as a PNG file's bytes.
-std::string CellPng(const SheetCell& cell, const SheetLayout& layout) {
+// A cell's thumbnail as a PNG file's bytes, in base64.
+Result<std::string> CellPng(const SheetCell& cell, const SheetLayout& layout) {
   std::string bytes;
-  EncodePng(PackedRows(cell.pixels, layout.cell_width), {},
-            [&bytes](const std::uint8_t* data, std::size_t length) {
-              bytes.append(reinterpret_cast<const char*>(data), length);
-              return true;
-            });
-  return bytes;
+  const bool encoded = EncodePng(PackedRows(cell.pixels, layout.cell_width), {},
+                                 [&bytes](const std::uint8_t* data, std::size_t length) {
+                                   bytes.append(reinterpret_cast<const char*>(data), length);
+                                   return true;
+                                 });
+  if (!encoded) return Failed("cannot encode the drawing of " + cell.code + " as PNG");
+  return Base64(bytes);
 }
 
 std::string Xml(std::string_view text) {
@@ -59,20 +60,17 @@ std::string Xml(std::string_view text) {
   return xml;
 }
 
-bool WriteAll(const std::string& text, const std::string& path, std::string& error) {
+// `text` as the file `path`, or the failure that made it.
+Done WriteAll(const Result<std::string>& text, const std::string& path) {
+  if (!text) return text.failure();
   OutputFile file(path);
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
-  }
-  file.Write(text.data(), text.size());
-  if (file.Commit()) return true;
-  error = file.error();
-  return false;
+  if (!file.is_open()) return Failed(file.error());
+  file.Write(text->data(), text->size());
+  return file.Commit();
 }
 
-std::string SheetSvg(const std::vector<SheetCell>& cells, const SheetLayout& layout,
-                     const SheetOptions& options) {
+Result<std::string> SheetSvg(const std::vector<SheetCell>& cells, const SheetLayout& layout,
+                             const SheetOptions& options) {
   const std::string w = std::to_string(layout.width());
   const std::string h = std::to_string(layout.height());
   std::string svg =
@@ -82,11 +80,13 @@ std::string SheetSvg(const std::vector<SheetCell>& cells, const SheetLayout& lay
   svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#202020\"/>\n";
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const int index = static_cast<int>(i);
+    const Result<std::string> png = CellPng(cells[i], layout);
+    if (!png) return png.failure();
     svg += "<g class=\"cell\">\n<title>" + Xml(cells[i].code) + "</title>\n<image x=\"" +
            std::to_string(layout.cell_x(index)) + "\" y=\"" + std::to_string(layout.cell_y(index)) +
            "\" width=\"" + std::to_string(layout.cell_width) + "\" height=\"" +
-           std::to_string(layout.cell_height) + "\" href=\"data:image/png;base64," +
-           Base64(CellPng(cells[i], layout)) + "\"/>\n";
+           std::to_string(layout.cell_height) + "\" href=\"data:image/png;base64," + *png +
+           "\"/>\n";
     const std::vector<std::string> lines = LabelLines(cells[i].code, layout.line_chars);
     for (std::size_t line = 0; line < lines.size(); ++line) {
       // The baseline sits 11 of the line's 14 pixels down, as the font's glyphs stand.
@@ -101,13 +101,10 @@ std::string SheetSvg(const std::vector<SheetCell>& cells, const SheetLayout& lay
   return AddSvgMetadata(svg, options.metadata);
 }
 
-bool WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layout,
-                   const SheetOptions& options, const std::string& path, std::string& error) {
+Done WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layout,
+                   const SheetOptions& options, const std::string& path) {
   OutputFile file(path);
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
-  }
+  if (!file.is_open()) return Failed(file.error());
   {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
         WriteToOutputFile, &file, layout.width() * kPointsPerPixel,
@@ -142,14 +139,14 @@ bool WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layou
         cairo_show_text(cr.get(), lines[line].c_str());
       }
     }
-    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+    if (const Done drawn = CairoOk(cairo_status(cr.get())); !drawn) return drawn;
     cr.reset();
     cairo_surface_finish(surface.get());
-    if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+    if (const Done finished = CairoOk(cairo_surface_status(surface.get())); !finished) {
+      return finished;
+    }
   }
-  if (file.Commit()) return true;
-  error = file.error();
-  return false;
+  return file.Commit();
 }
 
 // The address a cell links to: the web edition's page with the design and the palette.
@@ -157,8 +154,8 @@ std::string CellLink(const std::string& site, const std::string& code, int palet
   return ShareAddress(site, code, palette);
 }
 
-std::string SheetHtml(const std::vector<SheetCell>& cells, const SheetLayout& layout,
-                      const SheetOptions& options) {
+Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLayout& layout,
+                              const SheetOptions& options) {
   const std::string w = std::to_string(layout.cell_width);
   const std::string h = std::to_string(layout.cell_height);
   std::string html =
@@ -180,10 +177,11 @@ std::string SheetHtml(const std::vector<SheetCell>& cells, const SheetLayout& la
       "</style>\n</head>\n<body>\n<div class=\"sheet\">\n";
   for (const SheetCell& cell : cells) {
     const std::string code = Xml(cell.code);
+    const Result<std::string> png = CellPng(cell, layout);
+    if (!png) return png.failure();
     html += "<a class=\"cell\" href=\"" + Xml(CellLink(options.site, cell.code, options.palette)) +
             "\" data-code=\"" + code + "\"><img width=\"" + w + "\" height=\"" + h + "\" alt=\"" +
-            code + "\" src=\"data:image/png;base64," + Base64(CellPng(cell, layout)) + "\"><span>" +
-            code + "</span></a>\n";
+            code + "\" src=\"data:image/png;base64," + *png + "\"><span>" + code + "</span></a>\n";
   }
   html += "</div>\n</body>\n</html>\n";
   return html;
@@ -191,33 +189,27 @@ std::string SheetHtml(const std::vector<SheetCell>& cells, const SheetLayout& la
 
 }  // namespace
 
-bool WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options,
-                SheetFormat format, const std::string& path, std::string& error) {
+Done WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options,
+                SheetFormat format, const std::string& path) {
   const SheetLayout layout = LayOutSheet(cells, options);
   switch (format) {
     case SheetFormat::kPng: {
       OutputFile file(path);
-      if (!file.is_open()) {
-        error = file.error();
-        return false;
-      }
+      if (!file.is_open()) return Failed(file.error());
       const std::vector<std::uint32_t> pixels = SheetPixels(cells, layout);
-      if (!WritePng(PackedRows(pixels, layout.width()), SheetPngMetadata(cells, options.metadata),
-                    file, error)) {
-        return false;
-      }
-      if (file.Commit()) return true;
-      error = file.error();
-      return false;
+      const Done written = WritePng(PackedRows(pixels, layout.width()),
+                                    SheetPngMetadata(cells, options.metadata), file);
+      if (!written) return written;
+      return file.Commit();
     }
     case SheetFormat::kSvg:
-      return WriteAll(SheetSvg(cells, layout, options), path, error);
+      return WriteAll(SheetSvg(cells, layout, options), path);
     case SheetFormat::kPdf:
-      return WriteSheetPdf(cells, layout, options, path, error);
+      return WriteSheetPdf(cells, layout, options, path);
     case SheetFormat::kHtml:
-      return WriteAll(SheetHtml(cells, layout, options), path, error);
+      return WriteAll(SheetHtml(cells, layout, options), path);
   }
-  return false;
+  return Failed("no such sheet format");
 }
 
 }  // namespace twl::exporter

@@ -29,10 +29,8 @@ std::string PaperWords(const TemplateOptions& options, const TemplatePages& page
 
 }  // namespace
 
-std::optional<std::vector<std::string>> TemplateSvgPages(const TemplateOptions& options,
-                                                         std::string& error) {
-  error = TemplateProblem(options);
-  if (!error.empty()) return std::nullopt;
+Result<std::vector<std::string>> TemplateSvgPages(const TemplateOptions& options) {
+  if (const Done makes = CheckTemplate(options); !makes) return makes.failure();
   const TemplateLayout layout = LayOutTemplate(options.diameter.mm);
   const TemplatePages pages = PaginateTemplate(layout, options);
   const PinsByPage pins(layout, pages);
@@ -46,10 +44,9 @@ std::optional<std::vector<std::string>> TemplateSvgPages(const TemplateOptions& 
   return drawing.Pages();
 }
 
-std::optional<std::string> TemplatePrintDocument(const TemplateOptions& options,
-                                                 std::string& error) {
-  const std::optional<std::vector<std::string>> sheets = TemplateSvgPages(options, error);
-  if (!sheets) return std::nullopt;
+Result<std::string> TemplatePrintDocument(const TemplateOptions& options) {
+  const Result<std::vector<std::string>> sheets = TemplateSvgPages(options);
+  if (!sheets) return sheets.failure();
   const TemplatePages pages = PaginateTemplate(LayOutTemplate(options.diameter.mm), options);
   const std::string width = Millimetres(pages.page_width_mm);
   const std::string height = Millimetres(pages.page_height_mm);

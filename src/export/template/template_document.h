@@ -5,20 +5,18 @@
 // size and offers a Print button; it is not printed.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "export/template/pin_template.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
-// The pages, each one <svg> element; nothing, with `error`, when `options` make no template.
-std::optional<std::vector<std::string>> TemplateSvgPages(const TemplateOptions& options,
-                                                         std::string& error);
+// The pages, each one <svg> element; a failure that says why when `options` make no template.
+Result<std::vector<std::string>> TemplateSvgPages(const TemplateOptions& options);
 
-// The print document; nothing, with `error`, when `options` make no template.
-std::optional<std::string> TemplatePrintDocument(const TemplateOptions& options,
-                                                 std::string& error);
+// The print document; a failure that says why when `options` make no template.
+Result<std::string> TemplatePrintDocument(const TemplateOptions& options);
 
 }  // namespace twl::exporter

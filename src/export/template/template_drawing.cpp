@@ -284,17 +284,17 @@ TemplateLayout LayOutTemplate(double diameter_mm) {
   return layout;
 }
 
-std::string TemplateProblem(const TemplateOptions& options) {
+Done CheckTemplate(const TemplateOptions& options) {
   if (!(options.diameter.mm > 0) || !std::isfinite(options.diameter.mm)) {
-    return "the diameter must be a positive length";
+    return Failed("the diameter must be a positive length");
   }
   if (options.diameter.mm > kMaxTemplateDiameterMm) {
-    return "a circle of more than 100 m is beyond any board";
+    return Failed("a circle of more than 100 m is beyond any board");
   }
   if (!(options.overlap_mm >= 0 && options.overlap_mm <= kMaxOverlapMm)) {
-    return "the overlap must be from 0 to " + Fixed(kMaxOverlapMm, 0) + " mm";
+    return Failed("the overlap must be from 0 to " + Fixed(kMaxOverlapMm, 0) + " mm");
   }
-  return "";
+  return {};
 }
 
 std::vector<int> PrintedSheets(const TemplatePages& pages) {

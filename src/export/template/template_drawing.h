@@ -9,12 +9,13 @@
 #include "export/drawing/vector_drawing.h"
 #include "export/template/pin_template.h"
 #include "export/template/template_page_parts.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
-// Why `options` make no template, or "" when they do: a diameter that is no positive length or
-// is beyond any board, an overlap out of its range.
-std::string TemplateProblem(const TemplateOptions& options);
+// Done when `options` make a template; otherwise a failure that says why: a diameter that is no
+// positive length or is beyond any board, an overlap out of its range.
+Done CheckTemplate(const TemplateOptions& options);
 
 // The sheets a print of the template holds, in order: the map of the sheets (-1) first when it
 // is tiled, then each printed page of the grid, row after row.

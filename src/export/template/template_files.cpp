@@ -9,9 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "export/drawing/cairo_drawing.h"
 #include "export/drawing/cairo_output.h"
+#include "export/output/output_file.h"
 #include "export/template/template_drawing.h"
 
 namespace twl::exporter {
@@ -40,15 +45,16 @@ std::string PageSuffix(int number) {
 }
 
 // Removes the page files NAME-NN.svg numbered beyond `kept` that an earlier template to the same
-// name left; only regular files named exactly as the pages are.
-void RemoveStalePages(const std::string& path, int kept) {
+// name left; only regular files named exactly as the pages are. A folder that cannot be looked
+// through, or such a page that is there and cannot be removed, is a failure that names it.
+Done RemoveStalePages(const std::string& path, int kept) {
   namespace fs = std::filesystem;
   const auto [stem, extension] = StemAndExtension(path);
   const fs::path stem_path(stem);
   const std::string prefix = stem_path.filename().string() + "-";
   const fs::path folder = stem_path.has_parent_path() ? stem_path.parent_path() : fs::path(".");
   std::error_code error;
-  std::vector<fs::path> stale;
+  std::vector<std::pair<int, std::string>> stale;  // the page's number and its file
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= prefix.size() + extension.size() || name.rfind(prefix, 0) != 0 ||
@@ -62,65 +68,91 @@ void RemoveStalePages(const std::string& path, int kept) {
       continue;
     }
     const int number = std::stoi(digits);
+    // An entry whose kind cannot be read is not known to be a page, and is left alone.
     std::error_code kind_error;
     if (number > kept && PageSuffix(number) == digits &&
         fs::is_regular_file(it->symlink_status(kind_error))) {
-      stale.push_back(it->path());
+      stale.emplace_back(number, PagePath(path, digits));
     }
   }
-  for (const fs::path& file : stale) fs::remove(file, error);
+  if (error) {
+    return Failed("cannot look through " + folder.string() +
+                  " for the pages an earlier template left: " + error.message());
+  }
+  std::sort(stale.begin(), stale.end());
+  for (const auto& [number, file] : stale) {
+    std::error_code removal;
+    fs::remove(file, removal);
+    if (removal && removal != std::errc::no_such_file_or_directory) {
+      return Failed("cannot remove " + file +
+                    ", a page of an earlier template: " + removal.message());
+    }
+  }
+  return {};
 }
 
-// Ends a written surface and puts its file in place: false, with `error`, when either fails.
-bool FinishAndCommit(std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface, OutputFile& file,
-                     std::string& error) {
-  cairo_surface_finish(surface.get());
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
-  surface.reset();
-  if (!file.Commit()) {
-    error = file.error();
-    return false;
+// `failure`, once the files this run wrote are removed again; one that stays is named in it.
+Failure WithPagesRemoved(const Failure& failure, const std::vector<std::string>& pages) {
+  std::string message = failure.message();
+  for (const std::string& page : pages) {
+    std::error_code removal;
+    std::filesystem::remove(page, removal);
+    if (removal && removal != std::errc::no_such_file_or_directory) {
+      message += "; and " + page + ", written before, cannot be removed: " + removal.message();
+    }
   }
-  return true;
+  return Failed(message);
+}
+
+// Whether the template went to a file (the pages an earlier one left stand beside a file), not
+// to standard output, a device or a FIFO.
+bool WroteAFile(const std::string& path) {
+  std::error_code kind_error;
+  return !IsStandardOutput(path) &&
+         std::filesystem::is_regular_file(std::filesystem::status(path, kind_error));
+}
+
+// Ends a written surface and puts its file in place.
+Done FinishAndCommit(std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface, OutputFile& file) {
+  cairo_surface_finish(surface.get());
+  if (const Done finished = CairoOk(cairo_surface_status(surface.get())); !finished) {
+    return finished;
+  }
+  surface.reset();
+  return file.Commit();
 }
 
 // An SVG of one sheet into `file`, its user unit 1 mm.
-bool WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
+Done WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
                    const TemplatePages& pages, const PinsByPage& pins,
                    const TemplateOptions& options, const SheetNumbering& numbering,
-                   const std::string& warning, std::string& error) {
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
-  }
+                   const std::string& warning) {
+  if (!file.is_open()) return Failed(file.error());
   // Cairo labels the document's numbers with the unit as they stand: the SVG is made in
   // millimetres, its user unit 1 mm.
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_svg_surface_create_for_stream(
       WriteToOutputFile, &file, pages.page_width_mm, pages.page_height_mm));
   cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_MM);
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  if (const Done made = CairoOk(cairo_surface_status(surface.get())); !made) return made;
   {
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     CairoDrawing drawing(cr.get());
     DrawTemplateSheet(drawing, sheet, layout, pages, pins, options, numbering, warning);
-    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+    if (const Done drawn = CairoOk(cairo_status(cr.get())); !drawn) return drawn;
   }
-  return FinishAndCommit(std::move(surface), file, error);
+  return FinishAndCommit(std::move(surface), file);
 }
 
 // The PDF: the map of the sheets first when the template is tiled, then every printed page.
-bool WritePdf(const std::string& path, const TemplateLayout& layout, const TemplatePages& pages,
+Done WritePdf(const std::string& path, const TemplateLayout& layout, const TemplatePages& pages,
               const PinsByPage& pins, const TemplateOptions& options,
-              const SheetNumbering& numbering, const std::string& warning, std::string& error) {
+              const SheetNumbering& numbering, const std::string& warning) {
   OutputFile file(path);
-  if (!file.is_open()) {
-    error = file.error();
-    return false;
-  }
+  if (!file.is_open()) return Failed(file.error());
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
       WriteToOutputFile, &file, pages.page_width_mm * kPointsPerMillimetre,
       pages.page_height_mm * kPointsPerMillimetre));
-  if (!CairoOk(cairo_surface_status(surface.get()), error)) return false;
+  if (const Done made = CairoOk(cairo_surface_status(surface.get())); !made) return made;
   const std::string title =
       "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
@@ -131,55 +163,56 @@ bool WritePdf(const std::string& path, const TemplateLayout& layout, const Templ
     drawing.Scale(kPointsPerMillimetre, kPointsPerMillimetre);
     DrawTemplateSheet(drawing, sheet, layout, pages, pins, options, numbering, warning);
     drawing.NewPage();
-    if (!CairoOk(cairo_status(cr.get()), error)) return false;
+    if (const Done drawn = CairoOk(cairo_status(cr.get())); !drawn) return drawn;
   }
-  return FinishAndCommit(std::move(surface), file, error);
+  return FinishAndCommit(std::move(surface), file);
 }
 
 }  // namespace
 
-bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const std::string& path,
-                   std::vector<std::string>& written, std::string& error) {
-  error = TemplateProblem(options);
-  if (!error.empty()) return false;
+Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
+                                               TemplateFormat format, const std::string& path) {
+  if (const Done makes = CheckTemplate(options); !makes) return makes.failure();
   const TemplateLayout layout = LayOutTemplate(options.diameter.mm);
   const TemplatePages pages = PaginateTemplate(layout, options);
   const PinsByPage pins(layout, pages);
   const std::string warning = SpacingWarning(options);
   const bool tiled = pages.count() > 1;
   if (format == TemplateFormat::kPdf) {
-    if (!WritePdf(path, layout, pages, pins, options, PrintNumbering(pages), warning, error)) {
-      return false;
-    }
-    written.push_back(path);
-    return true;
+    const Done written =
+        WritePdf(path, layout, pages, pins, options, PrintNumbering(pages), warning);
+    if (!written) return written.failure();
+    return std::vector<std::string>{path};
   }
   // SVG has no pages: a tiled template is a file a sheet, NAME-map.svg and NAME-01.svg on,
-  // numbered among the printed pages. Each appears whole as it is done; when one fails, those
-  // this run wrote go again, so no part of a template stands under its names.
+  // numbered among the printed pages. Each appears whole as it is done; when one fails, or a
+  // page an earlier template left beyond them cannot be removed, those this run wrote go again,
+  // so no part of a template stands under its names.
   const SheetNumbering numbering{0, pages.printed_count()};
   if (!tiled) {
     OutputFile file(path);
-    if (!WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning, error)) {
-      return false;
+    const Done written = WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning);
+    if (!written) return written.failure();
+    if (WroteAFile(path)) {
+      if (const Done removed = RemoveStalePages(path, 0); !removed) {
+        return WithPagesRemoved(removed.failure(), {path});
+      }
     }
-    written.push_back(path);
-    RemoveStalePages(path, 0);
-    return true;
+    return std::vector<std::string>{path};
   }
   std::vector<std::string> done;
   for (int sheet = -1; sheet < pages.count(); ++sheet) {
     if (sheet >= 0 && !pages.printed[static_cast<std::size_t>(sheet)]) continue;
     OutputFile file(PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))));
-    if (!WriteSvgSheet(file, sheet, layout, pages, pins, options, numbering, warning, error)) {
-      for (const std::string& page : done) std::remove(page.c_str());
-      return false;
-    }
+    const Done written =
+        WriteSvgSheet(file, sheet, layout, pages, pins, options, numbering, warning);
+    if (!written) return WithPagesRemoved(written.failure(), done);
     done.push_back(file.path());
   }
-  RemoveStalePages(path, pages.printed_count());
-  written.insert(written.end(), done.begin(), done.end());
-  return true;
+  if (const Done removed = RemoveStalePages(path, pages.printed_count()); !removed) {
+    return WithPagesRemoved(removed.failure(), done);
+  }
+  return done;
 }
 
 }  // namespace twl::exporter

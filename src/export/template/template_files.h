@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "export/template/pin_template.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
-// Writes the template. PDF puts every page in the file; SVG, which has no pages, writes one file
-// per page when there are several (NAME-map.svg, NAME-01.svg, NAME-02.svg, ...) and `written`
-// lists them; the pages NAME-NN.svg an earlier template to the same name left beyond these are
-// removed. Nothing is left under any output name when it fails.
-bool WriteTemplate(const TemplateOptions& options, TemplateFormat format, const std::string& path,
-                   std::vector<std::string>& written, std::string& error);
+// Writes the template; the files written. PDF puts every page in the file; SVG, which has no
+// pages, writes one file per page when there are several (NAME-map.svg, NAME-01.svg,
+// NAME-02.svg, ...); the pages NAME-NN.svg an earlier template to the same name left beyond
+// these are removed, and one that cannot be is a failure. Nothing is left under any output name
+// when it fails.
+Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
+                                               TemplateFormat format, const std::string& path);
 
 }  // namespace twl::exporter

@@ -103,8 +103,8 @@ std::string Quoted(const std::string& command) {
 
 }  // namespace
 
-bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error) {
-  steps.clear();
+Result<std::vector<ScriptStep>> ParseKeyScript(std::string_view text) {
+  std::vector<ScriptStep> steps;
   double pending_delay = 0;
   const auto add_key = [&](Key key) {
     steps.push_back({ScriptStep::Kind::kKey, ScriptKey(key), ScriptName(), pending_delay});
@@ -124,8 +124,7 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
     } else if (c == '{') {
       const std::size_t close = text.find('}', i);
       if (close == std::string_view::npos) {
-        error = "unclosed \"{\" at character " + std::to_string(i + 1);
-        return false;
+        return Failed("unclosed \"{\" at character " + std::to_string(i + 1));
       }
       const std::string command(text.substr(i + 1, close - i - 1));
       i = close + 1;
@@ -135,14 +134,12 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
       if (word == "WAIT") {
         double seconds = 0;
         if (!ParseSeconds(argument, seconds)) {
-          error = "bad wait " + Quoted(command);
-          return false;
+          return Failed("bad wait " + Quoted(command));
         }
         pending_delay += seconds;
       } else if (word == "SNAP") {
         if (!IsSnapshotName(argument)) {
-          error = "bad snapshot name " + Quoted(command) + " (letters, digits, - _ . only)";
-          return false;
+          return Failed("bad snapshot name " + Quoted(command) + " (letters, digits, - _ . only)");
         }
         // A snapshot is due at the script's time at its place; the wait before it also counts
         // towards the next key.
@@ -154,63 +151,61 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::
       } else if (word == "CHR") {
         int code = 0;
         if (!ParseCharacterCode(argument, code)) {
-          error = "bad character code " + Quoted(command);
-          return false;
+          return Failed("bad character code " + Quoted(command));
         }
         add_key(CharKey(static_cast<unsigned char>(code)));
       } else if (const auto named = NamedKeys().find(command); named != NamedKeys().end()) {
         add_key(named->second);
       } else {
-        error = "unknown key " + Quoted(command);
-        return false;
+        return Failed("unknown key " + Quoted(command));
       }
     } else {
       const unsigned char code = DecodeCharacter(text, i);
       if (code != 0) add_key(CharKey(code));
     }
   }
-  return true;
+  return steps;
 }
 
-bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& error) {
+Result<std::string> ReadKeyScriptFile(const std::string& path) {
+  const auto cannot_read = [&path] {
+    return "cannot read the key script " + PrintableText(path) + ": " + std::strerror(errno);
+  };
   // Opened without waiting, so that a FIFO cannot hold the run before it starts.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot read the key script " + PrintableText(path) + ": " + std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return Failed(cannot_read());
+  std::string error;  // empty while all is well
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0;
-  if (ok && !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    error = cannot_read();
+  } else if (!S_ISREG(info.st_mode)) {
     error = "the key script " + PrintableText(path) + " is not a regular file";
-    ok = false;
-  } else if (ok && static_cast<std::size_t>(info.st_size) > kMostKeyScriptBytes) {
+  } else if (static_cast<std::size_t>(info.st_size) > kMostKeyScriptBytes) {
     error = "the key script " + PrintableText(path) + " is too large (" +
             std::to_string(info.st_size) + " bytes; at most " +
             std::to_string(kMostKeyScriptBytes) + ")";
-    ok = false;
   }
-  text.clear();
+  std::string text;
   char buffer[1 << 16];
-  while (ok) {
+  while (error.empty()) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
-      error = "cannot read the key script " + PrintableText(path) + ": " + std::strerror(errno);
-      ok = false;
+      error = cannot_read();
     } else if (count == 0) {
       break;
     } else if (text.size() + static_cast<std::size_t>(count) > kMostKeyScriptBytes) {
       // It grew while it was read.
       error = "the key script " + PrintableText(path) + " is too large (at most " +
               std::to_string(kMostKeyScriptBytes) + " bytes)";
-      ok = false;
     } else {
       text.append(buffer, static_cast<std::size_t>(count));
     }
   }
+  // Only read from: its close can lose nothing.
   ::close(fd);
-  return ok;
+  if (!error.empty()) return Failed(error);
+  return text;
 }
 
 }  // namespace twl

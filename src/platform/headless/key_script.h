@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/result.h"
 #include "platform/machine/key.h"
 
 namespace twl {
@@ -60,11 +61,11 @@ struct ScriptStep {
 // The largest key script read: a million keys, far more than any run types.
 constexpr std::size_t kMostKeyScriptBytes = std::size_t{1} << 20;
 
-// Reads the key script file `path`: only a regular file of at most kMostKeyScriptBytes. On
-// failure returns false and a one-line reason in `error`.
-bool ReadKeyScriptFile(const std::string& path, std::string& text, std::string& error);
+// The text of the key script file `path`: only a regular file of at most kMostKeyScriptBytes.
+// A failure says why in one line.
+Result<std::string> ReadKeyScriptFile(const std::string& path);
 
-// Parses a script; on a malformed one returns false and a one-line reason in `error`.
-bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, std::string& error);
+// The steps of a script; a malformed one is a failure that says why in one line.
+Result<std::vector<ScriptStep>> ParseKeyScript(std::string_view text);
 
 }  // namespace twl

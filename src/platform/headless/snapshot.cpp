@@ -15,7 +15,9 @@ namespace {
 bool WriteFile(const std::string& path, const std::string& data) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << data;
-  return static_cast<bool>(file.flush());
+  // Closed here rather than by the destructor, so that a failure to close is seen too.
+  file.close();
+  return !file.fail();
 }
 
 }  // namespace

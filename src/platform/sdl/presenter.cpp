@@ -26,17 +26,19 @@ ViewArea FourByThreeArea(int width, int height) {
   return area;
 }
 
-std::unique_ptr<Presenter> MakePresenter(SDL_Window* window, ScaleMode mode, std::string& error) {
+Result<std::unique_ptr<Presenter>> MakePresenter(SDL_Window* window, ScaleMode mode) {
   if (ChoosePresenting(FindDisplayFacts(window)) == Presenting::kWindowSurface) {
     // SDL would otherwise probe OpenGL for its own framebuffer of the surface, which is what
     // this choice avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (std::unique_ptr<SurfacePresenter> surface = SurfacePresenter::Create(window, mode)) {
-      return surface;
+      return std::unique_ptr<Presenter>(std::move(surface));
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   }
-  return RendererPresenter::Create(window, mode, error);
+  Result<std::unique_ptr<RendererPresenter>> renderer = RendererPresenter::Create(window, mode);
+  if (!renderer) return renderer.failure();
+  return std::unique_ptr<Presenter>(std::move(*renderer));
 }
 
 }  // namespace twl

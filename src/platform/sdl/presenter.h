@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
+#include "numbers/result.h"
 #include "platform/machine/screen.h"
 #include "platform/sdl/window_settings.h"
 
@@ -28,16 +28,18 @@ class Presenter {
  public:
   virtual ~Presenter() = default;
   // Shows `screen`; `changed` is false when its pixels and palette are those shown last, so a
-  // frame only needs to be put on the display again (after the window was uncovered).
-  virtual void Show(const Screen& screen, bool changed) = 0;
+  // frame only needs to be put on the display again (after the window was uncovered). False
+  // when the display did not take the frame (no surface, a lock or a drawing refused): the
+  // caller shows it again, as changed, at its next chance.
+  [[nodiscard]] virtual bool Show(const Screen& screen, bool changed) = 0;
   // The window changed size, or the display lost what it held: the next Show redraws all.
   virtual void Invalidate() = 0;
   // The size of the window in the pixels frames are drawn in.
   virtual void OutputSize(int& width, int& height) const = 0;
 };
 
-// The presenter that fits the display `window` is on (see renderer_choice.h), or nullptr and a
-// reason in `error`.
-std::unique_ptr<Presenter> MakePresenter(SDL_Window* window, ScaleMode mode, std::string& error);
+// The presenter that fits the display `window` is on (see renderer_choice.h), or a failure that
+// says why there is none.
+Result<std::unique_ptr<Presenter>> MakePresenter(SDL_Window* window, ScaleMode mode);
 
 }  // namespace twl

@@ -17,8 +17,8 @@ int CeilDiv(int a, int b) {
 
 }  // namespace
 
-std::unique_ptr<RendererPresenter> RendererPresenter::Create(SDL_Window* window, ScaleMode mode,
-                                                             std::string& error) {
+Result<std::unique_ptr<RendererPresenter>> RendererPresenter::Create(SDL_Window* window,
+                                                                     ScaleMode mode) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -26,10 +26,11 @@ std::unique_ptr<RendererPresenter> RendererPresenter::Create(SDL_Window* window,
                                                                  kScreenWidth, kScreenHeight)
                                              : nullptr;
   if (texture == nullptr) {
-    error = SDL_GetError();
+    const Failure failure = Failed(SDL_GetError());
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    return nullptr;
+    return failure;
   }
+  // A renderer without scale modes draws in its own; the picture is there all the same.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   return std::unique_ptr<RendererPresenter>(new RendererPresenter(renderer, texture, mode));
 }
@@ -69,15 +70,14 @@ SDL_Texture* RendererPresenter::Enlarged(const ViewArea& area) {
   return enlarged_;
 }
 
-void RendererPresenter::Show(const Screen& screen, bool changed) {
+bool RendererPresenter::Show(const Screen& screen, bool changed) {
   if (changed) {
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      ScreenPixels(screen, PixelOrder::kArgb, static_cast<std::uint32_t*>(pixels), pitch);
-      SDL_UnlockTexture(texture_);
-    }
     enlarged_current_ = false;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+    ScreenPixels(screen, PixelOrder::kArgb, static_cast<std::uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture_);
   }
   int width = 0;
   int height = 0;
@@ -88,9 +88,11 @@ void RendererPresenter::Show(const Screen& screen, bool changed) {
   if (mode_ == ScaleMode::kSmooth) {
     if (SDL_Texture* enlarged = Enlarged(area)) {
       if (!enlarged_current_) {
-        SDL_SetRenderTarget(renderer_, enlarged);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        // Both target switches are made, so that the window is the target again whatever the
+        // copy did.
+        const bool into = SDL_SetRenderTarget(renderer_, enlarged) == 0;
+        const bool copied = into && SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) == 0;
+        if (SDL_SetRenderTarget(renderer_, nullptr) != 0 || !copied) return false;
         enlarged_current_ = true;
       }
       shown = enlarged;
@@ -98,11 +100,15 @@ void RendererPresenter::Show(const Screen& screen, bool changed) {
   }
   // The bars around the 4:3 picture take the border colour, which palette entry 0 sets.
   const std::uint32_t border = EgaToRgb(screen.palette()[0]);
-  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(border >> 16),
-                         static_cast<Uint8>(border >> 8), static_cast<Uint8>(border), 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, shown, nullptr, &target);
+  if (SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(border >> 16),
+                             static_cast<Uint8>(border >> 8), static_cast<Uint8>(border),
+                             255) != 0 ||
+      SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, shown, nullptr, &target) != 0) {
+    return false;
+  }
+  // SDL tells of no failure to present.
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 }  // namespace twl

@@ -13,14 +13,13 @@ namespace twl {
 
 class RendererPresenter : public Presenter {
  public:
-  // nullptr and a reason in `error` when no renderer or texture can be had.
-  static std::unique_ptr<RendererPresenter> Create(SDL_Window* window, ScaleMode mode,
-                                                   std::string& error);
+  // A failure that says why when no renderer or texture can be had.
+  static Result<std::unique_ptr<RendererPresenter>> Create(SDL_Window* window, ScaleMode mode);
   ~RendererPresenter() override;
   RendererPresenter(const RendererPresenter&) = delete;
   RendererPresenter& operator=(const RendererPresenter&) = delete;
 
-  void Show(const Screen& screen, bool changed) override;
+  bool Show(const Screen& screen, bool changed) override;
   void Invalidate() override { enlarged_current_ = false; }
   void OutputSize(int& width, int& height) const override;
 

@@ -43,9 +43,11 @@ bool CopyTaken(const std::string& name) {
   return static_cast<bool>(error);
 }
 
+// No half-written picture stays behind. One that cannot be removed either (the folder refuses
+// changes) is left as it is: the print key has no one to tell.
 void Remove(const std::string& name) {
   std::error_code error;
-  std::filesystem::remove(name, error);  // no half-written picture stays behind
+  std::filesystem::remove(name, error);
 }
 
 }  // namespace

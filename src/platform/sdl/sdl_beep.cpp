@@ -48,6 +48,8 @@ void SdlBeeper::Beep() {
   const double queued_seconds =
       SDL_GetQueuedAudioSize(device_) / (sizeof(std::int16_t) * static_cast<double>(kSampleRate));
   if (queued_seconds > kMostQueuedSeconds) return;
+  // A beep the device does not take is not heard; the program goes on, as on a PC whose
+  // speaker is broken.
   SDL_QueueAudio(device_, samples_.data(),
                  static_cast<Uint32>(samples_.size() * sizeof(std::int16_t)));
 }

@@ -106,9 +106,13 @@ void SdlFrontEnd::Show() {
   if (window_ == nullptr || screen_ == nullptr || !presenter_) return;
   const Clock::time_point started = Clock::now();
   const bool changed = !shown_once_ || screen_->generation() != shown_generation_;
-  presenter_->Show(*screen_, changed);
-  shown_generation_ = screen_->generation();
-  shown_once_ = true;
+  // A frame the display did not take stays outdated, so that it is shown, whole, with the
+  // next frame that is due.
+  if (presenter_->Show(*screen_, changed)) {
+    shown_generation_ = screen_->generation();
+    shown_once_ = true;
+    exposed_ = false;
+  }
   const Clock::time_point shown = Clock::now();
   show_cost_ = shown - started;
   // Frames keep the display's cadence; one that fell behind by more than a refresh starts it
@@ -117,7 +121,6 @@ void SdlFrontEnd::Show() {
   next_frame_ = scheduled < started ? started + refresh_interval_
                                     : std::min(scheduled, started + refresh_interval_);
   last_shown_ = shown;
-  exposed_ = false;
   key_taken_ = false;
 }
 
@@ -139,8 +142,10 @@ void SdlFrontEnd::Present(bool waiting) {
 
 void SdlFrontEnd::ToggleFullscreen() {
   if (window_ == nullptr) return;
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // A switch the display refuses leaves the window, and the pointer, as they were.
+  const bool wanted = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = wanted;
   SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
   exposed_ = true;
 }
@@ -179,6 +184,8 @@ void SdlFrontEnd::HandleKeyDown(const SDL_Event& event) {
   if (keysym.scancode == SDL_SCANCODE_PRINTSCREEN ||
       (keysym.scancode == SDL_SCANCODE_F5 && ctrl && !alt)) {
     if (!repeat && screen_ != nullptr) {
+      // A print that cannot be saved (a full disk, a folder gone) does nothing, as the PC's
+      // print key did without a printer: the program is not told of it, so it has no name.
       SaveScreenPrint(*screen_, {settings_.screen_print_four_by_three, settings_.scale});
     }
     return;

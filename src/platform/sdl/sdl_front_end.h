@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "numbers/result.h"
 #include "platform/machine/front_end.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/window_settings.h"
@@ -21,9 +22,9 @@ namespace twl {
 
 class SdlBeeper;
 
-// A window on the display, or nullptr and a one-line reason in `error` when none can be opened
-// (or a window setting holds a value it does not take). `title` names the program ("TWL").
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string& error);
+// A window on the display, or a failure that says in one line why none can be opened (or why a
+// window setting holds a value it does not take). `title` names the program ("TWL").
+Result<std::unique_ptr<FrontEnd>> MakeSdlFrontEnd(const std::string& title);
 
 class SdlFrontEnd : public FrontEnd {
  public:

@@ -65,9 +65,9 @@ std::string LowerCase(std::string text) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string& error) {
-  const std::optional<WindowSettings> settings = ReadWindowSettings(error);
-  if (!settings) return nullptr;
+Result<std::unique_ptr<FrontEnd>> MakeSdlFrontEnd(const std::string& title) {
+  const Result<WindowSettings> settings = ReadWindowSettings();
+  if (!settings) return settings.failure();
   // Presenting never waits for the display's vertical blank: frames are paced by time, so a
   // long drawing is not slowed down to the refresh rate.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -78,18 +78,14 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string&
     const QuietStandardError quiet;
     init_status = SDL_Init(SDL_INIT_VIDEO);
   }
-  if (init_status != 0) {
-    error = Reason(SDL_GetError());
-    return nullptr;
-  }
+  if (init_status != 0) return Failed(Reason(SDL_GetError()));
   // Without a display SDL quietly falls back to drivers that show nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver != nullptr ? driver : "";
   if (name.empty() ||
       ((SameName(name, "offscreen") || SameName(name, "dummy")) && !DriverAskedFor(name))) {
     SDL_Quit();
-    error = kNoDisplay;
-    return nullptr;
+    return Failed(kNoDisplay);
   }
   const int scale = StartScale();
   // Hidden until its presenter is chosen: a renderer may have to open the window anew.
@@ -99,21 +95,19 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(const std::string& title, std::string&
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                            (settings->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window == nullptr) {
-    error = Reason(SDL_GetError());
+    const Failure failure = Failed(Reason(SDL_GetError()));
     SDL_Quit();
-    return nullptr;
+    return failure;
   }
-  std::string presenter_error;
-  std::unique_ptr<Presenter> presenter = MakePresenter(window, settings->scale, presenter_error);
+  Result<std::unique_ptr<Presenter>> presenter = MakePresenter(window, settings->scale);
   if (!presenter) {
-    error = Reason(presenter_error.c_str());
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return nullptr;
+    return Failed(Reason(presenter.message().c_str()));
   }
   SDL_ShowWindow(window);
-  return std::make_unique<SdlFrontEnd>(window, std::move(presenter), *settings, title,
-                                       std::move(x_errors));
+  return std::unique_ptr<FrontEnd>(std::make_unique<SdlFrontEnd>(
+      window, std::move(*presenter), *settings, title, std::move(x_errors)));
 }
 
 }  // namespace twl

@@ -25,7 +25,7 @@ void SurfacePresenter::OutputSize(int& width, int& height) const {
   SDL_GetWindowSize(window_, &width, &height);
 }
 
-void SurfacePresenter::FillBars(SDL_Surface* surface, const ViewArea& area, std::uint32_t border) {
+bool SurfacePresenter::FillBars(SDL_Surface* surface, const ViewArea& area, std::uint32_t border) {
   const Uint32 color = SDL_MapRGB(surface->format, static_cast<Uint8>(border >> 16),
                                   static_cast<Uint8>(border >> 8), static_cast<Uint8>(border));
   const SDL_Rect bars[] = {
@@ -34,24 +34,25 @@ void SurfacePresenter::FillBars(SDL_Surface* surface, const ViewArea& area, std:
       {0, area.y, area.x, area.height},
       {area.x + area.width, area.y, surface->w - area.x - area.width, area.height},
   };
+  bool filled = true;
   for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, color);
+    if (bar.w > 0 && bar.h > 0) filled = SDL_FillRect(surface, &bar, color) == 0 && filled;
   }
+  return filled;
 }
 
-void SurfacePresenter::Show(const Screen& screen, bool changed) {
+bool SurfacePresenter::Show(const Screen& screen, bool changed) {
   const bool fresh = surface_ == nullptr;
   if (fresh) {
     surface_ = SDL_GetWindowSurface(window_);
     if (surface_ == nullptr || !Fits(surface_)) {
       surface_ = nullptr;
-      return;
+      return false;
     }
   }
   if (!changed && !fresh) {
     // The surface still holds the last frame; only the display lost it.
-    SDL_UpdateWindowSurface(window_);
-    return;
+    return SDL_UpdateWindowSurface(window_) == 0;
   }
   const ViewArea area = FourByThreeArea(surface_->w, surface_->h);
   if (!scaler_ || area.width != area_.width || area.height != area_.height) {
@@ -59,15 +60,15 @@ void SurfacePresenter::Show(const Screen& screen, bool changed) {
   }
   area_ = area;
   ScreenPixels(screen, PixelOrder::kArgb, frame_.data(), kScreenWidth * 4);
-  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
   // The bars around the 4:3 picture take the border colour, which palette entry 0 sets.
-  FillBars(surface_, area, EgaToRgb(screen.palette()[0]));
+  const bool filled = FillBars(surface_, area, EgaToRgb(screen.palette()[0]));
   const int pitch = surface_->pitch / 4;
   auto* pixels = static_cast<std::uint32_t*>(surface_->pixels) +
                  static_cast<std::ptrdiff_t>(area.y) * pitch + area.x;
   scaler_->Scale(frame_.data(), kScreenWidth, pixels, pitch);
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  SDL_UpdateWindowSurface(window_);
+  return SDL_UpdateWindowSurface(window_) == 0 && filled;
 }
 
 }  // namespace twl

@@ -18,14 +18,15 @@ class SurfacePresenter : public Presenter {
   // nullptr when the window has no surface in a 32-bit RGB form this presenter writes.
   static std::unique_ptr<SurfacePresenter> Create(SDL_Window* window, ScaleMode mode);
 
-  void Show(const Screen& screen, bool changed) override;
+  bool Show(const Screen& screen, bool changed) override;
   void Invalidate() override { surface_ = nullptr; }
   void OutputSize(int& width, int& height) const override;
 
  private:
   SurfacePresenter(SDL_Window* window, ScaleMode mode) : window_(window), mode_(mode) {}
   bool Fits(const SDL_Surface* surface) const;
-  void FillBars(SDL_Surface* surface, const ViewArea& area, std::uint32_t border);
+  // False when a bar could not be filled.
+  bool FillBars(SDL_Surface* surface, const ViewArea& area, std::uint32_t border);
 
   SDL_Window* window_ = nullptr;
   ScaleMode mode_ = ScaleMode::kSmooth;

@@ -2,9 +2,7 @@
 // scaled, whether the emulated Caps Lock starts on, and a 4:3 copy of every screen print.
 #pragma once
 
-#include <optional>
-#include <string>
-
+#include "numbers/result.h"
 #include "platform/front_end_kit/frame_scaler.h"
 
 namespace twl {
@@ -16,8 +14,8 @@ struct WindowSettings {
   bool screen_print_four_by_three = false;  // TWL_SCREEN_PRINT_ASPECT=4:3
 };
 
-// The settings the environment names, or nothing and a one-line reason in `error` when a
-// variable holds a value it does not take.
-std::optional<WindowSettings> ReadWindowSettings(std::string& error);
+// The settings the environment names, or a failure that says in one line why when a variable
+// holds a value it does not take.
+Result<WindowSettings> ReadWindowSettings();
 
 }  // namespace twl

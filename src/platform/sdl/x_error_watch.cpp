@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@ struct WatchRecord {
   std::string program;
   Display* display = nullptr;  // SDL's connection that holds the window
   Window window = 0;           // none until the window is watched
+  std::vector<Window> frames;  // the windows the window manager put the window into
   bool window_gone = false;
   std::vector<std::pair<int, int>> reported;  // error and request codes already reported
   XErrorHandler previous_error = nullptr;
@@ -36,12 +38,31 @@ bool SaysNoSuchWindow(const XErrorEvent& error) {
   return error.error_code == BadWindow || error.error_code == BadDrawable;
 }
 
+// SDL answers each move or resize of the window by asking for the window's parent
+// (XQueryTree) and then translating coordinates from that parent (XTranslateCoordinates), two
+// questions with the X server free to change the windows between them. Either way they meet a
+// window that no longer exists without any fault of the program:
+// - the parent is a frame the window manager put the window into, and it destroys its frames
+//   when it likes (the window taken out first, to another frame or back to the root);
+// - the window itself is gone (destroyed by another client just after the move): the first
+//   question fails and leaves the parent unset, so the second names whatever window id SDL
+//   happened to hold.
+bool IsParentQuestionRace(const WatchRecord& record, const XErrorEvent& error) {
+  if (!SaysNoSuchWindow(error)) return false;
+  if (std::find(record.frames.begin(), record.frames.end(), error.resourceid) !=
+      record.frames.end()) {
+    return true;
+  }
+  return record.window_gone && error.request_code == X_TranslateCoords;
+}
+
 int OnError(Display* display, XErrorEvent* error) {
   WatchRecord& record = Record();
   if (record.window != 0 && error->resourceid == record.window) {
     if (SaysNoSuchWindow(*error)) record.window_gone = true;
     if (record.window_gone) return 0;
   }
+  if (IsParentQuestionRace(record, *error)) return 0;
   const std::pair<int, int> kind{error->error_code, error->request_code};
   if (std::find(record.reported.begin(), record.reported.end(), kind) != record.reported.end()) {
     return 0;
@@ -110,6 +131,12 @@ void XErrorWatch::Notice(const SDL_SysWMmsg& message) const {
   const XEvent& event = message.msg.x11.event;
   if (event.type == DestroyNotify && event.xdestroywindow.window == record.window) {
     record.window_gone = true;
+  }
+  // A window manager frames the window each time it is shown: a short list.
+  if (event.type == ReparentNotify && event.xreparent.window == record.window &&
+      std::find(record.frames.begin(), record.frames.end(), event.xreparent.parent) ==
+          record.frames.end()) {
+    record.frames.push_back(event.xreparent.parent);
   }
 }
 

@@ -7,6 +7,10 @@
 //   connection, which the server may take after the program destroyed the window on closing),
 //   mark the window gone, which the front end takes for a close; errors about a window already
 //   gone pass silently;
+// - SDL's questions about the window's parent when the window moves meet a window that is gone
+//   in two races that are nobody's fault: a frame the window manager destroyed (one it put the
+//   window into, as a raw display event told), or, just after the window's own end, a parent
+//   SDL never got; those pass silently too;
 // - any other error is a fault the program does not expect: each kind (error and request) is
 //   reported once on standard error ("twl: X error ..."), and the program goes on;
 // - a lost connection (the client killed, the server ended) once the window is watched leaves
@@ -38,7 +42,8 @@ class XErrorWatch {
 
   // Watches `window` when X shows it (on any other display nothing is watched).
   void Watch(SDL_Window* window);
-  // Takes note of a raw display event (SDL_SYSWMEVENT) that tells of the window's destruction.
+  // Takes note of a raw display event (SDL_SYSWMEVENT) that tells of the window's destruction,
+  // or of the frame the window manager put it into.
   void Notice(const SDL_SysWMmsg& message) const;
   // True once the watched window was destroyed or the X server said it no longer exists.
   bool WindowGone() const;
