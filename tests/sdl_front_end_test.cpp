@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ class SdlFrontEndTest : public ::testing::Test {
     ASSERT_TRUE(opened) << opened.message();
     front_end_ = std::move(*opened);
     front_end_->Attach(screen_);
+  }
+
+  // Opens the window afresh with the environment variable `name` set to `value`. The variable
+  // changes, and changes back, while no window is open: SDL's threads read the environment.
+  void ReopenWith(const char* name, const char* value) {
+    front_end_.reset();
+    setting_.reset();
+    setting_.emplace(name, value);
+    Reopen();
   }
 
   void PushKeyDown(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
@@ -68,6 +78,7 @@ class SdlFrontEndTest : public ::testing::Test {
   ScopedEnv video_{"SDL_VIDEODRIVER", "dummy"};
   ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
   Screen screen_;
+  std::optional<ScopedEnv> setting_;  // put back after the window below has closed
   std::unique_ptr<FrontEnd> front_end_;
 };
 
@@ -203,8 +214,7 @@ TEST_F(SdlFrontEndTest, TheMachinesCapsLockDecidesTheCaseOfLetters) {
 }
 
 TEST_F(SdlFrontEndTest, CapsLockCanStartOn) {
-  ScopedEnv caps("TWL_CAPSLOCK", "on");
-  Reopen();
+  ReopenWith("TWL_CAPSLOCK", "on");
   EXPECT_EQ(dynamic_cast<SdlFrontEnd&>(*front_end_).title(), "TWL - CAPS");
   // The desktop's Caps Lock is off: the machine's alone turns the letters.
   PushKeyDown(SDL_SCANCODE_T, SDLK_t, KMOD_NONE);
@@ -425,8 +435,7 @@ TEST_F(SdlFrontEndTest, ScreenPrintSavesWhatTheScreenShowsUnderTheFirstFreeNumbe
 }
 
 TEST_F(SdlFrontEndTest, ScreenPrintKeepsA4By3CopyOnRequest) {
-  ScopedEnv aspect("TWL_SCREEN_PRINT_ASPECT", "4:3");
-  Reopen();
+  ReopenWith("TWL_SCREEN_PRINT_ASPECT", "4:3");
   TempDir dir;
   ScopedCurrentDirectory cwd(dir.path());
   // A 4:3 copy of number 1 left behind keeps number 1 taken.
