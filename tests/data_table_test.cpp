@@ -5,32 +5,16 @@
 
 #include "core/screens.h"
 #include "design_in_process.h"
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
 namespace {
 
-const std::string kQuestion = " Save Data For Pattern to Disk (Y/N - RET) ? ";
-
-std::string Padded(int column, const std::string& text) {
-  return std::string(static_cast<std::size_t>(column - 1), ' ') + text +
-         std::string(81 - static_cast<std::size_t>(column) - text.size(), ' ');
-}
-
 TEST(DataTableTest, AfterStartUp) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", "S", dir);
-  EXPECT_EQ(run.Row("end", 6), Padded(19, " *  Variables of NONAME.T^W  TWL Data File  *"));
-  EXPECT_EQ(run.Row("end", 7), Padded(19, "           Triangle Rotate Function"));
-  const char* labels[] = {
-      " Line No.1 Length --------------- ", " Line No.2 Length --------------- ",
-      " Total No. Rotations ------------ ", " Rotational Index --------------- ",
-      " Number of Colors --------------- "};
-  for (int row = 9; row <= 13; ++row) {
-    EXPECT_EQ(run.Row("end", row), Padded(22, std::string(labels[row - 9]) + " 0 ")) << row;
-  }
-  EXPECT_EQ(run.Row("end", 15), Padded(19, kQuestion));
-  EXPECT_EQ(run.Row("end", 8), std::string(80, ' '));
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "data_table_start"));
   EXPECT_EQ(run.JsonNumber("end", "text_color"), 14);
 }
 
@@ -51,12 +35,14 @@ TEST(DataTableTest, TheQuestion) {
   // "y" and Enter alone ask again without a beep; "YES" beeps; "N" goes to the main menu.
   const HeadlessRun run =
       RunHeadless("twl", "Sy\n{SNAP lower}\n{SNAP empty}YES\n{SNAP long}N\n", dir);
-  for (const char* snapshot : {"lower", "empty", "long"}) {
-    EXPECT_EQ(run.At(snapshot, 15, 19, static_cast<int>(kQuestion.size())), kQuestion) << snapshot;
+  for (const char* snapshot : {"lower", "empty"}) {
+    EXPECT_TRUE(ShowsScreen(run.Text(snapshot), "data_table_start")) << snapshot;
   }
+  // "YES" was typed from column 64: the five blanks from column 60 wipe only its "Y".
+  EXPECT_EQ(run.Row("long", 15), run.Row("empty", 15).substr(0, 64) + "ES" + std::string(14, ' '));
   EXPECT_EQ(run.JsonNumber("empty", "beeps"), 0);
   EXPECT_EQ(run.JsonNumber("long", "beeps"), 1);
-  EXPECT_EQ(run.At("end", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "main_menu"));
 }
 
 TEST(DataTableTest, AnUnknownDesignTypeEndsTheProgram) {

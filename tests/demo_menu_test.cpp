@@ -8,6 +8,7 @@
 #include "core/screens.h"
 #include "design/design_drawing.h"
 #include "design_in_process.h"
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -16,23 +17,11 @@ namespace {
 TEST(DemoMenuTest, TheMenuAndItsKeys) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", "R{SNAP menu}q{SNAP again}Q", dir);
-  const struct {
-    int row;
-    const char* text;
-  } rows[] = {
-      {7, "   * Demo TWL Designs Menu *"},     {9, " (1) = Classic Pattern No.1"},
-      {10, " (2) = Basket of Colors"},         {11, " (3) = Moving Rope Trick"},
-      {12, " (4) = Classic Pattern No.2"},     {13, " (Q) = Quit > Return to Main Menu"},
-      {15, "   Select - Press Letter Code ?"},
-  };
-  for (const auto& r : rows) {
-    const std::string text = r.text;
-    EXPECT_EQ(run.Row("menu", r.row),
-              std::string(24, ' ') + text + std::string(56 - text.size(), ' '));
-  }
+  EXPECT_TRUE(ShowsScreen(run.Text("menu"), "demo_menu"));
+  // "q" beeps and draws the menu again; "Q" goes back to the main menu.
   EXPECT_EQ(run.JsonNumber("again", "beeps"), 1);
-  EXPECT_EQ(run.At("again", 7, 25, 28), "   * Demo TWL Designs Menu *");
-  EXPECT_EQ(run.At("end", 4, 22, 28), " *  Threadwhirl Main Menu  *");
+  EXPECT_TRUE(ShowsScreen(run.Text("again"), "demo_menu"));
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "main_menu"));
 }
 
 TEST(DemoMenuTest, EachDemonstrationDrawsItsPassesAndShowsItsNumbers) {

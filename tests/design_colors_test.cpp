@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -17,24 +18,13 @@ const std::string kQuestion = "  IS COLOR CODE SELECTION CORRECT (Y/N - RET) ? "
 TEST(DesignColorsTest, TheBlockScreen) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", kTriangleNumbers, dir);
-  EXPECT_EQ(run.At("end", 2, 17, 46), "                              1  1  1  1  1  1");
-  EXPECT_EQ(run.At("end", 3, 17, 46), "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "colors_entry"));
   // A block of two cells for each code 1..15, its right cell under the code's last digit.
   for (int code = 1; code <= 15; ++code) {
     EXPECT_EQ(run.CellPixels("end", 4, 16 + 3 * code, code), 112) << code;
     EXPECT_EQ(run.CellPixels("end", 4, 17 + 3 * code, code), 112) << code;
   }
   EXPECT_EQ(run.CellPixels("end", 4, 16, 0), 112);  // code 0 has no block
-  const char* rows[] = {"- INPUT UP TO 16 COLOR CODE NUMBERS FOR EACH",
-                        "  COLOR TO BE USED IN THE STRING ART PATTERN...",
-                        "  THEY ARE DISPLAYED IN THE ORDER YOU SELECT",
-                        "  CODE RANGE IS 0 TO 15 - SEE COLOR BLOCKS ABOVE",
-                        "  SELECT CODE NO. HIGHER THAN 15 TO EXIT"};
-  for (int row = 6; row <= 10; ++row) {
-    const std::string text = rows[row - 6];
-    EXPECT_EQ(run.At("end", row, 10, static_cast<int>(text.size())), text);
-  }
-  EXPECT_EQ(run.At("end", 12, 10, 23), "  COLOR CODE NO. 1 = ? ");
   EXPECT_EQ(run.JsonNumber("end", "text_color"), 14);
 }
 
@@ -43,8 +33,9 @@ TEST(DesignColorsTest, CodesAreTakenUntilOneAboveFifteen) {
     const char* codes;
     std::vector<int> blocks;  // the blocks on row 17, one per accepted code
     int beeps;
+    const char* screen = nullptr;  // the whole screen, where a case has one
   } cases[] = {
-      {"6\n8\n12\n8\n99\n", {6, 8, 12, 8}, 0},
+      {"6\n8\n12\n8\n99\n", {6, 8, 12, 8}, 0, "colors_confirm_6_8_12_8"},
       {"3\n15.5\n", {3}, 0},         // 15.5 rounds to 16 and ends the list
       {"-0.4\n7\n16\n", {0, 7}, 0},  // -0.4 rounds to 0, a code like any other
       {"-1\n5\n20\n", {5}, 1},       // a negative code beeps and is asked again
@@ -55,9 +46,10 @@ TEST(DesignColorsTest, CodesAreTakenUntilOneAboveFifteen) {
   for (const auto& c : cases) {
     TempDir dir;
     const HeadlessRun run = RunHeadless("twl", kTriangleNumbers + c.codes, dir);
+    if (c.screen != nullptr) {
+      EXPECT_TRUE(ShowsScreen(run.Text("end"), c.screen)) << c.codes;
+    }
     EXPECT_EQ(run.At("end", 14, 17, 41), "    *  THESE ARE YOUR COLOR SELECTIONS  *") << c.codes;
-    EXPECT_EQ(run.At("end", 15, 17, 46), "                           1  1  1  1  1  1  1");
-    EXPECT_EQ(run.At("end", 16, 17, 46), "1  2  3  4  5  6  7  8  9  0  1  2  3  4  5  6");
     EXPECT_EQ(run.At("end", 19, 10, static_cast<int>(kQuestion.size())), kQuestion) << c.codes;
     for (std::size_t i = 0; i < c.blocks.size(); ++i) {
       const int column = 13 + 3 * static_cast<int>(i + 1);
@@ -88,18 +80,16 @@ TEST(DesignColorsTest, TheConfirmation) {
   // "y" and Enter alone clear the answer and ask again; "YES" beeps first; "N" starts again.
   const HeadlessRun run = RunHeadless(
       "twl",
-      kTriangleNumbers + "6\n8\n99\ny\n{SNAP lower}\n{SNAP empty}YES\n{SNAP long}N\n{SNAP again}",
+      kTriangleNumbers +
+          "6\n8\n12\n8\n99\ny\n{SNAP lower}\n{SNAP empty}YES\n{SNAP long}N\n{SNAP again}",
       dir);
+  // Seven blanks from column 55 wipe the answer, and the question stands as first asked.
   for (const char* snapshot : {"lower", "empty", "long"}) {
-    EXPECT_EQ(run.At(snapshot, 19, 10, static_cast<int>(kQuestion.size()) + 7),
-              kQuestion + "       ")
-        << snapshot;
+    EXPECT_TRUE(ShowsScreen(run.Text(snapshot), "colors_confirm_6_8_12_8")) << snapshot;
   }
   EXPECT_EQ(run.JsonNumber("empty", "beeps"), 0);
   EXPECT_EQ(run.JsonNumber("long", "beeps"), 1);
-  EXPECT_EQ(run.At("again", 12, 10, 23), "  COLOR CODE NO. 1 = ? ");
-  EXPECT_EQ(run.Row("again", 14), std::string(80, ' '));
-  EXPECT_EQ(run.Row("again", 19), std::string(80, ' '));
+  EXPECT_TRUE(ShowsScreen(run.Text("again"), "colors_entry"));
 }
 
 TEST(DesignColorsTest, YesGivesTheNumberOfAcceptedCodes) {
@@ -122,7 +112,8 @@ TEST(DesignColorsTest, YesGivesTheNumberOfAcceptedCodes) {
 TEST(DesignColorsTest, NoColourAtAllFailsTheDrawingWithDivisionByZero) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", kTriangleNumbers + "99\nY\n", dir);
-  EXPECT_EQ(run.At("end", 20, 26, 28), "Data Entry Error - Try Again");
+  // The drawing clears the screen before it works out its passes.
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "error_general"));
   EXPECT_EQ(run.At("end", 21, 26, 16), "Error Code = 11 ");
 }
 

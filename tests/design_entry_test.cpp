@@ -4,16 +4,15 @@
 
 #include <string>
 
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
 namespace {
 
-const std::string kBlankRow(80, ' ');
 const std::string kLengthError = "  CORD LINE LENGTH INPUT ERROR - TRY AGAIN (RET) ? ";
 const std::string kRotationsError = "  PATTERN ROTATION INPUT ERROR - TRY AGAIN (RET) ? ";
 const std::string kIndexError = "  ROTATIONAL INDEX INPUT ERROR - TRY AGAIN (RET) ? ";
-const std::string kLength1 = "  LENGTH LINE NO.1 = ? ";
 const std::string kLength2 = "  LENGTH LINE NO.2 = ? ";
 const std::string kRotations = "  PATTERN ROTATIONS = ? ";
 const std::string kIndex = "  ROTATION INDEX = ? ";
@@ -66,45 +65,23 @@ TEST(DesignEntryTest, AcceptedAndRefusedValues) {
 }
 
 TEST(DesignEntryTest, TheLengthScreenOfEachDesignType) {
+  // After the first length, the triangle and the two-line design ask for the second; the
+  // one-line design goes on to the rotations.
   const struct {
     const char* key;
-    const char* rows[6];  // rows 4..9
-    bool second_length;
+    const char* lengths;
+    const char* next;
   } screens[] = {
-      {"T",
-       {"- INPUT TWO CORD LINE LENGTHS", "  FOR FIRST LINE SEGMENT THEN FOR",
-        "  SECOND LINE OF THE TRIANGLE", "  SUGGEST 100 (INT) TYPICAL VALUE FOR NOW...",
-        "  RANGE IS FROM 1 TO 628 (INT)", "  LENGTH LINE NO.1 = ? "},
-       true},
-      {"O",
-       {"- INPUT SINGLE CORD LINE LENGTH", "  EVERY LINE THEREAFTER IS STARTED",
-        "  AT THE END OF THE LINE JUST DRAWN", "  SUGGEST 157 (INT) TYPICAL VALUE FOR NOW...",
-        "  RANGE IS FROM 1 TO 628 (INT)", "  LENGTH LINE SEGMENT = ? "},
-       false},
-      {"W",
-       {"- INPUT TWO CORD LINE LENGTHS", "  FOR FIRST LINE SEGMENT THEN FOR",
-        "  SECOND LINE SEGEMENT TO BE DRAWN", "  SUGGEST 210 (INT) TYPICAL VALUE FOR NOW...",
-        "  RANGE IS FROM 1 TO 628 (INT)", "  LENGTH LINE NO.1 = ? "},
-       true},
+      {"T", "entry_triangle_length", "entry_triangle_second_length"},
+      {"O", "entry_one_line_length", "entry_rotations"},
+      {"W", "entry_two_line_length", "entry_two_line_second_length"},
   };
   for (const auto& s : screens) {
     TempDir dir;
     const HeadlessRun run =
         RunHeadless("twl", std::string(s.key) + "{SNAP lengths}100\n{SNAP next}", dir);
-    for (int row = 4; row <= 9; ++row) {
-      const std::string text = s.rows[row - 4];
-      EXPECT_EQ(run.Row("lengths", row),
-                std::string(9, ' ') + text + std::string(71 - text.size(), ' '))
-          << s.key << " row " << row;
-    }
-    if (s.second_length) {
-      EXPECT_EQ(run.At("next", 12, 10, 37), "- SECOND LINE LENGTH STARTS AT END OF") << s.key;
-      EXPECT_EQ(run.At("next", 13, 10, 23), "  FIRST LINE SEGMENT...") << s.key;
-      EXPECT_EQ(run.At("next", 14, 10, 23), kLength2) << s.key;
-    } else {
-      EXPECT_EQ(run.At("next", 4, 10, 45), "- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS")
-          << s.key;
-    }
+    EXPECT_TRUE(ShowsScreen(run.Text("lengths"), s.lengths)) << s.key;
+    EXPECT_TRUE(ShowsScreen(run.Text("next"), s.next)) << s.key;
     EXPECT_EQ(run.JsonNumber("lengths", "text_color"), 14) << s.key;
   }
 }
@@ -117,38 +94,19 @@ TEST(DesignEntryTest, RetriesClearTheScreenAndAskAgain) {
       "twl",
       "T0\n{SNAP first}\n{SNAP again}100\n700\n{SNAP second}\n100\n100\n0\n\n{SNAP rotations}",
       dir);
-  EXPECT_EQ(run.Row("first", 12), kBlankRow);
-  EXPECT_EQ(run.Row("first", 14), kBlankRow);
-  EXPECT_EQ(run.At("first", 16, 10, static_cast<int>(kLengthError.size())), kLengthError);
-  EXPECT_EQ(run.At("again", 9, 10, static_cast<int>(kLength1.size())), kLength1);
-  EXPECT_EQ(run.Row("again", 16), kBlankRow);
-  EXPECT_EQ(run.At("second", 14, 10, 26), "  LENGTH LINE NO.2 = ? 700");
-  EXPECT_EQ(run.At("second", 16, 10, static_cast<int>(kLengthError.size())), kLengthError);
+  EXPECT_TRUE(ShowsScreen(run.Text("first"), "entry_length_error_first"));
+  EXPECT_TRUE(ShowsScreen(run.Text("again"), "entry_triangle_length"));
+  EXPECT_TRUE(ShowsScreen(run.Text("second"), "entry_length_error_second"));
   // A wrong number of rotations asks for the rotations only.
-  EXPECT_EQ(run.At("rotations", 4, 10, 45), "- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS");
-  EXPECT_EQ(run.At("rotations", 8, 10, static_cast<int>(kRotations.size())), kRotations);
-  EXPECT_EQ(run.Row("rotations", 16), kBlankRow);
+  EXPECT_TRUE(ShowsScreen(run.Text("rotations"), "entry_rotations"));
   EXPECT_EQ(run.JsonNumber("rotations", "beeps"), 3);
 }
 
 TEST(DesignEntryTest, TheRotationsAndIndexScreens) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", "T100\n100\n{SNAP rotations}1\n{SNAP index}", dir);
-  const char* rotations[] = {"- INPUT VALUE FOR NUMBER OF PATTERN ROTATIONS",
-                             "  THIS IS THE NUMBER OF 360 DEGREE ROTATIONS",
-                             "  OR FRACTION THEREOF IF VALUE LESS THAN 1.0 USED",
-                             "  RANGE IS FROM .001 TO 500 (SP VAR)"};
-  const char* index[] = {
-      "- INPUT VALUE FOR ROTATIONAL INDEX", "  THIS IS THE NUMBER RIGHT OR LEFT OF THE ",
-      "  FIRST TRIANGLE START POINT  + IS CW, - IS CCW (LATER)", "  RANGE IS FROM 1 TO 628 (INT)"};
-  for (int row = 4; row <= 7; ++row) {
-    const std::string r = rotations[row - 4];
-    const std::string i = index[row - 4];
-    EXPECT_EQ(run.Row("rotations", row), std::string(9, ' ') + r + std::string(71 - r.size(), ' '));
-    EXPECT_EQ(run.Row("index", row), std::string(9, ' ') + i + std::string(71 - i.size(), ' '));
-  }
-  EXPECT_EQ(run.At("rotations", 8, 10, static_cast<int>(kRotations.size())), kRotations);
-  EXPECT_EQ(run.At("index", 8, 10, static_cast<int>(kIndex.size())), kIndex);
+  EXPECT_TRUE(ShowsScreen(run.Text("rotations"), "entry_rotations"));
+  EXPECT_TRUE(ShowsScreen(run.Text("index"), "entry_index"));
 }
 
 TEST(DesignEntryTest, ALengthBeyondSixteenBitsIsAnOverflow) {

@@ -9,31 +9,19 @@
 #include <optional>
 
 #include "disk_fixtures.h"
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
 namespace {
-
-std::string Pad(const std::string& text) {
-  return text + std::string(80 - text.size(), ' ');
-}
 
 TEST(DiskDeleteTest, ShowsTheFilesNumbersBeforeAsking) {
   TempDir dir;
   WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
   const auto run = RunHeadless("twl", "D{SNAP list}one\n{SNAP preview}", dir);
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.At("list", 19, 12, 32), "Enter Disk File Name To DELETE :");
-  const std::string indent(21, ' ');
-  EXPECT_EQ(run.Row("preview", 7),
-            Pad(std::string(20, ' ') + " *  Variables of one.T^W Data File  *"));
-  EXPECT_EQ(run.Row("preview", 9), Pad(indent + " Line No.1 Length ----------------  157 "));
-  EXPECT_EQ(run.Row("preview", 10), Pad(indent + " Line No.2 Length ----------------  0 "));
-  EXPECT_EQ(run.Row("preview", 11), Pad(indent + " Total No. Rotations -------------  1 "));
-  EXPECT_EQ(run.Row("preview", 12), Pad(indent + " Rotational Index ----------------  0 "));
-  EXPECT_EQ(run.Row("preview", 13), Pad(indent + " Number of Colors ----------------  3 "));
-  EXPECT_EQ(run.Row("preview", 15), Pad(indent + " Is This The Data To DELETE (Y/N/Q) ?"));
-  for (int row : {1, 3, 8, 14, 16, 19}) EXPECT_EQ(run.Row("preview", row), std::string(80, ' '));
+  EXPECT_TRUE(ShowsScreen(run.Text("list"), "delete_list_one"));
+  EXPECT_TRUE(ShowsScreen(run.Text("preview"), "delete_table_one"));
 }
 
 TEST(DiskDeleteTest, NoKeepsTheFileAndListsAgainYesDeletesItAndYesAgainListsWhatIsLeft) {

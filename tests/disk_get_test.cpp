@@ -6,6 +6,7 @@
 #include <array>
 
 #include "disk_fixtures.h"
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -41,8 +42,7 @@ TEST(DiskGetTest, AOneLineFileIsLoadedAndDrawnAndBecomesTheCurrentDesign) {
   WriteFile(dir.File("ONE.T^W"), OneLineDesignText());
   const auto run = RunHeadless("twl", "G{SNAP list}one\n{WAIT 1}{SNAP drawn}M{SNAP table}", dir);
   EXPECT_EQ(run.status, 3) << run.stderr_text;
-  EXPECT_EQ(run.At("list", 3, 1, 18), "ONE     .T^W      ");
-  EXPECT_EQ(run.At("list", 19, 12, 37), "Enter Only Disk File Name, not .T^W :");
+  EXPECT_TRUE(ShowsScreen(run.Text("list"), "get_list_one"));
   // The drawing: chords in the file's colours 9, 10 and 12 cover the circle.
   const std::vector<std::uint8_t> pixels = run.Attributes("drawn");
   ASSERT_EQ(pixels.size(), 640u * 350u);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -17,27 +18,18 @@ TEST(ExitScreenTest, ShowsTheNoticeAndEndsOnEnterWhateverWasTyped) {
     ASSERT_EQ(run.status, 0) << run.stderr_text;
     EXPECT_NE(run.Json("notice").find("\"mode\": \"text\""), std::string::npos);
     EXPECT_EQ(run.JsonNumber("notice", "text_color"), 14);
-    // Every line starts at column 8, on the rows of the page.
-    for (int row = 1; row <= 25; ++row) {
+    // The notice's lines on their rows, the prompt waiting after its "? " before anything is
+    // typed; every line starts at column 8.
+    EXPECT_TRUE(ShowsScreen(run.Text("notice"), "exit_screen"));
+    for (int row = 1; row < 20; ++row) {
       const std::string line = run.Row("notice", row);
-      const bool text = (row >= 3 && row <= 4) || (row >= 6 && row <= 12) ||
-                        (row >= 14 && row <= 16) || row == 18 || row == 20;
-      EXPECT_EQ(line != std::string(80, ' '), text) << row;
-      if (text) {
-        EXPECT_EQ(line.substr(0, 7), std::string(7, ' ')) << row;
-      }
-      if (text && row != 20) {
-        EXPECT_NE(line[7], ' ') << row;
-      }
+      EXPECT_TRUE(line == std::string(80, ' ') || line[7] != ' ') << row;
     }
     const std::string page = run.Text("notice");
     for (const std::string fact : {"MIT licence", "Terminus Font by Dimitar Zhekov",
                                    "SIL Open Font License", "README", "Print Screen"}) {
       EXPECT_NE(page.find(fact), std::string::npos) << fact;
     }
-    // Shown before anything is typed: the cursor waits after "? ".
-    const std::string prompt = "            (Press Return (ENTR) to Quit to DOS ? ";
-    EXPECT_EQ(run.At("notice", 20, 8, static_cast<int>(prompt.size()) + 1), prompt + " ");
     // Afterwards: an empty text screen in light grey on black.
     EXPECT_NE(run.Json("end").find("\"mode\": \"text\""), std::string::npos);
     EXPECT_EQ(run.JsonNumber("end", "text_color"), 7);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export_test_kit.h"
+#include "svg_reading.h"
 
 namespace twl {
 namespace {
@@ -43,18 +44,12 @@ std::vector<int> PinsOf(const std::map<int, int>& ends) {
   return pins;
 }
 
-// The most "M" moves of one path of an SVG: the template draws every nail's cross as one path
+// The most sub-paths of one path of an SVG: the template draws every nail's cross as one path
 // of two strokes a pin.
-int MostMovesInAPath(const std::string& svg) {
+int MostSubPathsInAPath(const std::string& svg) {
   int most = 0;
-  for (std::size_t d = svg.find(" d=\""); d != std::string::npos; d = svg.find(" d=\"", d + 1)) {
-    const std::string path = svg.substr(d + 4, svg.find('"', d + 4) - d - 4);
-    int moves = 0;
-    for (std::size_t m = path.find("M "); m != std::string::npos; m = path.find("M ", m + 1)) {
-      ++moves;
-    }
-    most = std::max(most, moves);
-  }
+  for (const std::string& d : testkit::PathData(svg))
+    most = std::max(most, testkit::DrawingSubPaths(d));
   return most;
 }
 
@@ -82,12 +77,12 @@ TEST(ExportMachinePinsTest, UsedPinsAreThePinsTheListsChordsEndAt) {
     const ExportRun drawn = RunExportProgram(
         dir, "template --used-pins" + demo + " --diameter 1000mm --paper none -o used.svg");
     ASSERT_EQ(drawn.status, 0) << drawn.stderr_text;
-    EXPECT_EQ(MostMovesInAPath(ReadFile(dir.File("used.svg"))), 2 * static_cast<int>(d.used))
+    EXPECT_EQ(MostSubPathsInAPath(ReadFile(dir.File("used.svg"))), 2 * static_cast<int>(d.used))
         << "demonstration " << d.demo;
   }
   // Without --used-pins every nail is marked; a design code names the same design as --demo 1.
   ASSERT_EQ(RunExportProgram(dir, "template --diameter 1000mm --paper none -o all.svg").status, 0);
-  EXPECT_EQ(MostMovesInAPath(ReadFile(dir.File("all.svg"))), 2 * 628);
+  EXPECT_EQ(MostSubPathsInAPath(ReadFile(dir.File("all.svg"))), 2 * 628);
   ASSERT_EQ(RunExportProgram(dir, "pins --used-pins T-120-120-5-4-68C8 --diameter 20in -o code.csv")
                 .status,
             0);

@@ -10,6 +10,7 @@
 #include "export/text/file_metadata.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
+#include "svg_reading.h"
 
 namespace twl {
 namespace {
@@ -71,11 +72,9 @@ TEST(ExportMetadataTest, SvgAndPdfCarryTitleAndDescription) {
   TempDir dir;
   ASSERT_EQ(RunExportProgram(dir, "picture --demo 1 --diameter 100mm -o p.svg").status, 0);
   const std::string svg = testkit::ReadFile(dir.File("p.svg"));
-  const std::size_t root = svg.find("<svg");
-  const std::size_t title = svg.find("<title>TWL design CLASSIC1.T^W (T-120-120-5-4-68C8)</title>");
-  ASSERT_NE(title, std::string::npos);
-  EXPECT_LT(root, title);
-  EXPECT_NE(svg.find(std::string("<desc>") + kWords + "</desc>"), std::string::npos);
+  EXPECT_EQ(testkit::ElementTexts(svg, "title"),
+            std::vector<std::string>{"TWL design CLASSIC1.T^W (T-120-120-5-4-68C8)"});
+  EXPECT_EQ(testkit::ElementTexts(svg, "desc"), std::vector<std::string>{kWords});
 
   ASSERT_EQ(RunExportProgram(dir, "picture T-120-120-5-4-68C8 --diameter 100mm -o p.pdf").status,
             0);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +18,7 @@
 #include "export_test_kit.h"
 #include "model/demo_table.h"
 #include "platform/machine/ega_colors.h"
+#include "svg_reading.h"
 
 namespace twl {
 namespace {
@@ -105,7 +107,7 @@ TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
       RunExportProgram(dir, "picture --demo 1 --diameter 200mm --margin 10mm -o p.svg");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   const std::string svg = testkit::ReadFile(dir.File("p.svg"));
-  EXPECT_NE(svg.find(R"(width="220mm" height="220mm")"), std::string::npos);
+  EXPECT_EQ(testkit::SheetSizeMm(svg), std::make_pair(220.0, 220.0));
 
   const auto walked = *exporter::WalkAllChords(exporter::LoadDemonstration(1).winding);
   ASSERT_EQ(walked.size(), 2352u);
@@ -126,9 +128,17 @@ TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
     EXPECT_EQ(PinAt(threads[k].x1, threads[k].y1, cx, cy), first_triangle[k]);
     EXPECT_EQ(PinAt(threads[k].x2, threads[k].y2, cx, cy), first_triangle[k + 1]);
   }
-  // The first thread is in attribute 6's colour of palette 1 (#AA5500), the fourth in 8's.
+  // The first thread is in attribute 6's colour of palette 1 (#AA5500), the fourth in 8's
+  // (#555555): one triangle a colour, one path a triangle.
   const auto paths = testkit::SvgLinePaths(svg);
-  EXPECT_EQ(paths.front().size(), 3u);  // one triangle of one colour, then the next colour
+  EXPECT_EQ(paths.front().size(), 3u);
+  std::vector<std::array<int, 3>> strokes;
+  for (const testkit::Mark& mark : testkit::CairoMarks(svg)) {
+    if (mark.kind == 's') strokes.push_back(mark.colour);
+  }
+  ASSERT_GE(strokes.size(), 2u);
+  EXPECT_EQ(strokes[0], (std::array<int, 3>{0xAA, 0x55, 0x00}));
+  EXPECT_EQ(strokes[1], (std::array<int, 3>{0x55, 0x55, 0x55}));
 }
 
 // Demonstration 1 as PNG: the last chord, on top of all the others, shows its own colour along

@@ -3,13 +3,18 @@
 // columns and the cell size giving the picture's size, and clear errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "export/sheet/contact_sheet.h"
 #include "export_test_kit.h"
+#include "svg_reading.h"
 
 namespace twl {
 namespace {
 
+using testkit::AttributeValues;
 using testkit::ExportRun;
+using testkit::RootAttribute;
 using testkit::RunExportProgram;
 using testkit::TempDir;
 
@@ -33,18 +38,6 @@ std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
   for (std::string word; in >> word;) words.push_back(word);
   return words;
-}
-
-// Every "key="value"" of `markup`, in order.
-std::vector<std::string> AttributeValues(const std::string& markup, const std::string& key) {
-  std::vector<std::string> values;
-  const std::string opening = " " + key + "=\"";
-  for (std::size_t at = markup.find(opening); at != std::string::npos;
-       at = markup.find(opening, at + 1)) {
-    const std::size_t start = at + opening.size();
-    values.push_back(markup.substr(start, markup.find('"', start) - start));
-  }
-  return values;
 }
 
 TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
@@ -138,11 +131,13 @@ TEST(ExportSheetTest, SvgAndPdfCarryTheCodes) {
   TempDir dir;
   ASSERT_EQ(RunExportProgram(dir, "sheet --demo 4 --vary index=1..3 -o s.svg").status, 0);
   const std::string svg = testkit::ReadFile(dir.File("s.svg"));
+  const std::vector<std::string> titles = testkit::ElementTexts(svg, "title");
+  const std::vector<std::string> words = testkit::ElementTexts(svg, "text");
   for (const char* code : {"T-240-240-10-1-48E8", "T-240-240-10-2-48E8", "T-240-240-10-3-48E8"}) {
-    EXPECT_NE(svg.find(std::string("<title>") + code + "</title>"), std::string::npos) << code;
-    EXPECT_NE(svg.find(std::string(">") + code + "</text>"), std::string::npos) << code;
+    EXPECT_NE(std::ranges::find(titles, code), titles.end()) << code;
+    EXPECT_NE(std::ranges::find(words, code), words.end()) << code;
   }
-  EXPECT_EQ(AttributeValues(svg, "width").front(), "512px");  // 8 + 3 x (160 + 8)
+  EXPECT_EQ(RootAttribute(svg, "width"), "512px");  // 8 + 3 x (160 + 8)
   ASSERT_EQ(RunExportProgram(dir, "sheet --demo 4 --vary index=1..3 -o s.pdf").status, 0);
   const std::string pdf = testkit::ReadFile(dir.File("s.pdf"));
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);

@@ -6,34 +6,33 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <numbers>
-#include <sstream>
 
-#include "export/drawing/cairo_drawing.h"
+#include "export/command/export_options.h"
+#include "export/command/option_parsing.h"
+#include "export/command/picture_options.h"
+#include "export/command/template_options.h"
 #include "export/design/design_source.h"
 #include "export/design/design_summary.h"
-#include "export/command/export_options.h"
-#include "export/picture/physical_picture.h"
-#include "export/command/picture_options.h"
-#include "export/picture/picture_svg.h"
 #include "export/design/pin_loads.h"
+#include "export/design/walked_chords.h"
+#include "export/drawing/cairo_drawing.h"
 #include "export/drawing/sans_widths.h"
 #include "export/drawing/svg_drawing.h"
+#include "export/picture/physical_picture.h"
+#include "export/picture/picture_svg.h"
 #include "export/template/template_document.h"
 #include "export/template/template_drawing.h"
-#include "export/command/template_options.h"
 #include "export/template/template_page_parts.h"
-#include "export/design/walked_chords.h"
 #include "export_test_kit.h"
-#include "export/command/option_parsing.h"
+#include "svg_reading.h"
 
 namespace twl {
 namespace {
 
 using exporter::TextExtents;
+using testkit::Mark;
 
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -142,286 +141,15 @@ TEST(SansWidths, CharactersBeyondTheTableTakeTheAverageGlyph) {
   EXPECT_GT(exporter::MeasureSansText("   ", 10, false).x_advance, 0);
 }
 
-// --- Reading the marks of an SVG -------------------------------------------------------------
+// --- The marks of an SVG ---------------------------------------------------------------------
 
-// What an SVG draws, in order: strokes and fills with their colour and the sub-paths that draw
-// something, and words with their characters and where the first stands on the page.
-struct Mark {
-  char kind = '?';  // 's' stroke, 'f' fill, 't' text
-  std::array<int, 3> colour{};
-  int parts = 0;
-  double width = 0;  // a stroke's
-  double x = 0;      // a text's start on its baseline, in page millimetres
-  double y = 0;
-  // The SVG writer's marks: where their ink can reach on the page, and that of the clip they
-  // stand in (the whole plane when none).
-  exporter::Box reach{-1e9, -1e9, 1e9, 1e9};
-  exporter::Box clip{-1e9, -1e9, 1e9, 1e9};
-};
-
-std::string Attribute(const std::string& line, const std::string& name) {
-  const std::size_t at = line.find(" " + name + "=\"");
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + name.size() + 3;
-  return line.substr(start, line.find('"', start) - start);
-}
-
-// "0.15" after `name` in a style such as "stroke-width:0.15;".
-std::string StyleValue(const std::string& style, const std::string& name) {
-  std::size_t at = 0;
-  while ((at = style.find(name + ":", at)) != std::string::npos) {
-    if (at == 0 || style[at - 1] == ';' || style[at - 1] == ' ' || style[at - 1] == '"') break;
-    at += name.size();
-  }
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + name.size() + 1;
-  return style.substr(start, style.find(';', start) - start);
-}
-
-// "rgb(66.666667%,0%,0%)" or "#aa0000".
-std::array<int, 3> ColourOf(const std::string& text) {
-  std::array<int, 3> colour{};
-  if (text.rfind("#", 0) == 0) {
-    for (int i = 0; i < 3; ++i) colour[i] = std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16);
-    return colour;
-  }
-  std::istringstream in(text.substr(4));
-  for (int i = 0; i < 3; ++i) {
-    double percent = 0;
-    char skip = 0;
-    in >> percent >> skip;  // the number, then '%'
-    if (i < 2) in >> skip;  // ','
-    colour[i] = static_cast<int>(std::lround(percent * 2.55));
-  }
-  return colour;
-}
-
-// The sub-paths of path data that draw: each move followed by a line, curve or arc.
-int DrawingSubPaths(const std::string& d) {
-  int parts = 0;
-  bool moved = false;
-  for (const char c : d) {
-    if (c == 'M' || c == 'm') {
-      moved = true;
-    } else if (moved && std::string("LlCcAaHhVv").find(c) != std::string::npos) {
-      ++parts;
-      moved = false;
-    }
-  }
-  return parts;
-}
-
-// Cairo's SVG: a line an element; glyphs as symbols, a word as a group of their uses at their
-// places on the page; a clip's path inside <clipPath>; a path filled and then stroked as one.
-std::vector<Mark> CairoMarks(const std::string& svg) {
-  std::vector<Mark> marks;
-  std::istringstream lines(svg);
-  std::string line;
-  bool skipping = false;
-  Mark* text = nullptr;
-  while (std::getline(lines, line)) {
-    if (line.rfind("<symbol", 0) == 0 || line.rfind("<clipPath", 0) == 0) skipping = true;
-    if (line.rfind("</symbol", 0) == 0 || line.rfind("</clipPath", 0) == 0) {
-      skipping = false;
-      continue;
-    }
-    if (skipping) continue;
-    const std::string style = Attribute(line, "style");
-    if (line.rfind("<rect", 0) == 0) {
-      marks.push_back({'f', ColourOf(StyleValue(style, "fill")), 1});
-    } else if (line.rfind("<path", 0) == 0) {
-      // A fill then a stroke of the same path cairo writes as one path that does both.
-      const int parts = DrawingSubPaths(Attribute(line, "d"));
-      const std::string fill = StyleValue(style, "fill");
-      const std::string stroke = StyleValue(style, "stroke");
-      if (fill != "none") marks.push_back({'f', ColourOf(fill), parts});
-      if (!stroke.empty() && stroke != "none") {
-        marks.push_back(
-            {'s', ColourOf(stroke), parts, std::stod(StyleValue(style, "stroke-width"))});
-      }
-    } else if (line.rfind("<g style=\"fill:", 0) == 0) {
-      marks.push_back({'t', ColourOf(StyleValue(Attribute(line, "style"), "fill")), 0});
-      text = &marks.back();
-    } else if (text != nullptr && line.find("<use") != std::string::npos) {
-      if (text->parts++ == 0) {
-        text->x = std::stod(Attribute(line, "x"));
-        text->y = std::stod(Attribute(line, "y"));
-      }
-    } else if (line.rfind("</g>", 0) == 0) {
-      text = nullptr;
-    }
-  }
-  return marks;
-}
-
-// The SVG writer's: a line an element; groups that translate, rotate or scale (or clip) around
-// what they hold. Each mark with the box its ink can reach on the page: its path's points (an
-// arc's bounds) and half its stroke, or its text's ink.
+// The SVG writer's marks, its words' ink measured by the font table.
 std::vector<Mark> WrittenMarks(const std::string& svg) {
-  struct Matrix {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-    Matrix Then(const Matrix& by) const {
-      return {a * by.a + c * by.b, b * by.a + d * by.b,     a * by.c + c * by.d,
-              b * by.c + d * by.d, a * by.e + c * by.f + e, b * by.e + d * by.f + f};
-    }
-  };
-  struct Group {
-    Matrix matrix;
-    exporter::Box clip{-1e9, -1e9, 1e9, 1e9};
-  };
-  // The page box of the user box (left, top) to (right, bottom) under `m`.
-  const auto on_page = [](const Matrix& m, const exporter::Box& box) {
-    exporter::Box page{1e9, 1e9, -1e9, -1e9};
-    for (const double x : {box.left, box.right}) {
-      for (const double y : {box.top, box.bottom}) {
-        const double px = m.a * x + m.c * y + m.e;
-        const double py = m.b * x + m.d * y + m.f;
-        page = {std::min(page.left, px), std::min(page.top, py), std::max(page.right, px),
-                std::max(page.bottom, py)};
-      }
-    }
-    return page;
-  };
-  // The user box of path data, widened by `spread`.
-  const auto path_box = [](const std::string& d, double spread) {
-    exporter::Box box{1e9, 1e9, -1e9, -1e9};
-    std::istringstream in(d);
-    double x = 0, y = 0;
-    const auto take = [&](double widen) {
-      box = {std::min(box.left, x - widen), std::min(box.top, y - widen),
-             std::max(box.right, x + widen), std::max(box.bottom, y + widen)};
-    };
-    char command = 0;
-    while (in >> std::ws && in.peek() != EOF) {
-      if (std::isalpha(in.peek())) in >> command;
-      if (command == 'Z') continue;
-      double r = 0, skip = 0, value = 0;
-      switch (command) {
-        case 'M':
-        case 'L':
-          in >> x >> y;
-          take(spread);
-          break;
-        case 'A': {
-          // The writer's arcs go the positive way round, at most half a turn: the centre
-          // stands to the right of the chord, and the arc's box takes in each quarter point
-          // it passes.
-          const double x0 = x, y0 = y;
-          in >> r >> skip >> skip >> skip >> skip >> x >> y;
-          const double chord = std::hypot(x - x0, y - y0);
-          const double inward = std::sqrt(std::max(0.0, r * r - chord * chord / 4));
-          const double cx = (x0 + x) / 2 - inward * (y - y0) / chord;
-          const double cy = (y0 + y) / 2 + inward * (x - x0) / chord;
-          const double from = std::atan2(y0 - cy, x0 - cx);
-          double to = std::atan2(y - cy, x - cx);
-          if (to < from) to += 2 * std::numbers::pi;
-          const double end_x = x, end_y = y;
-          for (double quarter = std::ceil(from / (std::numbers::pi / 2)) * std::numbers::pi / 2;
-               quarter < to; quarter += std::numbers::pi / 2) {
-            x = cx + r * std::cos(quarter);
-            y = cy + r * std::sin(quarter);
-            take(spread);
-          }
-          x = end_x;
-          y = end_y;
-          take(spread);
-          break;
-        }
-        case 'h':
-          in >> value;
-          x += value;
-          take(spread);
-          break;
-        case 'v':
-          in >> value;
-          y += value;
-          take(spread);
-          break;
-        default:
-          ADD_FAILURE() << "path command " << command;
-          return box;
-      }
-    }
-    return box;
-  };
-  std::vector<Group> groups = {Group{}};
-  exporter::Box next_clip{-1e9, -1e9, 1e9, 1e9};
-  std::vector<Mark> marks;
-  std::istringstream lines(svg);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.rfind("<clipPath", 0) == 0) {
-      next_clip = on_page(groups.back().matrix, path_box(Attribute(line, "d"), 0));
-    } else if (line.rfind("<g", 0) == 0) {
-      Group group = groups.back();
-      Matrix by;
-      const std::string transform = Attribute(line, "transform");
-      std::istringstream in(transform.substr(transform.find('(') + 1));
-      if (transform.rfind("translate", 0) == 0) {
-        in >> by.e >> by.f;
-      } else if (transform.rfind("rotate", 0) == 0) {
-        double degrees = 0;
-        in >> degrees;
-        const double angle = degrees * std::numbers::pi / 180;
-        by = {std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
-      } else if (transform.rfind("scale", 0) == 0) {
-        in >> by.a >> by.d;
-      } else if (!Attribute(line, "clip-path").empty()) {
-        const exporter::Box& outer = group.clip;
-        group.clip = {std::max(outer.left, next_clip.left), std::max(outer.top, next_clip.top),
-                      std::min(outer.right, next_clip.right),
-                      std::min(outer.bottom, next_clip.bottom)};
-      }
-      group.matrix = group.matrix.Then(by);
-      groups.push_back(group);
-    } else if (line.rfind("</g>", 0) == 0) {
-      groups.pop_back();
-    } else if (line.rfind("<path", 0) == 0) {
-      Mark mark;
-      const bool stroked = Attribute(line, "fill") == "none";
-      mark.kind = stroked ? 's' : 'f';
-      mark.colour = ColourOf(Attribute(line, stroked ? "stroke" : "fill"));
-      mark.parts = DrawingSubPaths(Attribute(line, "d"));
-      if (stroked) mark.width = std::stod(Attribute(line, "stroke-width"));
-      mark.reach = on_page(groups.back().matrix, path_box(Attribute(line, "d"), mark.width / 2));
-      mark.clip = groups.back().clip;
-      marks.push_back(mark);
-    } else if (line.rfind("<text", 0) == 0) {
-      Mark mark{'t', ColourOf(Attribute(line, "fill")), 0};
-      const std::size_t start = line.find('>') + 1;
-      const std::string words = line.substr(start, line.rfind("</text>") - start);
-      mark.parts = static_cast<int>(words.size());  // ASCII, apart from the escapes
-      for (const char* escape : {"&lt;", "&gt;", "&amp;"}) {
-        for (std::size_t at = 0; (at = words.find(escape, at)) != std::string::npos; ++at) {
-          mark.parts -= static_cast<int>(std::strlen(escape)) - 1;
-        }
-      }
-      const double x = std::stod(Attribute(line, "x"));
-      const double y = std::stod(Attribute(line, "y"));
-      const Matrix& m = groups.back().matrix;
-      mark.x = m.a * x + m.c * y + m.e;
-      mark.y = m.b * x + m.d * y + m.f;
-      // The ink as the table measures it (the words are ASCII without escapes here).
-      const TextExtents ink = exporter::MeasureSansText(
-          words, std::stod(Attribute(line, "font-size")), !Attribute(line, "font-weight").empty());
-      mark.reach = on_page(m, {x + ink.x_bearing, y + ink.y_bearing, x + ink.x_bearing + ink.width,
-                               y + ink.y_bearing + ink.height});
-      mark.clip = groups.back().clip;
-      marks.push_back(mark);
-    }
-  }
-  return marks;
-}
-
-// The sheet's size in millimetres as the root element gives it ("210mm" by "297mm").
-std::pair<double, double> SheetSize(const std::string& svg) {
-  const std::size_t root = svg.find("<svg");
-  const std::string open = svg.substr(root, svg.find('>', root) - root);
-  const std::string width = Attribute(open, "width");
-  const std::string height = Attribute(open, "height");
-  EXPECT_EQ(width.substr(width.size() - 2), "mm");
-  EXPECT_EQ(height.substr(height.size() - 2), "mm");
-  return {std::stod(width), std::stod(height)};
+  return testkit::WrittenMarks(svg, [](const std::string& words, double size, bool bold) {
+    const TextExtents ink = exporter::MeasureSansText(words, size, bold);
+    return testkit::PageBox{ink.x_bearing, ink.y_bearing, ink.x_bearing + ink.width,
+                            ink.y_bearing + ink.height};
+  });
 }
 
 int Count(const std::vector<Mark>& marks, char kind) {
@@ -444,11 +172,12 @@ bool SameMark(const Mark& m, const Mark& e, double tolerance) {
 // the clip hide it.
 void ExpectSameMarks(const std::string& cairo_svg, const std::string& written_svg,
                      const std::string& what, double tolerance = 0.03) {
-  const auto [width, height] = SheetSize(written_svg);
-  const auto [cairo_width, cairo_height] = SheetSize(cairo_svg);
-  EXPECT_NEAR(width, cairo_width, 1e-4) << what;
-  EXPECT_NEAR(height, cairo_height, 1e-4) << what;
-  const std::vector<Mark> expected = CairoMarks(cairo_svg);
+  const auto size = testkit::SheetSizeMm(written_svg);
+  const auto cairo_size = testkit::SheetSizeMm(cairo_svg);
+  ASSERT_TRUE(size && cairo_size) << what << ": a sheet not sized in mm";
+  EXPECT_NEAR(size->first, cairo_size->first, 1e-4) << what;
+  EXPECT_NEAR(size->second, cairo_size->second, 1e-4) << what;
+  const std::vector<Mark> expected = testkit::CairoMarks(cairo_svg);
   const std::vector<Mark> marks = WrittenMarks(written_svg);
   ASSERT_GE(marks.size(), expected.size())
       << what << ": strokes " << Count(marks, 's') << " / " << Count(expected, 's') << ", fills "
@@ -461,7 +190,7 @@ void ExpectSameMarks(const std::string& cairo_svg, const std::string& written_sv
       ++next;
       continue;
     }
-    EXPECT_FALSE(exporter::Overlaps(m.reach, m.clip))
+    EXPECT_FALSE(testkit::Overlaps(m.reach, m.clip))
         << what << ": the writer's mark " << i << " (" << m.kind << ", " << m.parts
         << " parts) is not cairo's " << next << " (" << expected[next].kind << ", "
         << expected[next].parts << " parts, at " << expected[next].x << ", " << expected[next].y

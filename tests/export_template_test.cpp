@@ -9,6 +9,7 @@
 #include "export/template/pin_template.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
+#include "svg_reading.h"
 
 namespace twl {
 namespace {
@@ -52,7 +53,7 @@ TEST(ExportTemplateTest, SvgMarksEachPinAtTheRightRadius) {
   const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
   EXPECT_GT(pages.page_width_mm, layout.size_mm);
   const std::string size = std::to_string(static_cast<int>(pages.page_width_mm));
-  EXPECT_NE(svg.find("width=\"" + size), std::string::npos);
+  EXPECT_EQ(testkit::RootAttribute(svg, "width").rfind(size, 0), 0u);
   std::vector<testkit::Segment> crosses;
   for (const auto& path : testkit::SvgLinePaths(svg)) {
     if (path.size() == 2 * 628) crosses = path;

@@ -1,6 +1,6 @@
 // What the export tests share: the design file of demonstration 1, running the real twl-export,
-// reading the rows of a CSV, the line segments of an SVG's paths, and the size a PNG file says
-// it has.
+// reading the rows of a CSV, the size a PNG file says it has and the pages of a PDF (an SVG is
+// read back with svg_reading.h).
 #pragma once
 
 #include <sys/wait.h>
@@ -69,37 +69,6 @@ inline std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
     rows.push_back(cells);
   }
   return rows;
-}
-
-struct Segment {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// The "M x y L x y" segments of each stroked path of an SVG, in document order, one list a path
-// (paths with other commands, such as the glyphs of text and arcs, are left out).
-inline std::vector<std::vector<Segment>> SvgLinePaths(const std::string& svg) {
-  std::vector<std::vector<Segment>> paths;
-  const std::string element = "<path style=\"fill:none;";
-  for (std::size_t at = svg.find(element); at != std::string::npos;
-       at = svg.find(element, at + 1)) {
-    const std::size_t d = svg.find(" d=\"", at);
-    if (d == std::string::npos) break;
-    const std::size_t end = svg.find('"', d + 4);
-    std::istringstream words(svg.substr(d + 4, end - d - 4));
-    std::vector<Segment> segments;
-    std::string m, l;
-    Segment s;
-    bool lines_only = true;
-    while (words >> m) {
-      if (m != "M" || !(words >> s.x1 >> s.y1 >> l >> s.x2 >> s.y2) || l != "L") {
-        lines_only = false;
-        break;
-      }
-      segments.push_back(s);
-    }
-    if (lines_only && !segments.empty()) paths.push_back(segments);
-  }
-  return paths;
 }
 
 // Width and height from a PNG's header (0, 0 when it is not a PNG).

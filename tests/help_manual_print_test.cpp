@@ -11,12 +11,11 @@
 
 #include "core/screens.h"
 #include "help_test_kit.h"
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
 namespace {
-
-// Sets an environment variable of the test process for one scope.
 
 std::string Count(const std::string& text, const std::string& what) {
   std::size_t count = 0;
@@ -73,16 +72,15 @@ TEST(HelpManualPrintTest, YesRunsTheRealManualPrinterAndTheHelpMenuFollows) {
   const HeadlessRun run =
       RunHeadless("twl", "HM{SNAP page}y\n{SNAP back}", dir, {{"SHELL", "/bin/sh"}});
   ASSERT_EQ(run.status, 3) << run.stderr_text;
-  EXPECT_EQ(run.Row("page", 2), FullRow("  Print Out of Users Manual - Help Screen:"));
-  EXPECT_EQ(run.Row("page", 15), FullRow(kQuestion, 3));
+  EXPECT_TRUE(ShowsScreen(run.Text("page"), "help_manual_print"));
   // The child printed the whole manual and showed its closing screen.
   const std::string printed = ReadFile(dir.File(".printer"));
   EXPECT_EQ(Count(printed, "\r\n"), "660");
   ASSERT_TRUE(run.Has("child-end")) << run.stderr_text;
-  EXPECT_EQ(run.At("child-end", 14, 14, 47), "    Done with manual print-out returning to DOS");
+  EXPECT_TRUE(ShowsScreen(run.Text("child-end"), "manual_printer_done"));
   EXPECT_NE(run.Json("child-end").find("\"mode\": \"text\""), std::string::npos);
   // The designer's own screen again: the help menu in graphics mode, a second later.
-  EXPECT_EQ(run.At("back", 4, 22, 31), "    *  TWL  Help Screen Menu  *");
+  EXPECT_TRUE(ShowsScreen(run.Text("back"), "help_menu"));
   EXPECT_NE(run.Json("back").find("\"mode\": \"graphics\""), std::string::npos);
   EXPECT_EQ(run.JsonNumber("back", "text_color"), 14);
   EXPECT_EQ(run.JsonNumber("back", "beeps"), 0);

@@ -1,6 +1,7 @@
 // The main menu through key scripts, as a user sees it.
 #include <gtest/gtest.h>
 
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -10,27 +11,7 @@ TEST(MainMenuTest, ShowsItsRowsAtColumn22InYellow) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", "{SNAP menu}", dir);
   EXPECT_EQ(run.status, 3) << run.stderr_text;
-  const struct {
-    int row;
-    std::string text;
-  } rows[] = {
-      {4, " *  Threadwhirl Main Menu  *"},         {5, "        EGA Ver 1.3  1-25-92"},
-      {7, " (T) = Triangle Rotate Function"},      {8, " (O) = One Line Segment Rotate"},
-      {9, " (W) = Two Line Segment Rotate"},       {10, " (L) = Last Design Re-Display"},
-      {11, " (P) = Palette Select Menu"},          {12, " (G) = Get Data Files From Disk"},
-      {13, " (S) = Save Data - of Last Pattern"},  {14, " (D) = Delete Data Files From Disk"},
-      {15, " (X) = Time Delays and Options Menu"}, {16, " (H) = Help Menu - Input Data Mode"},
-      {17, " (R) = Run Demo TWL Designs Menu"},    {18, " (Q) = Quit - Return to DOS"},
-      {20, "   Press Your Caps Lock Key to ON"},   {21, "   Select - Press Letter Code ?"},
-  };
-  for (const auto& r : rows) {
-    EXPECT_EQ(run.Row("menu", r.row),
-              std::string(21, ' ') + r.text + std::string(80 - 21 - r.text.size(), ' '))
-        << "row " << r.row;
-  }
-  for (int row : {1, 2, 3, 6, 19, 22, 23, 24, 25}) {
-    EXPECT_EQ(run.Row("menu", row), std::string(80, ' ')) << "row " << row;
-  }
+  EXPECT_TRUE(ShowsScreen(run.Text("menu"), "main_menu"));
   EXPECT_NE(run.Json("menu").find("\"mode\": \"graphics\""), std::string::npos);
   EXPECT_EQ(run.JsonNumber("menu", "text_color"), 14);
   EXPECT_EQ(run.Palette("menu"),
@@ -53,8 +34,7 @@ TEST(MainMenuTest, KeysThatSelectNothingBeepAndRedrawTheMenu) {
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.JsonNumber("one", "beeps"), 1);
   EXPECT_EQ(run.JsonNumber("five", "beeps"), 5);
-  EXPECT_EQ(run.Row("five", 4).substr(21, 28), " *  Threadwhirl Main Menu  *");
-  EXPECT_EQ(run.Row("five", 22), std::string(80, ' '));
+  EXPECT_TRUE(ShowsScreen(run.Text("five"), "main_menu"));
 }
 
 }  // namespace

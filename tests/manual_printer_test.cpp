@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -194,11 +195,7 @@ TEST(ManualPrinterTest, MarksEachPageInTheNextColourThenClosesAfterThreeSeconds)
   TempDir dir;
   const HeadlessRun run = RunHeadless("doclst", "", dir);
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  EXPECT_EQ(run.At("end", 10, 14, 43), "Print Out of Threadwhirl (TWL) Users Manual");
-  EXPECT_EQ(run.At("end", 12, 1, 66),
-            std::string(13, ' ') + "Is Now in Progress ** ** ** ** ** ** ** ** ** ** **  ");
-  EXPECT_EQ(run.At("end", 14, 14, 47), "    Done with manual print-out returning to DOS");
-  EXPECT_EQ(run.At("end", 15, 14, 37), "             or  TWL Help Screen Menu");
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "manual_printer_done"));
   // The starting stars in yellow, then the marks of pages 1..10 in attributes 4..13.
   EXPECT_EQ(InkAt(run, "end", 12, 33), 14);
   for (int page = 1; page <= 10; ++page) {
@@ -223,10 +220,7 @@ TEST(ManualPrinterTest, APrinterThatFailsAtOnceShowsTheRecoveryPageInYellow) {
     const HeadlessRun run =
         RunHeadless("doclst", "{SNAP recovery}N", dir, {{"TWL_PRINTER", printer}});
     ASSERT_EQ(run.status, 0) << run.stderr_text;
-    EXPECT_EQ(run.At("recovery", 12, 14, 23), "Is Now in Progress **  ");
-    EXPECT_EQ(run.At("recovery", 20, 26, 32), "Printer Not Ready - Check Set-up");
-    EXPECT_EQ(run.At("recovery", 21, 26, 34), "Device I/O Error  Hardware Problem");
-    EXPECT_EQ(run.At("recovery", 22, 26, 38), "Want to Try Print Manual Again (Y/N) ?");
+    EXPECT_TRUE(ShowsScreen(run.Text("recovery"), "manual_printer_recovery"));
     EXPECT_EQ(InkAt(run, "recovery", 20, 26), 14);
     // "N" ends at once: the recovery page stays, no closing lines, no wait.
     EXPECT_EQ(run.Text("end"), run.Text("recovery"));
@@ -393,7 +387,7 @@ TEST(ManualPrinterTest, APrinterFullInPageFourShowsThreeMarksAndItsKeys) {
   EXPECT_EQ(run.Text("n"), run.Text("failed"));
   // "Y" starts again from page 1 on a printer opened afresh, which is still full: the
   // recovery page comes before the first mark, in yellow.
-  EXPECT_EQ(run.At("again", 12, 14, 23), "Is Now in Progress **  ");
+  EXPECT_TRUE(ShowsScreen(run.Text("again"), "manual_printer_recovery"));
   EXPECT_EQ(InkAt(run, "again", 22, 26), 14);
   // "Q" ends without the closing lines.
   EXPECT_EQ(run.Text("end"), run.Text("again"));

@@ -6,6 +6,7 @@
 
 #include "core/screens.h"
 #include "help_test_kit.h"
+#include "screen_files.h"
 
 namespace twl::testkit {
 namespace {
@@ -36,9 +37,7 @@ TEST(OptionsValuesTest, ViewDelayAcceptsOneSecondOrMoreRoundedHalfToEven) {
     } else {
       // One beep and the page again from its first row, waiting for a new value.
       EXPECT_EQ(kit.beeps(), 1);
-      EXPECT_EQ(kit.Row(2), FullRow("  Time Delays Set Function:"));
-      EXPECT_EQ(kit.Row(13), FullRow("  New Value For View Design Time Delay = ? "));
-      EXPECT_EQ(kit.Row(15), FullRow(""));
+      EXPECT_TRUE(ShowsScreen(kit.screen(), "options_view_delay"));
     }
   }
 }
@@ -117,9 +116,7 @@ TEST(OptionsValuesTest, RotationDelayNeedsTenAndItsStepFiveAndARefusedStepAsksBo
     if (start_refused || !c.accepted) {
       EXPECT_EQ(kit.beeps(), 1);
       // The page again from its first row: the start value is asked for once more.
-      EXPECT_EQ(kit.Row(2), FullRow("  Screen 2  Time Delays Set Function:"));
-      EXPECT_EQ(kit.Row(12), FullRow("  New Value For Start Color Rotation Delay = ? "));
-      EXPECT_EQ(kit.Row(14), FullRow(""));
+      EXPECT_TRUE(ShowsScreen(kit.screen(), "options_rotation_delay"));
     } else if (!c.step.empty()) {
       EXPECT_EQ(kit.beeps(), 0);
       EXPECT_EQ(kit.Row(14),
@@ -166,8 +163,8 @@ TEST(OptionsValuesTest, TheFlagTakesOnOrOffInCapitalsAndQuitOrMenuLeaveIt) {
       EXPECT_EQ(kit.Row(17), FullRow("  Press Any Key to Continue"));
     }
     if (c.result == kRefused) {
-      EXPECT_EQ(kit.Row(8), FullRow("  Set Automatic Rotate Colors Flag = ? "));
-      EXPECT_EQ(kit.Row(10), FullRow(""));
+      // The page again from its first row, waiting for a new answer.
+      EXPECT_TRUE(ShowsScreen(kit.screen(), "options_rotate_flag"));
     }
   }
 }

@@ -6,32 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {
 namespace {
 
-const std::string kMainMenuTitle = " *  Threadwhirl Main Menu  *";
-const std::string kQuestion = "Is Palette Selection O.K (Y/N - RET) ? ";
-
 TEST(PaletteMenuTest, TheMenu) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", "P", dir);
-  const struct {
-    int row;
-    const char* text;
-  } rows[] = {
-      {7, "  * Palette Selection Menu *"},     {9, " (A) = Standard IBM Palette"},
-      {10, " (B) = Rainbow Colors Palette"},   {11, " (C) = New Psychedelic Palette"},
-      {12, " (D) = Tints and Shades No.1"},    {13, " (Q) = Quit - Return to Main Menu"},
-      {15, "   Select - Press Letter Code ?"},
-  };
-  for (const auto& r : rows) {
-    const std::string text = r.text;
-    EXPECT_EQ(run.Row("end", r.row),
-              std::string(24, ' ') + text + std::string(56 - text.size(), ' '));
-  }
-  EXPECT_EQ(run.Row("end", 17), std::string(80, ' '));
+  EXPECT_TRUE(ShowsScreen(run.Text("end"), "palette_menu"));
 }
 
 TEST(PaletteMenuTest, TheLetters) {
@@ -48,12 +32,8 @@ TEST(PaletteMenuTest, TheLetters) {
   for (const auto& c : cases) {
     TempDir dir;
     const HeadlessRun run = RunHeadless("twl", c.keys, dir);
-    EXPECT_EQ(run.At("end", 4, 22, static_cast<int>(kMainMenuTitle.size())) == kMainMenuTitle,
-              c.at_main_menu)
+    EXPECT_TRUE(ShowsScreen(run.Text("end"), c.at_main_menu ? "main_menu" : "palette_menu"))
         << c.keys;
-    if (!c.at_main_menu) {
-      EXPECT_EQ(run.At("end", 7, 25, 28), "  * Palette Selection Menu *") << c.keys;
-    }
     EXPECT_EQ(run.Palette("end"), WrittenPalette(c.palette)) << c.keys;
     EXPECT_EQ(run.JsonNumber("end", "beeps"), c.beeps) << c.keys;
   }
@@ -70,8 +50,9 @@ TEST(PaletteMenuTest, ThePaletteDisplayInTheNewColours) {
     const HeadlessRun run = RunHeadless("twl", std::string("P") + c.key, dir);
     EXPECT_EQ(run.Palette("end"), WrittenPalette(c.palette)) << c.key;
     EXPECT_EQ(run.JsonNumber("end", "text_color"), c.text_color) << c.key;
-    EXPECT_EQ(run.At("end", 17, 17, 46), "                              1  1  1  1  1  1");
-    EXPECT_EQ(run.At("end", 18, 17, 46), "0  1  2  3  4  5  6  7  8  9  0  1  2  3  4  5");
+    // The menu stays above, the digits, a block of each attribute under its number and the
+    // question below.
+    EXPECT_TRUE(ShowsScreen(run.Text("end"), "palette_display")) << c.key;
     EXPECT_GT(run.CellPixels("end", 18, 17, c.text_color), 10) << c.key;  // the digit 0
     for (int attribute = 1; attribute <= 15; ++attribute) {
       EXPECT_EQ(run.CellPixels("end", 19, 16 + 3 * attribute, attribute), 112)
@@ -79,21 +60,17 @@ TEST(PaletteMenuTest, ThePaletteDisplayInTheNewColours) {
       EXPECT_EQ(run.CellPixels("end", 19, 17 + 3 * attribute, attribute), 112)
           << c.key << attribute;
     }
-    EXPECT_EQ(run.At("end", 21, 17, static_cast<int>(kQuestion.size())), kQuestion) << c.key;
-    // The menu stays above, in the new colours.
-    EXPECT_EQ(run.At("end", 7, 25, 28), "  * Palette Selection Menu *") << c.key;
   }
 }
 
 TEST(PaletteMenuTest, TheConfirmation) {
   TempDir dir;
   // "y" and Enter alone ask again without a beep; "YES" beeps; five blanks at column 55 wipe an
-  // answer of up to four characters.
+  // answer of up to four characters, so the question stands as it was first asked.
   const HeadlessRun run =
       RunHeadless("twl", "PBy\n{SNAP lower}\n{SNAP empty}YES\n{SNAP long}ABCD\n{SNAP four}", dir);
   for (const char* snapshot : {"lower", "empty", "long", "four"}) {
-    EXPECT_EQ(run.At(snapshot, 21, 17, static_cast<int>(kQuestion.size()) + 5), kQuestion + "     ")
-        << snapshot;
+    EXPECT_TRUE(ShowsScreen(run.Text(snapshot), "palette_display")) << snapshot;
   }
   EXPECT_EQ(run.JsonNumber("empty", "beeps"), 0);
   EXPECT_EQ(run.JsonNumber("long", "beeps"), 1);
