@@ -173,10 +173,10 @@ std::optional<exporter::ExportOptions> Parsed(const exporter::CommandEntry& comm
                                   : format)});
   }
   args.insert(args.end(), extra.begin(), extra.end());
-  std::string error;
-  std::optional<exporter::ExportOptions> options = exporter::ParseExportOptions(args, error);
-  EXPECT_EQ(error, "");
-  return options;
+  exporter::CommandLine line = exporter::ParseExportOptions(args);
+  EXPECT_TRUE(line.options) << line.options.message();
+  if (!line.options) return std::nullopt;
+  return *line.options;
 }
 
 TEST(ExportOptionTableTest, EachDefaultIsWhatLeavingTheOptionOutGives) {
@@ -248,10 +248,9 @@ TEST(ExportOptionTableTest, FormatsByNameAliasAndExtension) {
 
 // The build fails rather than install a completion or a manual page with a hole in it.
 TEST(ExportOptionTableTest, TemplatesWithoutTheirMarkersAreRefused) {
-  std::string error;
   const std::string all = "@COMMANDS@ @PROGRAM_OPTIONS@\n@VALUES@\n@COMMAND_OPTIONS@\n@NO_DESIGN@";
-  const auto filled = exporter::FillCompletion(all + " \"${COMP_WORDS[@]}\" a@b", error);
-  ASSERT_TRUE(filled) << error;
+  const auto filled = exporter::FillCompletion(all + " \"${COMP_WORDS[@]}\" a@b");
+  ASSERT_TRUE(filled) << filled.message();
   EXPECT_EQ(filled->find("@COMMANDS@"), std::string::npos);
   EXPECT_NE(filled->find("\"${COMP_WORDS[@]}\" a@b"), std::string::npos);
   std::string commands;
@@ -259,17 +258,17 @@ TEST(ExportOptionTableTest, TemplatesWithoutTheirMarkersAreRefused) {
     commands += std::string(command.name) + " ";
   }
   EXPECT_NE(filled->find(commands + "--help --version"), std::string::npos);
-  EXPECT_FALSE(exporter::FillCompletion("@COMMANDS@ @VALUES@", error));
-  EXPECT_EQ(error, "the template lacks @PROGRAM_OPTIONS@");
-  EXPECT_FALSE(exporter::FillCompletion(all + " @OPTION@", error));
-  EXPECT_EQ(error, "the template holds an unknown @OPTION@");
+  EXPECT_EQ(exporter::FillCompletion("@COMMANDS@ @VALUES@").message(),
+            "the template lacks @PROGRAM_OPTIONS@");
+  EXPECT_EQ(exporter::FillCompletion(all + " @OPTION@").message(),
+            "the template holds an unknown @OPTION@");
 
   const std::string commands_page =
       ".SH COMMANDS\n" + std::string(exporter::kManualCommandsLine) + "\n";
   const std::string options =
       ".SH OPTIONS\n" + std::string(exporter::kManualOptionsLine) + "\n.PP\n";
-  const auto manual = exporter::FillManual(commands_page + options, error);
-  ASSERT_TRUE(manual) << error;
+  const auto manual = exporter::FillManual(commands_page + options);
+  ASSERT_TRUE(manual) << manual.message();
   EXPECT_EQ(manual->rfind(".SH COMMANDS\n.TP\n.B screen\n", 0), 0u);
   EXPECT_NE(manual->find(".SH OPTIONS\n.TP\n.BI \\-o \" file\" \"\\fR, \\fP\" \\-\\-output"),
             std::string::npos);
@@ -278,8 +277,8 @@ TEST(ExportOptionTableTest, TemplatesWithoutTheirMarkersAreRefused) {
   // Each command's own options follow its text, as the table has them.
   EXPECT_NE(manual->find("Options:\n.BR \\-\\-diameter \" (needed), \" \\-\\-by\\-colour"),
             std::string::npos);
-  EXPECT_FALSE(exporter::FillManual(options, error));
-  EXPECT_FALSE(exporter::FillManual(commands_page + ".SH OPTIONS\n.PP\n", error));
+  EXPECT_FALSE(exporter::FillManual(options));
+  EXPECT_FALSE(exporter::FillManual(commands_page + ".SH OPTIONS\n.PP\n"));
 }
 
 }  // namespace

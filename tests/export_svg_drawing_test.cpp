@@ -202,10 +202,9 @@ void ExpectSameMarks(const std::string& cairo_svg, const std::string& written_sv
 // --- Pictures and templates ------------------------------------------------------------------
 
 exporter::ExportOptions Options(const std::vector<std::string>& args) {
-  std::string error;
-  const std::optional<exporter::ExportOptions> options = exporter::ParseExportOptions(args, error);
-  EXPECT_TRUE(options) << error;
-  return options.value_or(exporter::ExportOptions{});
+  const exporter::CommandLine line = exporter::ParseExportOptions(args);
+  EXPECT_TRUE(line.options) << line.options.message();
+  return line.options ? *line.options : exporter::ExportOptions{};
 }
 
 TEST(SvgDrawingTest, PictureHoldsWhatTwlExportsSvgHolds) {

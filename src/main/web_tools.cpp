@@ -126,9 +126,9 @@ PageMade MakeTool(const std::vector<std::string>& words) {
         std::string("-o"), file_name}) {
     args.push_back(word);
   }
-  std::string error;
-  const std::optional<ExportOptions> options = ParseExportOptions(args, error);
-  if (!options) return Refused(error);
+  const CommandLine line = ParseExportOptions(args);
+  const Result<ExportOptions>& options = line.options;
+  if (!options) return Refused(options.message());
   Export exported = MakeExport(*options);
   if (!exported.made) return Refused(exported.made.message());
   PageMade made;

@@ -54,15 +54,14 @@ int Run(const ExportOptions& options, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string error;
-  bool out_of_range = false;
-  const std::optional<ExportOptions> options = ParseExportOptions(args, error, &out_of_range);
-  if (!options && out_of_range) {
-    err << kProgram << ": " << error << "\n";
+  const CommandLine line = ParseExportOptions(args);
+  const Result<ExportOptions>& options = line.options;
+  if (!options && line.refusal == Refusal::kOutOfRange) {
+    err << kProgram << ": " << options.message() << "\n";
     return kFailed;
   }
   if (!options) {
-    err << kProgram << ": " << error << "\nTry '" << kProgram << " --help'.\n";
+    err << kProgram << ": " << options.message() << "\nTry '" << kProgram << " --help'.\n";
     return kWrongUse;
   }
   if (options->help) {

@@ -191,17 +191,14 @@ std::string CompletionNoDesign() {
   return test.empty() ? "[[ -z $command ]]" : "[[ " + test + " ]]";
 }
 
-// `text` with each @WORD@ replaced by its words; false, with `error` set, for a word left
-// unfilled or one that is missing.
-bool Fill(std::string& text, const std::vector<std::pair<std::string, std::string>>& words,
-          std::string& error) {
+// `text` with each @WORD@ replaced by its words; a failure for a word left unfilled or one that
+// is missing.
+Result<std::string> Fill(std::string text,
+                         const std::vector<std::pair<std::string, std::string>>& words) {
   for (const auto& [word, filling] : words) {
     const std::string marker = "@" + word + "@";
     const std::size_t at = text.find(marker);
-    if (at == std::string::npos) {
-      error = "the template lacks " + marker;
-      return false;
-    }
+    if (at == std::string::npos) return Failed("the template lacks " + marker);
     text.replace(at, marker.size(), filling);
   }
   // A marker is @ and capitals; the script's own @ ("${COMP_WORDS[@]}") is none.
@@ -212,11 +209,10 @@ bool Fill(std::string& text, const std::vector<std::pair<std::string, std::strin
       ++end;
     }
     if (end > at + 1 && end < text.size() && text[end] == '@') {
-      error = "the template holds an unknown " + text.substr(at, end + 1 - at);
-      return false;
+      return Failed("the template holds an unknown " + text.substr(at, end + 1 - at));
     }
   }
-  return true;
+  return text;
 }
 
 }  // namespace
@@ -267,39 +263,31 @@ std::string ManualOptionList() {
   return list;
 }
 
-std::optional<std::string> FillCompletion(std::string_view script, std::string& error) {
-  std::string text(script);
+Result<std::string> FillCompletion(std::string_view script) {
   // Each arm ends its own line; the markers stand alone on theirs.
   std::string values = CompletionValues();
   std::string command_options = CompletionCommandOptions();
   values.pop_back();
   command_options.pop_back();
-  if (!Fill(text,
-            {{"COMMANDS", CompletionCommands()},
-             {"PROGRAM_OPTIONS", CompletionProgramOptions()},
-             {"VALUES", values},
-             {"COMMAND_OPTIONS", command_options},
-             {"NO_DESIGN", CompletionNoDesign()}},
-            error)) {
-    return std::nullopt;
-  }
-  return text;
+  return Fill(std::string(script), {{"COMMANDS", CompletionCommands()},
+                                    {"PROGRAM_OPTIONS", CompletionProgramOptions()},
+                                    {"VALUES", values},
+                                    {"COMMAND_OPTIONS", command_options},
+                                    {"NO_DESIGN", CompletionNoDesign()}});
 }
 
-std::optional<std::string> FillManual(std::string_view page, std::string& error) {
+Result<std::string> FillManual(std::string_view page) {
   std::string text(page);
   const std::string line = std::string(kManualOptionsLine) + "\n";
   const std::size_t at = text.find(line);
   if (at == std::string::npos) {
-    error = "the manual page lacks the line " + std::string(kManualOptionsLine);
-    return std::nullopt;
+    return Failed("the manual page lacks the line " + std::string(kManualOptionsLine));
   }
   text.replace(at, line.size(), ManualOptionList());
   const std::string commands_line = std::string(kManualCommandsLine) + "\n";
   const std::size_t commands_at = text.find(commands_line);
   if (commands_at == std::string::npos) {
-    error = "the manual page lacks the line " + std::string(kManualCommandsLine);
-    return std::nullopt;
+    return Failed("the manual page lacks the line " + std::string(kManualCommandsLine));
   }
   text.replace(commands_at, commands_line.size(), ManualCommandList());
   return text;

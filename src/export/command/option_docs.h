@@ -26,10 +26,10 @@ constexpr std::string_view kManualCommandsLine = ".\\\" (the commands, from the 
 // The completion script's template with its @WORDS@ filled from the tables: @COMMANDS@,
 // @PROGRAM_OPTIONS@, @VALUES@, @COMMAND_OPTIONS@, @NO_DESIGN@. Nothing, with `error` set,
 // when the template lacks one of them or holds another.
-std::optional<std::string> FillCompletion(std::string_view script, std::string& error);
+Result<std::string> FillCompletion(std::string_view script);
 
 // The manual page's template with kManualOptionsLine replaced by the list of options. Nothing,
 // with `error` set, when the template lacks that line.
-std::optional<std::string> FillManual(std::string_view page, std::string& error);
+Result<std::string> FillManual(std::string_view page);
 
 }  // namespace twl::exporter

@@ -22,12 +22,11 @@ int main(int argc, char** argv) {
     std::cerr << "twl_export_docs: " << argv[2] << ": cannot read\n";
     return 1;
   }
-  std::string error;
-  const std::optional<std::string> filled = what == "completion"
-                                                ? twl::exporter::FillCompletion(text.str(), error)
-                                                : twl::exporter::FillManual(text.str(), error);
+  const twl::Result<std::string> filled = what == "completion"
+                                              ? twl::exporter::FillCompletion(text.str())
+                                              : twl::exporter::FillManual(text.str());
   if (!filled) {
-    std::cerr << "twl_export_docs: " << argv[2] << ": " << error << "\n";
+    std::cerr << "twl_export_docs: " << argv[2] << ": " << filled.message() << "\n";
     return 1;
   }
   std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);

@@ -16,49 +16,44 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The format of the output, from --format or else from its extension; false, with `error`
-// set, for one the command does not write or none at all.
-bool TakeOutputFormat(ExportOptions& options, std::string& error) {
+// The format of the output, from --format or else from its extension; a failure for one the
+// command does not write or none at all.
+Done TakeOutputFormat(ExportOptions& options) {
   const CommandEntry& command = CommandOf(options.kind);
   if (options.format_word.empty() && IsStandardOutput(options.output)) {
     // Standard output has no extension: a command of one format writes that one.
     if (command.writes.size() == 1) {
       options.format = command.writes.begin()->format;
-      return true;
+      return {};
     }
-    error = "give --format for standard output: " + std::string(command.name) + " writes " +
-            FormatsInWords(command);
-    return false;
+    return Failed("give --format for standard output: " + std::string(command.name) + " writes " +
+                  FormatsInWords(command));
   }
   const std::string word =
       options.format_word.empty() ? Lower(ExtensionOf(options.output)) : options.format_word;
   const std::optional<ExportFormat> format = FindFormat(word);
   if (format && Writes(command, *format)) {
     options.format = *format;
-    return true;
+    return {};
   }
   const std::string formats = FormatsInWords(command);
-  error = word.empty() ? "cannot tell the format of \"" + options.output +
-                             "\": " + std::string(command.name) + " writes " + formats +
-                             " (name the file so, or give --format)"
-                       : std::string(command.name) + " writes " + formats + ", not " +
-                             (format ? std::string(FormatOf(*format).name) : word);
-  return false;
+  return Failed(word.empty() ? "cannot tell the format of \"" + options.output +
+                                   "\": " + std::string(command.name) + " writes " + formats +
+                                   " (name the file so, or give --format)"
+                             : std::string(command.name) + " writes " + formats + ", not " +
+                                   (format ? std::string(FormatOf(*format).name) : word));
+}
+
+// A command line that makes no sense.
+CommandLine Wrong(std::string message) {
+  return {Failed(std::move(message)), Refusal::kWrongUse};
 }
 
 }  // namespace
 
-std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
-                                                std::string& error, bool* out_of_range) {
-  if (out_of_range != nullptr) *out_of_range = false;
+CommandLine ParseExportOptions(const std::vector<std::string>& args) {
   ExportOptions options;
-  std::string range_error;
-  const auto range_refused = [&] {
-    if (range_error.empty()) return false;
-    error = range_error;
-    if (out_of_range != nullptr) *out_of_range = true;
-    return true;
-  };
+  Done range;  // the first value outside its option's range
   std::optional<ExportKind> kind;
   std::vector<std::string> positional;
   // The options given, and each as it was typed.
@@ -73,8 +68,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     const OptionEntry* option = FindOption(arg);
     if (!option) {
       if (arg.size() > 1 && arg[0] == '-') {
-        error = "unknown option " + arg;
-        return std::nullopt;
+        return Wrong("unknown option " + arg);
       }
       if (kind) {
         positional.push_back(arg);
@@ -82,8 +76,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       }
       kind = FindCommand(arg);
       if (!kind) {
-        error = "unknown command \"" + arg + "\" (" + CommandList() + ")";
-        return std::nullopt;
+        return Wrong("unknown command \"" + arg + "\" (" + CommandList() + ")");
       }
       continue;
     }
@@ -91,8 +84,7 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
     // only once the whole line is read: --used-pins makes a command take a design).
     if (kind && !Takes(CommandsTaking(option->name), *kind) && !option->ends_run &&
         option->name != "--demo") {
-      error = "option " + arg + " does not apply to " + std::string(CommandOf(*kind).name);
-      return std::nullopt;
+      return Wrong("option " + arg + " does not apply to " + std::string(CommandOf(*kind).name));
     }
     given.emplace_back(option, arg);
     std::string text;
@@ -102,28 +94,25 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
       } else if (i + 1 < args.size()) {
         text = args[++i];
       } else {
-        error = "option " + arg + " needs a value";
-        return std::nullopt;
+        return Wrong("option " + arg + " needs a value");
       }
     }
     OptionValue value{text, {}};
     if (option->kind == ValueKind::kLength) {
       const std::optional<Length> length = ParseLength(text);
       if (!length) {
-        error = std::string(option->noun) + " \"" + text +
-                "\" is not a length such as 500mm, 50cm, 1.2m or 20in";
-        return std::nullopt;
+        return Wrong(std::string(option->noun) + " \"" + text +
+                     "\" is not a length such as 500mm, 50cm, 1.2m or 20in");
       }
       value.length = *length;
     }
-    if (!option->take(value, options, error)) return std::nullopt;
+    if (Done taken = option->take(value, options); !taken) return Wrong(taken.message());
     // A wrong command line is told first; a value out of range once the rest makes sense.
-    if (range_error.empty()) InRange(*option, value, range_error);
-    if (option->ends_run) return options;
+    if (range) range = InRange(*option, value);
+    if (option->ends_run) return {options};
   }
   if (!kind) {
-    error = "no command given (" + CommandList() + ")";
-    return std::nullopt;
+    return Wrong("no command given (" + CommandList() + ")");
   }
   options.kind = *kind;
   const CommandEntry& command = CommandOf(options.kind);
@@ -132,51 +121,45 @@ std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& 
   for (const auto& [option, typed] : given) {
     const bool names_design = option->name == "--demo" && takes_design;
     if (!Takes(CommandsTaking(option->name), options.kind) && !names_design) {
-      error = "option " + typed + " does not apply to " + std::string(command.name);
-      return std::nullopt;
+      return Wrong("option " + typed + " does not apply to " + std::string(command.name));
     }
   }
   if (positional.size() > 1 || (!takes_design && !positional.empty())) {
-    error = "one design only: \"" + positional.back() + "\" is one too many";
-    return std::nullopt;
+    return Wrong("one design only: \"" + positional.back() + "\" is one too many");
   }
   if (takes_design) {
     if (positional.empty() == !options.demonstration) {
-      error = options.demonstration ? "give a design file or --demo, not both"
-                                    : "no design given (a design file, or --demo N)";
-      return std::nullopt;
+      return Wrong(options.demonstration ? "give a design file or --demo, not both"
+                                         : "no design given (a design file, or --demo N)");
     }
     if (!positional.empty()) options.design_path = positional.front();
   }
   options.four_by_three = options.aspect_four_by_three.value_or(options.kind == ExportKind::kSpin);
   if (options.kind == ExportKind::kCode) {
-    if (range_refused()) return std::nullopt;
-    return options;
+    if (!range) return {range.failure(), Refusal::kOutOfRange};
+    return {options};
   }
   if (options.output.empty()) {
-    error = "no output file given (-o FILE)";
-    return std::nullopt;
+    return Wrong("no output file given (-o FILE)");
   }
-  if (!TakeOutputFormat(options, error)) return std::nullopt;
+  if (Done format = TakeOutputFormat(options); !format) return Wrong(format.message());
   // A table of pins has no drawing to add holes, numbers or an edge to.
   if (options.kind == ExportKind::kPins && options.format == ExportFormat::kCsv) {
     for (const auto& [option, typed] : given) {
       if (option->name == "--hole-diameter" || option->name == "--numbers" ||
           option->name == "--board-diameter") {
-        error = "option " + typed + " draws on a DXF or SVG, not on the pins' CSV";
-        return std::nullopt;
+        return Wrong("option " + typed + " draws on a DXF or SVG, not on the pins' CSV");
       }
     }
   }
   if (command.needs_diameter && !options.diameter) {
-    error = "give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)";
-    return std::nullopt;
+    return Wrong("give the diameter of the pin circle (--diameter 500mm, 50cm or 20in)");
   }
   if (options.kind == ExportKind::kTemplate && !options.page && !options.paper_none) {
     options.page = FindPaper("A4");
   }
-  if (range_refused()) return std::nullopt;
-  return options;
+  if (!range) return {range.failure(), Refusal::kOutOfRange};
+  return {options};
 }
 
 }  // namespace twl::exporter

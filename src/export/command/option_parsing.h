@@ -6,13 +6,21 @@
 #include <vector>
 
 #include "export/command/export_options.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
-// Reads the arguments after the program name, walking the option table. Nothing, with `error`
-// set, for a command line that does not make sense; `out_of_range`, when given, tells whether
-// that was a value read well but outside its option's range.
-std::optional<ExportOptions> ParseExportOptions(const std::vector<std::string>& args,
-                                                std::string& error, bool* out_of_range = nullptr);
+// Why a command line cannot run: it makes no sense (twl-export's status 2), or a value it read
+// well lies outside its option's range (status 1).
+enum class Refusal { kWrongUse, kOutOfRange };
+
+// The options of a command line, or why it cannot run.
+struct [[nodiscard]] CommandLine {
+  Result<ExportOptions> options;
+  Refusal refusal = Refusal::kWrongUse;  // why, when there are no options
+};
+
+// Reads the arguments after the program name, walking the option table.
+CommandLine ParseExportOptions(const std::vector<std::string>& args);
 
 }  // namespace twl::exporter

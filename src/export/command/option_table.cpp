@@ -34,224 +34,220 @@ std::optional<int> ParseWhole(const std::string& text) {
   return value;
 }
 
-bool Refuse(std::string& error, std::string message) {
-  error = std::move(message);
-  return false;
-}
-
 // What each option does with its value.
 
-bool TakeOutput(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeOutput(const OptionValue& v, ExportOptions& o) {
   o.output = v.text;
-  return true;
+  return {};
 }
 
-bool TakeFormat(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeFormat(const OptionValue& v, ExportOptions& o) {
   o.format_word = Lower(v.text);
-  return true;
+  return {};
 }
 
-bool TakeDemo(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeDemo(const OptionValue& v, ExportOptions& o) {
   o.demonstration = FindDemonstration(v.text);
-  return o.demonstration || Refuse(error, "there is no demonstration \"" + v.text +
-                                              "\" (1-4, CLASSIC1, ROTATE7, ROPE1, CLASSIC2)");
+  if (o.demonstration) return {};
+  return Failed("there is no demonstration \"" + v.text +
+                "\" (1-4, CLASSIC1, ROTATE7, ROPE1, CLASSIC2)");
 }
 
-bool TakePalette(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakePalette(const OptionValue& v, ExportOptions& o) {
   const auto n = ParseWhole(v.text);
-  if (!n || *n < 1 || *n > 3) return Refuse(error, "palette \"" + v.text + "\" is not 1, 2 or 3");
+  if (!n || *n < 1 || *n > 3) return Failed("palette \"" + v.text + "\" is not 1, 2 or 3");
   o.palette = *n;
-  return true;
+  return {};
 }
 
-bool TakeAspect(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeAspect(const OptionValue& v, ExportOptions& o) {
   if (v.text != "4:3" && v.text != "screen") {
-    return Refuse(error, "aspect \"" + v.text + "\" is not 4:3 or screen");
+    return Failed("aspect \"" + v.text + "\" is not 4:3 or screen");
   }
   o.aspect_four_by_three = v.text == "4:3";
-  return true;
+  return {};
 }
 
-bool TakeDiameter(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeDiameter(const OptionValue& v, ExportOptions& o) {
   o.diameter = v.length;
-  return true;
+  return {};
 }
 
-bool TakePaperSize(const std::string& name, ExportOptions& o, std::string& error) {
+Done TakePaperSize(const std::string& name, ExportOptions& o) {
   o.page = FindPaper(name);
-  return o.page || Refuse(error, "paper \"" + name +
-                                     "\" is none of A4, A3, A2, A1, A0, Letter, Legal, Tabloid");
+  if (o.page) return {};
+  return Failed("paper \"" + name + "\" is none of A4, A3, A2, A1, A0, Letter, Legal, Tabloid");
 }
 
-bool TakePage(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakePage(const OptionValue& v, ExportOptions& o) {
   o.paper_none = false;
-  return TakePaperSize(v.text, o, error);
+  return TakePaperSize(v.text, o);
 }
 
-bool TakePaper(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakePaper(const OptionValue& v, ExportOptions& o) {
   o.paper_none = Lower(v.text) == "none";
-  return o.paper_none || TakePaperSize(v.text, o, error);
+  if (o.paper_none) return {};
+  return TakePaperSize(v.text, o);
 }
 
-bool TakeLandscape(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeLandscape(const OptionValue&, ExportOptions& o) {
   o.landscape = true;
-  return true;
+  return {};
 }
 
-bool TakeMargin(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeMargin(const OptionValue& v, ExportOptions& o) {
   o.margin_mm = v.length.mm;
-  return true;
+  return {};
 }
 
-bool TakeDpi(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeDpi(const OptionValue& v, ExportOptions& o) {
   const auto n = ParseNumber(v.text);
-  if (!n) return Refuse(error, "resolution \"" + v.text + "\" is not a number");
+  if (!n) return Failed("resolution \"" + v.text + "\" is not a number");
   o.dpi = *n;
-  return true;
+  return {};
 }
 
-bool TakeThread(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeThread(const OptionValue& v, ExportOptions& o) {
   o.thread_width_mm = v.length.mm;
-  return true;
+  return {};
 }
 
-bool TakeBackground(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeBackground(const OptionValue& v, ExportOptions& o) {
   const std::string word = Lower(v.text);
   if (word != "black" && word != "white") {
-    return Refuse(error, "background \"" + v.text + "\" is not black or white");
+    return Failed("background \"" + v.text + "\" is not black or white");
   }
   o.white_background = word == "white";
-  return true;
+  return {};
 }
 
-bool TakePins(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakePins(const OptionValue&, ExportOptions& o) {
   o.show_pins = true;
-  return true;
+  return {};
 }
 
-bool TakeDelay(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeDelay(const OptionValue& v, ExportOptions& o) {
   const auto n = ParseWhole(v.text);
-  if (!n) return Refuse(error, "delay \"" + v.text + "\" is not a whole number of delay units");
+  if (!n) return Failed("delay \"" + v.text + "\" is not a whole number of delay units");
   o.delay_units = *n;
-  return true;
+  return {};
 }
 
-bool TakeMinSpacing(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeMinSpacing(const OptionValue& v, ExportOptions& o) {
   o.min_spacing_mm = v.length.mm;
-  return true;
+  return {};
 }
 
-bool TakeAllPages(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeAllPages(const OptionValue&, ExportOptions& o) {
   o.all_pages = true;
-  return true;
+  return {};
 }
 
-bool TakeUsedPins(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeUsedPins(const OptionValue&, ExportOptions& o) {
   o.used_pins = true;
-  return true;
+  return {};
 }
 
-bool TakeHoleDiameter(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeHoleDiameter(const OptionValue& v, ExportOptions& o) {
   o.hole_diameter = v.length;
-  return true;
+  return {};
 }
 
-bool TakeNumbers(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeNumbers(const OptionValue&, ExportOptions& o) {
   o.numbers = true;
-  return true;
+  return {};
 }
 
-bool TakeBoardDiameter(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeBoardDiameter(const OptionValue& v, ExportOptions& o) {
   o.board_diameter = v.length;
-  return true;
+  return {};
 }
 
-bool TakeOverlap(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeOverlap(const OptionValue& v, ExportOptions& o) {
   o.overlap_mm = v.length.mm;
-  return true;
+  return {};
 }
 
-bool TakeByColour(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeByColour(const OptionValue&, ExportOptions& o) {
   o.order = WindingOrder::kByColour;
-  return true;
+  return {};
 }
 
-bool TakeWrap(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeWrap(const OptionValue& v, ExportOptions& o) {
   o.budget.wrap_mm = v.length.mm;
-  return true;
+  return {};
 }
 
-bool TakeReserve(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeReserve(const OptionValue& v, ExportOptions& o) {
   std::string number = v.text;
   if (!number.empty() && number.back() == '%') number.pop_back();
   const auto n = ParseNumber(number);
-  if (!n) return Refuse(error, "reserve \"" + v.text + "\" is not a percentage");
+  if (!n) return Failed("reserve \"" + v.text + "\" is not a percentage");
   o.budget.reserve_percent = *n;
-  return true;
+  return {};
 }
 
-bool TakeSpool(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeSpool(const OptionValue& v, ExportOptions& o) {
   o.budget.spool = v.length;
-  return true;
+  return {};
 }
 
-bool TakeTail(const OptionValue& v, ExportOptions& o, std::string&) {
+Done TakeTail(const OptionValue& v, ExportOptions& o) {
   o.budget.tail_mm = v.length.mm;
-  return true;
+  return {};
 }
 
-bool TakeJumps(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeJumps(const OptionValue& v, ExportOptions& o) {
   const std::string word = Lower(v.text);
   if (word != "rim" && word != "cut") {
-    return Refuse(error, "jumps \"" + v.text + "\" is not rim or cut");
+    return Failed("jumps \"" + v.text + "\" is not rim or cut");
   }
   o.budget.jumps = word == "cut" ? JumpThread::kCut : JumpThread::kAlongRim;
-  return true;
+  return {};
 }
 
-bool TakeVary(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeVary(const OptionValue& v, ExportOptions& o) {
   Result<VariationRange> range = ParseVariationRange(v.text);
-  if (!range) return Refuse(error, range.message());
+  if (!range) return Failed(range.message());
   o.vary = *range;
-  return true;
+  return {};
 }
 
-bool TakeColumns(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeColumns(const OptionValue& v, ExportOptions& o) {
   const auto n = ParseWhole(v.text);
   if (!n || *n < 1 || *n > 64) {
-    return Refuse(error, "columns \"" + v.text + "\" is not a whole number from 1 to 64");
+    return Failed("columns \"" + v.text + "\" is not a whole number from 1 to 64");
   }
   o.columns = *n;
-  return true;
+  return {};
 }
 
-bool TakeCell(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeCell(const OptionValue& v, ExportOptions& o) {
   const auto n = ParseWhole(v.text);
   if (!n || *n < kLeastCellWidth || *n > kMostCellWidth) {
-    return Refuse(error, "cell \"" + v.text + "\" is not a width in pixels from " +
-                             std::to_string(kLeastCellWidth) + " to " +
-                             std::to_string(kMostCellWidth));
+    return Failed("cell \"" + v.text + "\" is not a width in pixels from " +
+                  std::to_string(kLeastCellWidth) + " to " + std::to_string(kMostCellWidth));
   }
   o.cell_px = *n;
-  return true;
+  return {};
 }
 
-bool TakeSite(const OptionValue& v, ExportOptions& o, std::string& error) {
+Done TakeSite(const OptionValue& v, ExportOptions& o) {
   if (v.text.empty() || v.text.find_first_of(" \"<>") != std::string::npos) {
-    return Refuse(error, "site \"" + v.text + "\" is not an address (no blanks, quotes or <>)");
+    return Failed("site \"" + v.text + "\" is not an address (no blanks, quotes or <>)");
   }
   o.site = v.text;
-  return true;
+  return {};
 }
 
-bool TakeHelp(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeHelp(const OptionValue&, ExportOptions& o) {
   o.help = true;
-  return true;
+  return {};
 }
 
-bool TakeVersion(const OptionValue&, ExportOptions& o, std::string&) {
+Done TakeVersion(const OptionValue&, ExportOptions& o) {
   o.version = true;
-  return true;
+  return {};
 }
 
 using V = ValueKind;
@@ -515,19 +511,19 @@ std::string RangeInWords(const ValueRange& range) {
   return "from " + std::string(range.low) + " to " + std::string(range.high);
 }
 
-bool InRange(const OptionEntry& option, const OptionValue& value, std::string& error) {
+Done InRange(const OptionEntry& option, const OptionValue& value) {
   const ValueRange* range = RangeOf(option);
-  if (range == nullptr) return true;
+  if (range == nullptr) return {};
   const std::optional<double> low = Magnitude(option, range->low);
   const std::optional<double> high = Magnitude(option, range->high);
   const std::optional<double> given =
       option.kind == ValueKind::kLength ? value.length.mm : Magnitude(option, value.text);
   // A tiny tolerance, so that a bound typed in another unit (39.37in for 1m) is still taken.
   if (low && high && given && *given >= *low * (1 - 1e-12) && *given <= *high * (1 + 1e-12)) {
-    return true;
+    return {};
   }
-  return Refuse(error, std::string(option.name) + " " + value.text +
-                           " is out of range: " + RangeInWords(*range));
+  return Failed(std::string(option.name) + " " + value.text +
+                " is out of range: " + RangeInWords(*range));
 }
 
 const OptionEntry* FindOption(std::string_view word) {

@@ -9,6 +9,7 @@
 #include "export/command/export_commands.h"
 #include "export/command/export_options.h"
 #include "export/design/lengths.h"
+#include "numbers/result.h"
 
 namespace twl::exporter {
 
@@ -27,8 +28,8 @@ struct OptionValue {
   Length length;
 };
 
-// Puts the value into the options; false, with `error` set, for a value the option refuses.
-using TakeValue = bool (*)(const OptionValue& value, ExportOptions& options, std::string& error);
+// Puts the value into the options, or says why the option refuses it.
+using TakeValue = Done (*)(const OptionValue& value, ExportOptions& options);
 
 struct OptionEntry {
   std::string_view name;        // "--palette"
@@ -66,8 +67,7 @@ std::span<const ValueRange> ExportOptionRanges();
 const ValueRange* RangeOf(const OptionEntry& option);
 // "from 1mm to 100m"
 std::string RangeInWords(const ValueRange& range);
-// False, with `error` saying the range, for a value the option read but that lies outside its
-// range.
-bool InRange(const OptionEntry& option, const OptionValue& value, std::string& error);
+// A failure saying the range, for a value the option read but that lies outside its range.
+Done InRange(const OptionEntry& option, const OptionValue& value);
 
 }  // namespace twl::exporter
