@@ -13,17 +13,17 @@
 #include <filesystem>
 #include <string>
 
-#include "export/drawing/cairo_drawing.h"
-#include "export/sheet/contact_sheet.h"
 #include "export/design/design_source.h"
 #include "export/design/lengths.h"
+#include "export/design/walked_chords.h"
+#include "export/drawing/cairo_drawing.h"
 #include "export/picture/physical_picture.h"
 #include "export/picture/picture_drawing.h"
+#include "export/sheet/contact_sheet.h"
 #include "export/template/pin_template.h"
-#include "export/design/walked_chords.h"
+#include "export/template/template_files.h"
 #include "model/palette_table.h"
 #include "model/variations.h"
-#include "export/template/template_files.h"
 
 namespace twl::bench {
 namespace {
@@ -70,8 +70,8 @@ void PngPictureAgainstCairo(benchmark::State& state) {
   double cairo = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const Done written =
-        WritePicture(chords, options, PictureFormat::kPng, (folder / "ours.png").string());
+    const Done written = WritePicture(chords, options, PictureFormat::kPng,
+                                      OutputTarget((folder / "ours.png").string()));
     if (!written) {
       state.SkipWithError(written.message().c_str());
       break;
@@ -103,8 +103,8 @@ void TemplatePerPage(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const auto written =
-        WriteTemplate(options, TemplateFormat::kPdf, (folder / "template.pdf").string());
+    const auto written = WriteTemplate(options, TemplateFormat::kPdf,
+                                       OutputTarget((folder / "template.pdf").string()));
     if (!written) {
       state.SkipWithError(written.message().c_str());
       break;
@@ -136,7 +136,8 @@ void SheetOf48Cells(benchmark::State& state) {
       designs.push_back(v.design);
     }
     const std::vector<SheetCell> cells = DrawSheetCells(designs, options);
-    if (cells.size() != 48 || !WriteSheet(cells, options, SheetFormat::kPng, path.string())) {
+    if (cells.size() != 48 ||
+        !WriteSheet(cells, options, SheetFormat::kPng, OutputTarget(path.string()))) {
       state.SkipWithError("the sheet was not written");
       break;
     }

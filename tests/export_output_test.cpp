@@ -124,6 +124,17 @@ TEST(ExportOutputTest, AFifoNobodyReadsIsGivenUpOn) {
   EXPECT_EQ(unread.stderr_text,
             "twl-export: fifo: cannot write: nobody reads the FIFO (gave up at once; "
             "TWL_EXPORT_TIMEOUT sets how long to wait)\n");
+  // The time-out read once reaches every kind of output: those the command line writes and
+  // those each product writes as it draws.
+  for (const char* command : {"screen --demo 1 --format png -o fifo",
+                              "picture --demo 1 --diameter 5cm --dpi 50 --format pdf -o fifo",
+                              "template --diameter 5cm --format svg -o fifo",
+                              "sheet --demo 1 --vary index=1..2 --format html -o fifo"}) {
+    const ExportRun run = RunExportProgram(dir, command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_NE(run.stderr_text.find("nobody reads the FIFO (gave up at once;"), std::string::npos)
+        << command << ": " << run.stderr_text;
+  }
   // A reader that opens the FIFO and reads nothing until the export has ended: the list of
   // demonstration 3 (about 1 MB) does not fit the pipe.
   const int reader = ::open(dir.File("fifo").c_str(), O_RDONLY | O_NONBLOCK);

@@ -227,8 +227,8 @@ TEST(SvgDrawingTest, PictureHoldsWhatTwlExportsSvgHolds) {
     const exporter::PictureOptions picture =
         exporter::PictureOptionsOf(options, {design.name, exporter::DesignCodeOf(design.winding),
                                              exporter::DescribeDesign(design.winding)});
-    const Done native_written =
-        exporter::WritePicture(chords, picture, exporter::PictureFormat::kSvg, dir.File("p.svg"));
+    const Done native_written = exporter::WritePicture(
+        chords, picture, exporter::PictureFormat::kSvg, exporter::OutputTarget(dir.File("p.svg")));
     ASSERT_TRUE(native_written) << native_written.message();
     const Result<std::string> written = exporter::PictureSvg(chords, picture);
     ASSERT_TRUE(written) << written.message();

@@ -8,6 +8,7 @@
 #include "export/command/export_commands.h"
 #include "export/command/export_formats.h"
 #include "export/design/lengths.h"
+#include "export/output/output_file.h"
 #include "export/winding/thread_budget.h"
 #include "export/winding/winding_list.h"
 #include "model/variations.h"
@@ -19,6 +20,9 @@ struct ExportOptions {
   std::string design_path;           // a design file (with or without .T^W) or a design code, or
   std::optional<int> demonstration;  // one of the four demonstrations
   std::string output;
+  // How long a device or a FIFO under the output may take nothing (TWL_EXPORT_TIMEOUT, read once
+  // by the command line).
+  int output_timeout_ms = kDefaultOutputTimeoutMs;
   std::string format_word;  // --format's word in lower case, "" when not given
   // What the output is written as: --format's, else the output's extension's (not for code).
   ExportFormat format = ExportFormat::kPng;

@@ -27,8 +27,9 @@ void Tell(std::ostream& err, const std::string& about, const std::string& text, 
 }
 
 // The bytes made, under the output's name.
-Done WriteOutput(const std::string& path, const std::string& bytes) {
-  OutputFile file(path);
+Done WriteOutput(const ExportOptions& options, const std::string& bytes) {
+  const std::string& path = options.output;
+  OutputFile file(OutputTarget(path, options.output_timeout_ms));
   if (!file.is_open()) return FailedAbout(path, file.error());
   file.Write(bytes.data(), bytes.size());
   if (const Done committed = file.Commit(); !committed) {
@@ -42,7 +43,7 @@ int Run(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   Export made = MakeExport(options);
   for (const Note& note : made.notes) Tell(err, note.about, note.text, note.warning);
   Done done = made.made ? Done() : made.made.failure();
-  if (done && made.made->bytes) done = WriteOutput(options.output, *made.made->bytes);
+  if (done && made.made->bytes) done = WriteOutput(options, *made.made->bytes);
   if (!done) {
     Tell(err, done.failure().about(), done.message(), false);
     return kFailed;
@@ -72,11 +73,14 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << kProgram << " " << kVersion << "\n";
     return kDone;
   }
-  if (const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT")); !timeout) {
+  const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"));
+  if (!timeout) {
     err << kProgram << ": " << timeout.message() << "\n";
     return kFailed;
   }
-  return Run(*options, out, err);
+  ExportOptions timed = *options;
+  timed.output_timeout_ms = *timeout;
+  return Run(timed, out, err);
 }
 
 }  // namespace twl::exporter

@@ -20,12 +20,17 @@ namespace twl::exporter {
 
 namespace {
 
+// Where the options' output goes.
+OutputTarget OutputOf(const ExportOptions& options) {
+  return OutputTarget(options.output, options.output_timeout_ms);
+}
+
 Result<Made> Picture(const ExportJob& job, PictureFormat format) {
   const PictureOptions picture = PictureOptionsOf(job.options, TitleOf(job.design));
   if (const Result<PictureLayout> layout = LayOutPicture(picture, format); !layout) {
     return layout.failure();
   }
-  const Done written = WritePicture(job.chords, picture, format, job.options.output);
+  const Done written = WritePicture(job.chords, picture, format, OutputOf(job.options));
   if (!written) return FailedAbout(job.options.output, written.message());
   return Made();
 }
@@ -41,7 +46,7 @@ Result<Made> Template(const ExportJob& job, TemplateFormat format) {
                        "a tiled SVG template is a file a page, which standard output cannot hold: "
                        "give a file name, or write it as one PDF (--format pdf)");
   }
-  Result<std::vector<std::string>> files = WriteTemplate(layout, format, options.output);
+  Result<std::vector<std::string>> files = WriteTemplate(layout, format, OutputOf(options));
   if (!files) return FailedAbout(options.output, files.message());
   Made made;
   made.written = std::move(*files);
@@ -96,7 +101,7 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
                                std::to_string(options.columns) + " columns; palette " +
                                std::to_string(options.palette);
   const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
-  const Done written = WriteSheet(cells, sheet, format, options.output);
+  const Done written = WriteSheet(cells, sheet, format, OutputOf(options));
   if (!written) return FailedAbout(options.output, written.message());
   return Made();
 }
@@ -107,7 +112,7 @@ Result<Made> MakeScreenPng(const ExportJob& job) {
   Screen screen;
   DrawOnScreen(screen, job.chords);
   const Done written = WriteScreenPng(screen, PaletteColors(job.options.palette),
-                                      job.options.four_by_three, job.options.output);
+                                      job.options.four_by_three, OutputOf(job.options));
   if (!written) return FailedAbout(job.options.output, written.message());
   return Made();
 }

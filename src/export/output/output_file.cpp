@@ -49,7 +49,6 @@ class EndingSignalsHeld {
   sigset_t before_{};
 };
 
-constexpr int kDefaultTimeoutMs = 10000;
 constexpr double kLongestTimeoutSeconds = 86400;
 constexpr auto kFifoRetry = std::chrono::milliseconds(20);
 
@@ -118,7 +117,7 @@ int OpenFifo(const std::string& path, int timeout_ms) {
 }  // namespace
 
 Result<int> OutputTimeoutMs(const char* value) {
-  if (value == nullptr) return kDefaultTimeoutMs;
+  if (value == nullptr) return kDefaultOutputTimeoutMs;
   const std::string text = value;
   std::size_t used = 0;
   const std::optional<double> read = ReadLeadingReal(text, used);
@@ -138,7 +137,8 @@ bool IsStandardOutput(const std::string& path) {
   return path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
 }
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)), progress_(path_) {
+OutputFile::OutputFile(const OutputTarget& output)
+    : path_(output.path), timeout_ms_(output.timeout_ms), progress_(path_) {
   if (IsStandardOutput(path_)) {
     // Written as a filter writes: standard output is shared with the caller, so it keeps the
     // way the caller opened it (no time-out of ours on it).
@@ -200,14 +200,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)), progress_(pat
 }
 
 void OutputFile::OpenDirect(bool fifo) {
-  // twl-export checks the variable before it writes anything; a value it would refuse fails
-  // the output here too rather than being waited on as some other time-out.
-  const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"));
-  if (!timeout) {
-    error_ = timeout.message();
-    return;
-  }
-  const int timeout_ms = *timeout;
+  const int timeout_ms = timeout_ms_;
   const int fd = fifo ? OpenFifo(target_path_, timeout_ms)
                       : ::open(target_path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {

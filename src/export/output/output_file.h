@@ -27,6 +27,18 @@ namespace twl::exporter {
 // failure saying so for any other value.
 Result<int> OutputTimeoutMs(const char* value);
 
+// The time-out when TWL_EXPORT_TIMEOUT is unset.
+constexpr int kDefaultOutputTimeoutMs = 10000;
+
+// Where an output goes: its path, and how long a device or a FIFO there may take nothing before
+// the output fails (the export reads TWL_EXPORT_TIMEOUT once and passes it in).
+struct OutputTarget {
+  explicit OutputTarget(std::string path_given, int timeout_given = kDefaultOutputTimeoutMs)
+      : path(std::move(path_given)), timeout_ms(timeout_given) {}
+  std::string path;
+  int timeout_ms;
+};
+
 // `-`, /dev/stdout, /dev/fd/1 and /proc/self/fd/1: the export's standard output.
 bool IsStandardOutput(const std::string& path);
 
@@ -35,7 +47,7 @@ struct DirectWriter;  // a device's or a FIFO's descriptor, written with the tim
 class OutputFile {
  public:
   // Creates the temporary file; when that fails, `is_open()` is false and `error()` says why.
-  explicit OutputFile(std::string path);
+  explicit OutputFile(const OutputTarget& target);
   ~OutputFile();  // removes the temporary file unless it was committed
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -58,6 +70,7 @@ class OutputFile {
   std::string WriteError(int error_number) const;
 
   std::string path_;
+  int timeout_ms_ = kDefaultOutputTimeoutMs;
   std::string target_path_;  // path_ with its links followed: what is replaced
   std::string temp_path_;    // empty when writing directly (or when committed)
   int cleanup_slot_ = -1;    // the temporary file's place in the signals' registry

@@ -33,10 +33,10 @@ void RasteriseThreads(cairo_surface_t* surface, const std::vector<WalkedChord>& 
 }  // namespace
 
 Done WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
-                  PictureFormat format, const std::string& path) {
+                  PictureFormat format, const OutputTarget& output) {
   const Result<PictureLayout> layout = LayOutPicture(options, format);
   if (!layout) return layout.failure();
-  OutputFile file(path);
+  OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
   const double width_pt = layout->width_mm * kPointsPerMillimetre;
   const double height_pt = layout->height_mm * kPointsPerMillimetre;

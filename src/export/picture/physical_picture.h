@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/design/walked_chords.h"
+#include "export/output/output_file.h"
 #include "export/picture/picture_layout.h"
 #include "numbers/result.h"
 
@@ -14,6 +15,6 @@ namespace twl::exporter {
 
 // Draws `chords` in walk order (a later thread lies over an earlier one) and writes the file.
 Done WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& options,
-                  PictureFormat format, const std::string& path);
+                  PictureFormat format, const OutputTarget& output);
 
 }  // namespace twl::exporter

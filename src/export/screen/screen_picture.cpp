@@ -9,12 +9,12 @@
 namespace twl::exporter {
 
 Done WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
-                    const std::string& path) {
+                    const OutputTarget& output) {
   std::vector<std::uint32_t> frame(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
   AttributesToPixels(screen.pixels().data(), kScreenWidth, kScreenHeight, colors, PixelOrder::kArgb,
                      frame.data(), kScreenWidth * 4);
   if (four_by_three) frame = FourByThreeFrame(frame, kScreenWidth, ScaleMode::kSmooth);
-  OutputFile file(path);
+  OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
   if (const Done written = WritePng(PackedRows(frame, kScreenWidth), {}, file); !written) {
     return written;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "export/output/output_file.h"
 #include "export/screen/screen_raster.h"
 #include "numbers/result.h"
 
@@ -13,6 +14,6 @@ namespace twl::exporter {
 // Writes the screen through `colors` as a PNG file, 640 x 350, or at the monitor's 4:3
 // (640 x 480) when `four_by_three`, scaled smoothly as the window's 4:3 screen print is.
 Done WriteScreenPng(const Screen& screen, const ColorValues& colors, bool four_by_three,
-                    const std::string& path);
+                    const OutputTarget& output);
 
 }  // namespace twl::exporter

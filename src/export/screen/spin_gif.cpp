@@ -189,8 +189,8 @@ Done EncodeSpin(const AttributeRaster& raster, const std::vector<SpinFrame>& fra
 }  // namespace
 
 Done WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                  const std::string& path) {
-  OutputFile file(path);
+                  const OutputTarget& output) {
+  OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
   ByteSink sink = [&file](const GifByteType* data, int length) {
     file.Write(data, static_cast<std::size_t>(length));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "export/output/output_file.h"
 #include "export/screen/screen_raster.h"
 #include "export/screen/spin_frames.h"
 #include "numbers/result.h"
@@ -14,7 +15,7 @@ namespace twl::exporter {
 
 // Writes `frames` over `raster` as a looping GIF to `path`.
 Done WriteSpinGif(const AttributeRaster& raster, const std::vector<SpinFrame>& frames,
-                  const std::string& path);
+                  const OutputTarget& output);
 
 // The same GIF's bytes (the web edition's spin).
 Result<std::string> SpinGifBytes(const AttributeRaster& raster,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "export/output/output_file.h"
 #include "export/screen/screen_raster.h"
 #include "export/text/file_metadata.h"
 #include "model/design_state.h"
@@ -66,6 +67,6 @@ std::vector<std::uint32_t> SheetPixels(const std::vector<SheetCell>& cells,
 
 // Writes the sheet; nothing is left under `path` when it fails.
 Done WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options,
-                SheetFormat format, const std::string& path);
+                SheetFormat format, const OutputTarget& output);
 
 }  // namespace twl::exporter

@@ -60,10 +60,10 @@ std::string Xml(std::string_view text) {
   return xml;
 }
 
-// `text` as the file `path`, or the failure that made it.
-Done WriteAll(const Result<std::string>& text, const std::string& path) {
+// `text` as the file `output`, or the failure that made it.
+Done WriteAll(const Result<std::string>& text, const OutputTarget& output) {
   if (!text) return text.failure();
-  OutputFile file(path);
+  OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
   file.Write(text->data(), text->size());
   return file.Commit();
@@ -102,8 +102,8 @@ Result<std::string> SheetSvg(const std::vector<SheetCell>& cells, const SheetLay
 }
 
 Done WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layout,
-                   const SheetOptions& options, const std::string& path) {
-  OutputFile file(path);
+                   const SheetOptions& options, const OutputTarget& output) {
+  OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
   {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
@@ -190,11 +190,11 @@ Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLa
 }  // namespace
 
 Done WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options,
-                SheetFormat format, const std::string& path) {
+                SheetFormat format, const OutputTarget& output) {
   const SheetLayout layout = LayOutSheet(cells, options);
   switch (format) {
     case SheetFormat::kPng: {
-      OutputFile file(path);
+      OutputFile file(output);
       if (!file.is_open()) return Failed(file.error());
       const std::vector<std::uint32_t> pixels = SheetPixels(cells, layout);
       const Done written = WritePng(PackedRows(pixels, layout.width()),
@@ -203,11 +203,11 @@ Done WriteSheet(const std::vector<SheetCell>& cells, const SheetOptions& options
       return file.Commit();
     }
     case SheetFormat::kSvg:
-      return WriteAll(SheetSvg(cells, layout, options), path);
+      return WriteAll(SheetSvg(cells, layout, options), output);
     case SheetFormat::kPdf:
-      return WriteSheetPdf(cells, layout, options, path);
+      return WriteSheetPdf(cells, layout, options, output);
     case SheetFormat::kHtml:
-      return WriteAll(SheetHtml(cells, layout, options), path);
+      return WriteAll(SheetHtml(cells, layout, options), output);
   }
   return Failed("no such sheet format");
 }

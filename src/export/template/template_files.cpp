@@ -144,10 +144,10 @@ Done WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
 }
 
 // The PDF: the map of the sheets first when the template is tiled, then every printed page.
-Done WritePdf(const std::string& path, const TemplateLayout& layout, const TemplatePages& pages,
+Done WritePdf(const OutputTarget& output, const TemplateLayout& layout, const TemplatePages& pages,
               const PinsByPage& pins, const TemplateOptions& options,
               const SheetNumbering& numbering, const std::string& warning) {
-  OutputFile file(path);
+  OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
       WriteToOutputFile, &file, pages.page_width_mm * kPointsPerMillimetre,
@@ -171,7 +171,8 @@ Done WritePdf(const std::string& path, const TemplateLayout& layout, const Templ
 }  // namespace
 
 Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
-                                               TemplateFormat format, const std::string& path) {
+                                               TemplateFormat format, const OutputTarget& output) {
+  const std::string& path = output.path;
   if (const Done makes = CheckTemplate(options); !makes) return makes.failure();
   const TemplateLayout layout = LayOutTemplate(options.diameter.mm);
   const TemplatePages pages = PaginateTemplate(layout, options);
@@ -180,7 +181,7 @@ Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
   const bool tiled = pages.count() > 1;
   if (format == TemplateFormat::kPdf) {
     const Done written =
-        WritePdf(path, layout, pages, pins, options, PrintNumbering(pages), warning);
+        WritePdf(output, layout, pages, pins, options, PrintNumbering(pages), warning);
     if (!written) return written.failure();
     return std::vector<std::string>{path};
   }
@@ -190,7 +191,7 @@ Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
   // so no part of a template stands under its names.
   const SheetNumbering numbering{0, pages.printed_count()};
   if (!tiled) {
-    OutputFile file(path);
+    OutputFile file(output);
     const Done written = WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning);
     if (!written) return written.failure();
     if (WroteAFile(path)) {
@@ -203,7 +204,8 @@ Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
   std::vector<std::string> done;
   for (int sheet = -1; sheet < pages.count(); ++sheet) {
     if (sheet >= 0 && !pages.printed[static_cast<std::size_t>(sheet)]) continue;
-    OutputFile file(PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))));
+    OutputFile file(OutputTarget(
+        PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))), output.timeout_ms));
     const Done written =
         WriteSvgSheet(file, sheet, layout, pages, pins, options, numbering, warning);
     if (!written) return WithPagesRemoved(written.failure(), done);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "export/output/output_file.h"
 #include "export/template/pin_template.h"
 #include "numbers/result.h"
 
@@ -15,6 +16,6 @@ namespace twl::exporter {
 // these are removed, and one that cannot be is a failure. Nothing is left under any output name
 // when it fails.
 Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
-                                               TemplateFormat format, const std::string& path);
+                                               TemplateFormat format, const OutputTarget& output);
 
 }  // namespace twl::exporter
