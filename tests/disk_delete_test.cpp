@@ -5,10 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
-#include <optional>
 
 #include "disk_fixtures.h"
+#include "machine_tools.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -141,12 +140,11 @@ TEST(DiskDeleteTest, AReadOnlyFileIsKeptWithTheCodeASaveGives) {
     WriteFile(dir.File("RO.T^W"), OneLineDesignText());
     ::chmod(dir.File("RO.T^W").c_str(), 0444);
     std::filesystem::create_symlink("RO.T^W", dir.File("LINK.T^W"));
-    std::string why_not;
-    const std::optional<HeadlessRun> run = unprivileged
-                                               ? RunHeadlessUnprivileged("twl", keys, dir, why_not)
-                                               : std::optional(RunHeadless("twl", keys, dir));
+    const Result<HeadlessRun> run =
+        unprivileged ? RunHeadlessUnprivileged("twl", keys, dir) : RunHeadless("twl", keys, dir);
     if (!run) {
-      std::cout << "not run as an ordinary user: " << why_not << "\n";
+      const std::string why = "not run as an ordinary user: " + run.message();
+      if (MustRunAnyway(why)) ADD_FAILURE() << why;
       continue;
     }
     EXPECT_EQ(run->status, 3) << run->stderr_text;
@@ -174,12 +172,13 @@ TEST(DiskDeleteTest, AFolderThatRefusesChangesKeepsItsFilesFromSaveAndDelete) {
   WriteFile(dir.File("RO/OLD.T^W"), OneLineDesignText());
   ::chmod(dir.File("RO/OLD.T^W").c_str(), 0666);
   ::chmod(dir.File("RO").c_str(), 0555);
-  std::string why_not;
-  const std::optional<HeadlessRun> run = RunHeadlessUnprivileged(
-      "twl", "DRO\\OLD\ny{SNAP delete}xSY\nRO\\OLD\n{SNAP replace}xSY\nRO\\NEW\n{SNAP new}", dir,
-      why_not);
+  const Result<HeadlessRun> run = RunHeadlessUnprivileged(
+      "twl", "DRO\\OLD\ny{SNAP delete}xSY\nRO\\OLD\n{SNAP replace}xSY\nRO\\NEW\n{SNAP new}", dir);
   ::chmod(dir.File("RO").c_str(), 0755);
-  if (!run) GTEST_SKIP() << why_not;
+  if (!run) {
+    if (MustRunAnyway(run.message())) FAIL() << run.message();
+    GTEST_SKIP() << run.message();
+  }
   EXPECT_EQ(run->status, 3) << run->stderr_text;
   for (const std::string snapshot : {"delete", "replace", "new"}) {
     EXPECT_EQ(run->At(snapshot, 20, 26, 28), "Data Entry Error - Try Again") << snapshot;

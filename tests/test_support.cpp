@@ -160,27 +160,22 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
   return RunHeadlessWith({}, name, keys, cwd, env);
 }
 
-std::optional<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
-                                                   const TempDir& cwd, std::string& why_not) {
+Result<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
+                                            const TempDir& cwd) {
   if (::geteuid() != 0) return RunHeadless(name, keys, cwd);
   const char* setpriv = "/usr/bin/setpriv";
   if (::access(setpriv, X_OK) != 0) {
-    why_not = "running as root without setpriv to run as an ordinary user";
-    return std::nullopt;
+    return Failed("running as root without setpriv to run as an ordinary user");
   }
   const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr) {
-    why_not = "running as root without a user nobody";
-    return std::nullopt;
-  }
+  if (nobody == nullptr) return Failed("running as root without a user nobody");
   // The ordinary user works in the folder and writes its snapshots and printer file there.
   std::filesystem::create_directories(cwd.path() + "/.snapshots");
   for (const std::string& folder : {cwd.path(), cwd.path() + "/.snapshots"}) {
     ::chmod(folder.c_str(), 0777);
   }
   if (::access(ProgramPath(name).c_str(), X_OK) != 0) {
-    why_not = "the program cannot be run by another user";
-    return std::nullopt;
+    return Failed("the program cannot be run by another user");
   }
   return RunHeadlessWith({setpriv, "--reuid=" + std::to_string(nobody->pw_uid),
                           "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", "--"},

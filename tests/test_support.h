@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "platform/result.h"
 
 namespace twl::testkit {
 
@@ -64,9 +65,9 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
 
 // The same run as an ordinary user, for what the system lets root do anyway (a read-only folder):
 // run as root, the program runs as "nobody" through setpriv, with `cwd` opened to everyone;
-// otherwise as the user the tests run as. Nothing (and a reason) when that cannot be done.
-std::optional<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
-                                                   const TempDir& cwd, std::string& why_not);
+// otherwise as the user the tests run as. The failure says why when that cannot be done.
+Result<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
+                                            const TempDir& cwd);
 
 // Makes `path` the current folder until the end of the scope.
 class ScopedCurrentDirectory {
