@@ -19,11 +19,12 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev l
 gtest_packages=(libgtest-dev libgmock-dev)
 benchmark_packages=(libbenchmark-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
-# time: /usr/bin/time -v, which the performance figures' commands measure memory with.
+# time: /usr/bin/time -v, which the performance figures' commands measure memory with;
+# clang-format: the C++ files' formatting, for those who change them.
 test_packages=("${gtest_packages[@]}" "${benchmark_packages[@]}" "${fuzz_packages[@]}"
                xvfb openbox xdotool imagemagick x11-utils python3 python3-ezdxf
                cups cups-client printer-driver-cups-pdf poppler-utils
-               desktop-file-utils appstream man-db dpkg-dev mmdebstrap time
+               desktop-file-utils appstream man-db dpkg-dev mmdebstrap time clang-format
                emscripten chromium nodejs)
 web_packages=(emscripten cmake make python3)
 # A failed npm install is tried again only after this long (the failure is remembered).
@@ -111,13 +112,15 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 by_hand="apt-get install ${missing[*]}"
+count="${#missing[@]} Debian package"
+[ ${#missing[@]} -eq 1 ] || count+=s
 if [ "$(id -u)" -eq 0 ]; then
   as_root=(env)
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo env)
-  echo "Installing ${#missing[@]} Debian packages through sudo, which may ask for your password"
+  echo "Installing $count through sudo, which may ask for your password"
   if ! sudo -v; then
-    echo "sudo does not let $(id -un) install packages. As root, run:" >&2
+    echo "sudo did not let $(id -un) install them (its message is above). As root, run:" >&2
     echo "  $by_hand" >&2
     exit 1
   fi
@@ -130,7 +133,7 @@ else
 fi
 
 log=$(mktemp "${TMPDIR:-/tmp}/twl-setup-apt-XXXXXX.log")
-echo "Installing ${#missing[@]} Debian packages (apt's output: $log): ${missing[*]}"
+echo "Installing $count (apt's output: $log): ${missing[*]}"
 # Another install running at the same time holds the package lock: wait for it, do not fail.
 apt=("${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 if ! { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"; } \
@@ -142,6 +145,6 @@ if ! { "${apt[@]}" update -q && "${apt[@]}" install -y -q --no-install-recommend
   exit 1
 fi
 set_up=$(grep -c '^Setting up ' "$log" || true)
-echo "Installed ${#missing[@]} Debian packages and $((set_up > ${#missing[@]} ? set_up - ${#missing[@]} : 0))" \
-  "they need (apt's output: $log)"
+echo "Installed $count and $((set_up > ${#missing[@]} ? set_up - ${#missing[@]} : 0)) more they need" \
+  "(apt's output: $log)"
 install_browser_test_packages
