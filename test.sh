@@ -30,8 +30,8 @@ awk 'FILENAME == ARGV[1] { notrun[$0] = 1; next }
   Testing/notrun.txt "$TWL_SKIP_LOG" | sort >Testing/skipped-by-why.txt
 if [ -s Testing/notrun.txt ] || [ -s Testing/skipped-by-why.txt ]; then
   if [ -s Testing/notrun.txt ]; then echo "Skipped $(wc -l <Testing/notrun.txt) here:"; else echo "Ran in part here:"; fi
-  awk -F '\t' '$1 != why { if (names != "") print "  " why ": " names; why = $1; names = $2; next }
+  awk -F '\t' '$1 != why { if (names != "") print "  " names ": " why; why = $1; names = $2; next }
     { names = names ", " $2 }
-    END { if (names != "") print "  " why ": " names }' Testing/skipped-by-why.txt
+    END { if (names != "") print "  " names ": " why }' Testing/skipped-by-why.txt
 fi
 exit "$status"
