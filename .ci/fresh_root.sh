@@ -15,6 +15,7 @@
 # root, as apt locks it: what a root installs is still decided by the lists alone).
 #   TWL_FRESH_ROOT_CACHE   the cache folder (default /var/cache/twl-fresh-root)
 #   KEEP=1                 keeps the roots and their logs (their folder is printed)
+#   TWL_JOBS               handed on to the builds in the roots (default: every core)
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 cache=${TWL_FRESH_ROOT_CACHE:-/var/cache/twl-fresh-root}
@@ -64,6 +65,7 @@ in_fresh_root() {
       exec chroot "$root" "$@"' sh "$root" "$cache/debs-$name" \
     /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 TERM=dumb SHELL=/bin/bash DEBIAN_FRONTEND=noninteractive CI=true \
+    ${TWL_JOBS:+TWL_JOBS=$TWL_JOBS} \
     NODE_EXTRA_CA_CERTS=/etc/ssl/network-authorities.crt \
     /bin/bash -c "set -e; cd /home/newcomer/project; $command"
 }

@@ -18,6 +18,29 @@ if (!site || !build) {
   console.error('usage: node bench/web_figures.js <site folder> <native build folder> [repeats]');
   process.exit(2);
 }
+// What the figures need, each missing one said plainly with what gives it.
+const browserTests = path.join(__dirname, '..', 'tests', 'browser');
+const chromium = process.env.TWL_CHROMIUM || '/usr/bin/chromium';
+const missing = [];
+try {
+  require.resolve('puppeteer-core', { paths: [browserTests] });
+} catch {
+  missing.push('puppeteer-core is not installed: scripts/setup.sh test installs it (as the ' +
+    'browser tests have it), or by hand: (cd tests/browser && npm ci)');
+}
+if (!fs.existsSync(chromium)) {
+  missing.push(`chromium is not installed (${chromium}; Debian package chromium)`);
+}
+if (!fs.existsSync(path.join(site, 'index.html'))) {
+  missing.push(`${site} holds no web edition: scripts/build-web.sh builds it into build-web/site`);
+}
+if (!fs.existsSync(path.join(build, 'twl'))) {
+  missing.push(`${build} holds no twl: ./test.sh (or scripts/build.sh) builds it into build`);
+}
+if (missing.length > 0) {
+  for (const line of missing) console.error(`web_figures: ${line}`);
+  process.exit(1);
+}
 process.env.TWL_WEB_SITE = site;
 process.env.TWL_BUILD_DIR = build;
 const kit = require('../tests/browser/browser_kit');

@@ -3,7 +3,7 @@
 # given number of seconds in all (60 unless told), shared between them: the design-file reader,
 # loader and chord walk, and the key-script parser. Exits non-zero when a target finds an input
 # that breaks it; the input is left in the build folder's fuzz-findings.
-#   fuzz/run_fuzz.sh [seconds] [build folder]
+#   fuzz/run_fuzz.sh [seconds] [build folder]     (TWL_JOBS: the compile jobs; default every core)
 set -euo pipefail
 seconds=${1:-60}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +17,7 @@ cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" -DTWL_FUZZ=ON -DTWL_TESTS=OFF -DTWL_BENCH=OFF \
   -DTWL_WERROR=ON >/dev/null
 targets=(design_file key_script)
-cmake --build "$build_dir" --target "${targets[@]/%/_fuzz}" -j"$(nproc)" >/dev/null
+cmake --build "$build_dir" --target "${targets[@]/%/_fuzz}" -j"${TWL_JOBS:-$(nproc)}" >/dev/null
 
 share=$(( (seconds + ${#targets[@]} - 1) / ${#targets[@]} ))
 failed=0

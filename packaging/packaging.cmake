@@ -73,6 +73,10 @@ install(FILES ${twl_packaging_out}/copyright ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/third_party/font/README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.font.md)
+# The pages the README leads to for the rest (its links are relative: docs/NAME.md beside it).
+install(FILES ${PROJECT_SOURCE_DIR}/docs/files.md ${PROJECT_SOURCE_DIR}/docs/twl-export.md
+              ${PROJECT_SOURCE_DIR}/docs/web-api.md ${PROJECT_SOURCE_DIR}/docs/performance.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 # The package's changelog, as Debian keeps one for every package.
 string(TIMESTAMP twl_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${twl_packaging_dir}/changelog.in ${twl_packaging_out}/changelog @ONLY)

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
-#include <optional>
 
 #include "disk_fixtures.h"
 #include "screen_files.h"
+#include "machine_tools.h"
 #include "test_support.h"
 
 namespace twl::testkit {
@@ -133,7 +132,8 @@ TEST(DiskDeleteTest, AReadOnlyFileIsKeptWithTheCodeASaveGives) {
                                         ? RunHeadlessUnprivileged("twl", keys, dir)
                                         : Result<HeadlessRun>(RunHeadless("twl", keys, dir));
     if (!run) {
-      std::cout << "not run as an ordinary user: " << run.message() << "\n";
+      const std::string why = "not run as an ordinary user: " + run.message();
+      if (MustRunAnyway(why)) ADD_FAILURE() << why;
       continue;
     }
     EXPECT_EQ(run->status, 3) << run->stderr_text;
@@ -164,7 +164,10 @@ TEST(DiskDeleteTest, AFolderThatRefusesChangesKeepsItsFilesFromSaveAndDelete) {
   const Result<HeadlessRun> run = RunHeadlessUnprivileged(
       "twl", "DRO\\OLD\ny{SNAP delete}xSY\nRO\\OLD\n{SNAP replace}xSY\nRO\\NEW\n{SNAP new}", dir);
   ::chmod(dir.File("RO").c_str(), 0755);
-  if (!run) GTEST_SKIP() << run.message();
+  if (!run) {
+    if (MustRunAnyway(run.message())) FAIL() << run.message();
+    GTEST_SKIP() << run.message();
+  }
   EXPECT_EQ(run->status, 3) << run->stderr_text;
   for (const std::string snapshot : {"delete", "replace", "new"}) {
     EXPECT_EQ(run->At(snapshot, 20, 26, 28), "Data Entry Error - Try Again") << snapshot;

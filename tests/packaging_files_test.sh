@@ -32,7 +32,8 @@ for file in bin/twl bin/doclst bin/twl-export bin/TWL bin/DOCLST \
   share/icons/hicolor/scalable/apps/org.threadwhirl.twl.svg \
   share/icons/hicolor/48x48/apps/org.threadwhirl.twl.png \
   share/bash-completion/completions/twl-export \
-  share/doc/twl/README.md share/doc/twl/copyright share/doc/twl/changelog.gz; do
+  share/doc/twl/README.md share/doc/twl/copyright share/doc/twl/changelog.gz \
+  share/doc/twl/docs/files.md share/doc/twl/docs/twl-export.md; do
   [ -e "$usr/$file" ] || fail "not installed: /usr/$file"
 done
 [ "$(readlink "$usr/bin/TWL")" = twl ] || fail "TWL is not a link to twl"
@@ -67,9 +68,10 @@ for page in twl doclst twl-export TWL DOCLST; do
   grep -q '^NAME' "$work/$page.txt" || fail "man $page shows no NAME section"
   grep -q "TWL $version" "$work/$page.txt" || fail "man $page does not carry version $version"
 done
-# Each environment variable of the README's table, in the ENVIRONMENT section of twl(1).
+# Each environment variable of the README's table (its section "Environment variables"), in the
+# ENVIRONMENT section of twl(1).
 sed -n '/^ENVIRONMENT/,/^[A-Z]/p' "$work/twl.txt" >"$work/twl-environment.txt"
-variables=$(sed -n 's/^| `\([A-Z_]*\)` |.*/\1/p' "$source_dir/README.md")
+variables=$(sed -n '/^## Environment variables/,/^## /s/^| `\([A-Z_]*\)` |.*/\1/p' "$source_dir/README.md")
 [ -n "$variables" ] || fail "no environment variables found in the README"
 for variable in $variables; do
   grep -qw -- "$variable" "$work/twl-environment.txt" || fail "twl(1) does not tell $variable"

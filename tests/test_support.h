@@ -12,6 +12,7 @@
 #include "fake_printer_clock.h"
 #include "numbers/result.h"
 #include "platform/headless/headless_front_end.h"
+#include "numbers/result.h"
 #include "platform/machine/machine.h"
 
 namespace twl::testkit {
@@ -66,7 +67,7 @@ HeadlessRun RunHeadless(const std::string& name, const std::string& keys, const 
 
 // The same run as an ordinary user, for what the system lets root do anyway (a read-only folder):
 // run as root, the program runs as "nobody" through setpriv, with `cwd` opened to everyone;
-// otherwise as the user the tests run as. A failure that says why when that cannot be done.
+// otherwise as the user the tests run as. The failure says why when that cannot be done.
 Result<HeadlessRun> RunHeadlessUnprivileged(const std::string& name, const std::string& keys,
                                             const TempDir& cwd);
 

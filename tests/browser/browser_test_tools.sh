@@ -7,7 +7,12 @@
 . "$source/tests/need_tools.sh"
 browser_tests_runnable() {
   need_tools "$@"
-  if [ ! -d "$source/tests/browser/node_modules/puppeteer-core" ]; then
+  local modules=$source/tests/browser/node_modules
+  if [ ! -d "$modules/puppeteer-core" ]; then
+    # scripts/setup.sh notes why its npm install failed.
+    if [ -s "$modules/.twl-npm-failed" ]; then
+      cannot_run "puppeteer-core is not installed: $(cat "$modules/.twl-npm-failed")"
+    fi
     cannot_run "puppeteer-core is not installed (scripts/setup.sh test installs it from npm)"
   fi
 }
