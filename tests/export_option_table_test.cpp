@@ -192,7 +192,7 @@ TEST(ExportOptionTableTest, EachDefaultIsWhatLeavingTheOptionOutGives) {
       ASSERT_TRUE(left_out && given) << option.name << " " << command.name;
       EXPECT_EQ(Described(*given), Described(*left_out)) << option.name << " " << command.name;
       // Its text in --help or the manual names the default.
-      EXPECT_TRUE(option.help.find(option.default_value) != std::string_view::npos ||
+      EXPECT_TRUE(exporter::OptionHelp(option).find(option.default_value) != std::string::npos ||
                   option.manual.find(option.default_value) != std::string_view::npos)
           << option.name;
     }

@@ -42,11 +42,10 @@ twl::Result<twl::DesignState> DrawnDesignOf(const char* code) {
 
 // The colour values of palette `number` (1..3; another number is the standard palette).
 twl::Screen::Palette PaletteColours(int number) {
-  const std::size_t index =
-      number >= 1 && number <= static_cast<int>(twl::kPalettes.size()) ? number - 1 : 0;
+  const auto& values = twl::PaletteValues(number);
   twl::Screen::Palette colours{};
   for (std::size_t a = 0; a < colours.size(); ++a) {
-    colours[a] = static_cast<std::uint8_t>(twl::kPalettes[index][a]);
+    colours[a] = static_cast<std::uint8_t>(values[a]);
   }
   return colours;
 }

@@ -55,11 +55,12 @@ std::optional<twl::DesignNumbers> AddressDesign(int argc, char** argv,
 int AddressPalette(int argc, char** argv, twl::WebFrontEnd& front_end) {
   const std::optional<std::string_view> named = OptionValue(argc, argv, "--palette");
   if (!named) return 1;
-  for (std::size_t number = 1; number <= twl::kPalettes.size(); ++number) {
-    if (*named == std::to_string(number)) return static_cast<int>(number);
+  for (int number = 1; number <= twl::kPaletteCount; ++number) {
+    if (*named == std::to_string(number)) return number;
   }
   front_end.ShowMessage("The address names no palette TWL has (\"" + std::string(*named) +
-                            "\", TWL has 1, 2 and 3), so TWL shows the standard colours.",
+                            "\", TWL has " + twl::PaletteNumbersInWords("and") +
+                            "), so TWL shows the standard colours.",
                         true);
   return 1;
 }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "model/palette_table.h"
+
 namespace twl::exporter {
 
 namespace {
@@ -65,7 +67,39 @@ std::string ManualTag(const OptionEntry& option) {
   return tag;
 }
 
+// ".B 1\nStandard IBM (the default),\n.B 2\n...": each palette's number and name.
+std::string PaletteManual() {
+  std::string text;
+  for (int number = 1; number <= kPaletteCount; ++number) {
+    text += (number > 1 ? "\n" : "") + std::string(".B ") + std::to_string(number) + "\n" +
+            std::string(kPaletteNames[static_cast<std::size_t>(number - 1)]) +
+            (number == 1 ? " (the default)" : "") + (number == kPaletteCount ? "." : ",");
+  }
+  return text;
+}
+
+// "1 Standard IBM (default), 2 Rainbow Colors,\n3 New Psychedelic": broken into lines of the
+// width --help gives an option's text.
+std::string PaletteHelp() {
+  constexpr std::size_t kTextWidth = 80 - 24;
+  std::string help;
+  std::size_t line_start = 0;
+  for (int number = 1; number <= kPaletteCount; ++number) {
+    std::string entry = std::to_string(number) + " " +
+                        std::string(kPaletteNames[static_cast<std::size_t>(number - 1)]) +
+                        (number == 1 ? " (default)" : "") + (number < kPaletteCount ? "," : "");
+    if (number > 1) {
+      const bool fits = help.size() - line_start + 1 + entry.size() <= kTextWidth;
+      help += fits ? " " : "\n";
+      if (!fits) line_start = help.size();
+    }
+    help += entry;
+  }
+  return help;
+}
+
 std::string ManualText(const OptionEntry& option) {
+  if (option.kind == ValueKind::kPalette) return PaletteManual();
   if (option.kind != ValueKind::kFormat) {
     const ValueRange* range = RangeOf(option);
     if (range == nullptr) return std::string(option.manual);
@@ -127,6 +161,14 @@ std::string CompletionValues() {
         arms += "    " + patterns + ") _twl_export_words \"" + std::string(option.choices) +
                 "\"; return ;;\n";
         break;
+      case ValueKind::kPalette: {
+        std::vector<std::string> numbers;
+        for (int number = 1; number <= kPaletteCount; ++number) {
+          numbers.push_back(std::to_string(number));
+        }
+        arms += "    " + patterns + ") _twl_export_words \"" + Words(numbers) + "\"; return ;;\n";
+        break;
+      }
       case ValueKind::kFormat: {
         arms += "    " + patterns + ")\n      case $command in\n";
         for (const CommandEntry& command : ExportCommands()) {
@@ -219,6 +261,7 @@ Result<std::string> Fill(std::string text,
 
 std::string OptionHelp(const OptionEntry& option) {
   if (option.kind == ValueKind::kFormat) return JoinedWithOr(FormatNames());
+  if (option.kind == ValueKind::kPalette) return PaletteHelp();
   std::string help(option.help);
   const ValueRange* range = RangeOf(option);
   if (range == nullptr || help.empty()) return help;

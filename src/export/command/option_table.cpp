@@ -9,6 +9,7 @@
 #include "export/design/design_source.h"
 #include "export/sheet/contact_sheet.h"
 #include "export/text/real_text.h"
+#include "model/palette_table.h"
 
 namespace twl::exporter {
 
@@ -55,7 +56,9 @@ Done TakeDemo(const OptionValue& v, ExportOptions& o) {
 
 Done TakePalette(const OptionValue& v, ExportOptions& o) {
   const auto n = ParseWhole(v.text);
-  if (!n || *n < 1 || *n > 3) return Failed("palette \"" + v.text + "\" is not 1, 2 or 3");
+  if (!n || !IsPaletteNumber(*n)) {
+    return Failed("palette \"" + v.text + "\" is not " + PaletteNumbersInWords("or"));
+  }
   o.palette = *n;
   return {};
 }
@@ -269,16 +272,8 @@ does.)",
 (1\(en4, or its name) instead of a design file.)",
      TakeDemo},
     {"--format", "", false, "", V::kFormat, "FORMAT", "", "", false, "", "", "", TakeFormat},
-    {"--palette", "", false, "", V::kChoice, "N", "", "1 2 3", false, "1",
-     "1 Standard IBM (default), 2 Rainbow Colors,\n"
-     "3 New Psychedelic",
-     R"(.B 1
-Standard IBM (the default),
-.B 2
-Rainbow Colors,
-.B 3
-New Psychedelic.)",
-     TakePalette},
+    // Its values, --help and manual text are the palette table's.
+    {"--palette", "", false, "", V::kPalette, "N", "", "", false, "1", "", "", TakePalette},
     // Its default differs between the commands, so the table names none.
     {"--aspect", "", false, "", V::kChoice, "4:3|screen", "", "4:3 screen", false, "",
      "4:3: stretched to 640 x 480 as the monitor was (spin's\n"

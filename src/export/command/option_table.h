@@ -17,7 +17,8 @@ enum class ValueKind {
   kFlag,    // takes no value
   kLength,  // a length such as 500mm (read by the parser, which names `noun` when it is not)
   kNumber,  // a number, in a range the option checks
-  kChoice,  // one of a fixed set of words (`choices`)
+  kChoice,   // one of a fixed set of words (`choices`)
+  kPalette,  // a palette's number, as the palette table has them
   kFormat,  // one of the formats the command writes
   kFile,    // a file name
 };

@@ -11,9 +11,8 @@ namespace twl::exporter {
 
 ColorValues PaletteColors(int palette) {
   ColorValues colors{};
-  for (std::size_t a = 0; a < 16; ++a) {
-    colors[a] = static_cast<std::uint8_t>(kPalettes[static_cast<std::size_t>(palette - 1)][a]);
-  }
+  const auto& values = PaletteValues(palette);
+  for (std::size_t a = 0; a < colors.size(); ++a) colors[a] = static_cast<std::uint8_t>(values[a]);
   return colors;
 }
 
