@@ -1,8 +1,14 @@
 // The pin template as a printer and a maker see it, with poppler's own tools: the pages rendered
 // to pixels keep every mark 6 mm inside the sheet's edge, each page's label is its page in the
 // PDF, the centre's page is always there, glue strips repeat the neighbour's edge, and a new SVG
-// template removes the pages an earlier one to the same name left.
+// template removes the pages an earlier one to the same name left, or fails when one stays.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <regex>
@@ -334,6 +340,80 @@ TEST(ExportTemplatePrintTest, StaleSvgPagesOfAnEarlierTemplateAreRemoved) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(testkit::FilesIn(dir), expected);
   for (const std::string& name : others) EXPECT_EQ(testkit::ReadFile(dir.File(name)), "mine");
+}
+
+// Sets or clears the immutable flag of `path`, past which not even root removes a file; false
+// when the file system or the user's rights do not allow it.
+bool MarkImmutable(const std::string& path, bool immutable) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// A 500 mm SVG template leaves NAME-01..09, which a 300 mm one to the same name must remove
+// beyond its 04. When 07 cannot be removed, the template fails naming it and leaves none of its
+// own files; once 07 may go, the same command succeeds. The page is kept two ways, each where it
+// can be made: marked immutable (which holds for root), and, when the tests run as root, owned
+// by root in a folder with the sticky bit while twl-export runs as an ordinary user.
+TEST(ExportTemplatePrintTest, AStalePageThatCannotBeRemovedFailsTheTemplate) {
+  const passwd* nobody = ::getpwnam("nobody");
+  int made = 0;
+  for (const bool as_ordinary_user : {false, true}) {
+    SCOPED_TRACE(as_ordinary_user ? "root's page in a sticky folder" : "an immutable page");
+    TempDir dir;
+    std::string runner;
+    if (as_ordinary_user) {
+      if (::geteuid() != 0 || nobody == nullptr || ::access("/usr/bin/setpriv", X_OK) != 0) {
+        continue;
+      }
+      runner = "/usr/bin/setpriv --reuid=" + std::to_string(nobody->pw_uid) +
+               " --regid=" + std::to_string(nobody->pw_gid) + " --clear-groups --";
+      ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    }
+    const testkit::ExportRun earlier =
+        RunExportProgram(dir, "template --diameter 500mm -o tpl.svg", runner);
+    ASSERT_EQ(earlier.status, 0) << earlier.stderr_text;
+    const std::string kept = dir.File("tpl-07.svg");
+    const std::string kept_bytes = testkit::ReadFile(kept);
+    const bool keeps =
+        as_ordinary_user ? ::chown(kept.c_str(), 0, 0) == 0 : MarkImmutable(kept, true);
+    if (!keeps) continue;
+    const testkit::ExportRun run =
+        RunExportProgram(dir, "template --diameter 300mm -o tpl.svg", runner);
+    // The fault lifted before anything is checked, so that the folder can go whatever fails.
+    ASSERT_TRUE(as_ordinary_user ? ::chown(kept.c_str(), nobody->pw_uid, nobody->pw_gid) == 0
+                                 : MarkImmutable(kept, false));
+    ++made;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.stderr_text.find("twl-export: tpl.svg: cannot remove tpl-07.svg, a page of an "
+                                   "earlier template: Operation not permitted\n"),
+              std::string::npos)
+        << run.stderr_text;
+    EXPECT_EQ(run.stderr_text.find("the template takes"), std::string::npos) << run.stderr_text;
+    for (const char* name :
+         {"tpl-map.svg", "tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg"}) {
+      EXPECT_FALSE(testkit::FileExists(dir.File(name))) << name;
+    }
+    EXPECT_EQ(testkit::ReadFile(kept), kept_bytes);
+
+    const testkit::ExportRun again =
+        RunExportProgram(dir, "template --diameter 300mm -o tpl.svg", runner);
+    EXPECT_EQ(again.status, 0) << again.stderr_text;
+    EXPECT_EQ(testkit::FilesIn(dir),
+              (std::vector<std::string>{"tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg",
+                                        "tpl-map.svg"}));
+  }
+  if (made == 0) {
+    GTEST_SKIP() << "no page can be kept from removal here: the immutable flag is refused, and "
+                    "the tests do not run as root with setpriv and a user nobody";
+  }
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ struct ExportRun {
   std::string stderr_text;
 };
 
-// Runs twl-export with `args` (a shell word list) in `dir`.
-inline ExportRun RunExportProgram(const TempDir& dir, const std::string& args) {
+// Runs twl-export with `args` (a shell word list) in `dir`; through `runner` (words that start
+// a program, such as setpriv's) when one is given.
+inline ExportRun RunExportProgram(const TempDir& dir, const std::string& args,
+                                  const std::string& runner = "") {
   const std::string out = dir.File(".export-out");
   const std::string err = dir.File(".export-err");
-  const std::string command = "cd '" + dir.path() + "' && '" + ProgramPath("twl-export") + "' " +
-                              args + " > '" + out + "' 2> '" + err + "'";
+  const std::string command = "cd '" + dir.path() + "' && " + runner + " '" +
+                              ProgramPath("twl-export") + "' " + args + " > '" + out + "' 2> '" +
+                              err + "'";
   const int raw = std::system(command.c_str());
   ExportRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

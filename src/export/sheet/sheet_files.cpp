@@ -31,7 +31,7 @@ PngMetadata SheetPngMetadata(const std::vector<SheetCell>& cells, const FileMeta
 }
 
 // A cell's thumbnail as a PNG file's bytes, in base64.
-Result<std::string> CellPng(const SheetCell& cell, const SheetLayout& layout) {
+Result<std::string> CellPngBase64(const SheetCell& cell, const SheetLayout& layout) {
   std::string bytes;
   const bool encoded = EncodePng(PackedRows(cell.pixels, layout.cell_width), {},
                                  [&bytes](const std::uint8_t* data, std::size_t length) {
@@ -60,7 +60,7 @@ std::string Xml(std::string_view text) {
   return xml;
 }
 
-// `text` as the file `output`, or the failure that made it.
+// Writes `text` as the file `output`; a text that could not be made fails it before any file.
 Done WriteAll(const Result<std::string>& text, const OutputTarget& output) {
   if (!text) return text.failure();
   OutputFile file(output);
@@ -80,7 +80,7 @@ Result<std::string> SheetSvg(const std::vector<SheetCell>& cells, const SheetLay
   svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#202020\"/>\n";
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const int index = static_cast<int>(i);
-    const Result<std::string> png = CellPng(cells[i], layout);
+    const Result<std::string> png = CellPngBase64(cells[i], layout);
     if (!png) return png.failure();
     svg += "<g class=\"cell\">\n<title>" + Xml(cells[i].code) + "</title>\n<image x=\"" +
            std::to_string(layout.cell_x(index)) + "\" y=\"" + std::to_string(layout.cell_y(index)) +
@@ -177,7 +177,7 @@ Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLa
       "</style>\n</head>\n<body>\n<div class=\"sheet\">\n";
   for (const SheetCell& cell : cells) {
     const std::string code = Xml(cell.code);
-    const Result<std::string> png = CellPng(cell, layout);
+    const Result<std::string> png = CellPngBase64(cell, layout);
     if (!png) return png.failure();
     html += "<a class=\"cell\" href=\"" + Xml(CellLink(options.site, cell.code, options.palette)) +
             "\" data-code=\"" + code + "\"><img width=\"" + w + "\" height=\"" + h + "\" alt=\"" +
