@@ -127,7 +127,7 @@ PageMade MakeTool(const std::vector<std::string>& words) {
     args.push_back(word);
   }
   const CommandLine line = ParseExportOptions(args);
-  const Result<ExportOptions>& options = line.options;
+  const twl::Result<ExportOptions>& options = line.options;
   if (!options) return Refused(options.message());
   Export exported = MakeExport(*options);
   if (!exported.made) return Refused(exported.made.message());
