@@ -37,21 +37,13 @@ std::vector<Tool> PageTools() {
   return tools;
 }
 
-// What a tool made: a file's bytes, or a PNG's RGBA pixels and the chunks it carries; or why
-// not.
+// What a tool made: a file's bytes, or a PNG's RGBA pixels and the chunks it carries.
 struct PageMade {
-  std::string error;  // "" when made
   std::string file_name;
   std::string note;  // what the maker should know about the file, or ""
   std::string bytes;
   PagePicture picture;
 };
-
-PageMade Refused(const std::string& error) {
-  PageMade made;
-  made.error = error;
-  return made;
-}
 
 // The notes as sentences.
 std::string Sentences(const std::vector<Note>& notes) {
@@ -71,7 +63,7 @@ constexpr std::size_t kLeadingWords = 4;
 
 // The tool `words[0]` of the design code `words[1]`, shown in palette `words[2]` and spun with
 // the start colour rotation delay `words[3]`, with the options `words[4...]`.
-PageMade MakeTool(const std::vector<std::string>& words) {
+twl::Result<PageMade> MakeTool(const std::vector<std::string>& words) {
   const std::vector<Tool> tools = PageTools();
   const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& entry) {
     return !words.empty() && words[0] == entry.writes->page_tool;
@@ -81,10 +73,10 @@ PageMade MakeTool(const std::vector<std::string>& words) {
     for (const Tool& entry : tools) {
       names += std::string(names.empty() ? "" : ", ") + std::string(entry.writes->page_tool);
     }
-    return Refused("unknown kind \"" + (words.empty() ? "" : words[0]) + "\" (" + names + ")");
+    return twl::Failed("unknown kind \"" + (words.empty() ? "" : words[0]) + "\" (" + names + ")");
   }
   const CommandEntry& command = *tool->command;
-  if (words.size() < kLeadingWords) return Refused("the page's call lacks the design's words");
+  if (words.size() < kLeadingWords) return twl::Failed("the page's call lacks the design's words");
   const std::vector<std::string> given(words.begin() + kLeadingWords, words.end());
   const auto names = [&](const std::string& option) {
     return std::any_of(given.begin(), given.end(), [&](const std::string& word) {
@@ -95,14 +87,14 @@ PageMade MakeTool(const std::vector<std::string>& words) {
   const bool template_tool = command.kind == ExportKind::kTemplate;
   // The page's template is a document the browser prints, as itself or into a PDF.
   if (template_tool && names("--format")) {
-    return Refused(
+    return twl::Failed(
         "the page makes the pin template as a document to print, not as a file of a format: "
         "leave out --format, open the template and print it, choosing the browser's "
         "\"Save as PDF\" printer for a PDF (at 100 %, \"Actual size\")");
   }
   const bool takes_design = command.design == DesignUse::kAlways || names("--used-pins");
   if (takes_design && words[1].empty()) {
-    return Refused("no design yet: draw or get one first");
+    return twl::Failed("no design yet: draw or get one first");
   }
   // The print document is HTML; every other file is named for its format.
   const std::string extension =
@@ -128,9 +120,9 @@ PageMade MakeTool(const std::vector<std::string>& words) {
   }
   const CommandLine line = ParseExportOptions(args);
   const twl::Result<ExportOptions>& options = line.options;
-  if (!options) return Refused(options.message());
+  if (!options) return twl::Failed(options.message());
   Export exported = MakeExport(*options);
-  if (!exported.made) return Refused(exported.made.message());
+  if (!exported.made) return twl::Failed(exported.made.message());
   PageMade made;
   made.file_name = file_name;
   made.note = Sentences(exported.notes);
@@ -159,8 +151,10 @@ char* twl_tool_export(const char* words, int count) {
     list.emplace_back(words);
     words += list.back().size() + 1;
   }
-  const PageMade made = MakeTool(list);
-  const std::string text = !made.error.empty() ? made.error
+  const twl::Result<PageMade> tool = MakeTool(list);
+  const PageMade refused;
+  const PageMade& made = tool ? *tool : refused;
+  const std::string text = !tool               ? tool.message()
                            : made.note.empty() ? made.file_name
                                                : made.file_name + "\n" + made.note;
   const std::size_t pixel_bytes = made.picture.pixels.size() * 4;
@@ -168,7 +162,7 @@ char* twl_tool_export(const char* words, int count) {
   const std::size_t size = 24 + text.size() + data_size + made.picture.chunks.size();
   char* block = static_cast<char*>(std::malloc(size));
   if (block == nullptr) return nullptr;
-  PutWord(block, made.error.empty() ? 1 : 0);
+  PutWord(block, tool ? 1 : 0);
   PutWord(block + 4, text.size());
   PutWord(block + 8, data_size);
   PutWord(block + 12, made.picture.chunks.size());

@@ -82,9 +82,7 @@ Made FileOf(std::string bytes) {
 }
 
 Done DiameterGiven(const ExportJob& job) {
-  const std::string problem = DiameterProblem(job.options.diameter);
-  if (!problem.empty()) return Failed(problem);
-  return {};
+  return CheckDiameter(job.options.diameter);
 }
 
 void NoteSpacing(const ExportJob& job, const TemplateOptions& options) {

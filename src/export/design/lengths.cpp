@@ -101,11 +101,11 @@ std::optional<PaperSize> FindPaper(std::string_view name) {
   return std::nullopt;
 }
 
-std::string DiameterProblem(const std::optional<Length>& diameter) {
+Done CheckDiameter(const std::optional<Length>& diameter) {
   const double mm = diameter ? diameter->mm : 1;
-  if (mm > 0 && mm <= 100000) return "";
-  return mm > 0 ? "a circle of more than 100 m is beyond any board"
-                : "the diameter must be a positive length";
+  if (mm > 0 && mm <= 100000) return {};
+  return Failed(mm > 0 ? "a circle of more than 100 m is beyond any board"
+                       : "the diameter must be a positive length");
 }
 
 }  // namespace twl::exporter

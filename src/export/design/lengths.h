@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/result.h"
+
 namespace twl::exporter {
 
 enum class LengthUnit { kMillimetre, kCentimetre, kMetre, kInch, kYard };
@@ -31,9 +33,9 @@ double InUnit(double mm, LengthUnit unit);
 // "500 mm", "19.69 in": the length in `unit` with at most two decimals, trailing zeros dropped.
 std::string FormatLength(double mm, LengthUnit unit);
 
-// "" when a list, a player or the pins can be measured on a circle of `diameter` (none given
-// counts as fine: the command line asks for one), else why not.
-std::string DiameterProblem(const std::optional<Length>& diameter);
+// Whether a list, a player or the pins can be measured on a circle of `diameter` (none given
+// counts as fine: the command line asks for one), or why not.
+Done CheckDiameter(const std::optional<Length>& diameter);
 
 // A sheet of paper, portrait.
 struct PaperSize {
