@@ -118,6 +118,23 @@ DrilledPins PinsOfTheBoard(const testkit::TempDir& dir) {
   return pins;
 }
 
+// The page draws the circle from the pins the data gives it, and they are the pins a machine
+// drills (the page's y grows downwards, the machine's upwards), in the board's order.
+TEST(ExportPlayerTest, ItsPinsAreWhereTheBoardsPinsStand) {
+  testkit::TempDir dir;
+  const DrilledPins board = PinsOfTheBoard(dir);
+  ASSERT_EQ(testkit::RunExportProgram(dir, "player --demo 1 -o p.html").status, 0);
+  const testkit::JsonValue data = PageData(testkit::ReadFile(dir.File("p.html")));
+  const testkit::JsonValue& pins = data["pins"];
+  ASSERT_EQ(pins.items.size(), 628u);
+  constexpr double kRadiusMm = 250;
+  for (std::size_t p = 1; p <= 628; ++p) {
+    const auto [x, y] = board.at[p];
+    EXPECT_NEAR(pins[p - 1][0].number * kRadiusMm, x, 1e-3) << "pin " << p;
+    EXPECT_NEAR(-pins[p - 1][1].number * kRadiusMm, y, 1e-3) << "pin " << p;
+  }
+}
+
 // Column `name` of the list's header.
 std::size_t Column(const std::vector<std::string>& header, const std::string& name) {
   const auto at = std::find(header.begin(), header.end(), name);

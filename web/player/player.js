@@ -4,15 +4,17 @@
 // storage. The design comes from the JSON of the script element "design" that twl-export fills.
 //
 // twl-export works out every step of both orders (the same winding list `twl-export list`
-// prints), with its thread change, its jump and its words, and the thread table. This script
-// only looks steps up, draws them and reads out their words: it computes no winding order, no
-// thread change, no jump, no rim and no instruction of its own.
+// prints), with its thread change, its jump and its words, the thread table and where each pin
+// stands. This script only looks steps up, draws them and reads out their words: it computes no
+// winding order, no thread change, no jump, no rim, no pin's place and no instruction of its own.
 'use strict';
 
 (function () {
-  const PINS = 628;
   const AHEAD = 3;  // the chords after the current one, drawn faintly
   const data = JSON.parse(document.getElementById('design').textContent);
+  // Where each pin stands on a circle of radius 1 (y downwards), pin 1 first: twl-export's.
+  const PIN_POINTS = data.pins || [];
+  const PINS = PIN_POINTS.length;
   const byId = (id) => document.getElementById(id);
   const words = data.words || [];
   const colourOf = (attribute) => (data.colours && data.colours[attribute]) ||
@@ -89,8 +91,8 @@
   let size = 0;
 
   function pinPoint(pin, radius, centre) {
-    const angle = 2 * Math.PI * (((pin - 1) % PINS + PINS) % PINS) / PINS;
-    return [centre + radius * Math.sin(angle), centre - radius * Math.cos(angle)];
+    const point = PIN_POINTS[((pin - 1) % PINS + PINS) % PINS];
+    return [centre + radius * point[0], centre + radius * point[1]];
   }
   function geometry() {
     return { centre: size / 2, radius: size * 0.42 };

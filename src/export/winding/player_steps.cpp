@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <string_view>
 
@@ -147,6 +148,16 @@ std::string PlayerStepsJson(const WindingList& walk, const WindingList& by_colou
     json += std::string(a ? "," : "") + "{\"value\":" + std::to_string(value) +
             ",\"rgb\":" + JsonString(HexColour(EgaToRgb(value))) + ",\"name\":" + JsonString(name) +
             ",\"line\":" + JsonString(name + " (colour " + std::to_string(a) + ")") + "}";
+  }
+  // Where each pin stands, pin 1 first, on a circle of radius 1 round the origin with y growing
+  // downwards: the page draws the circle from these and computes no pin of its own.
+  json += "],\"pins\":[";
+  for (int pin = 1; pin <= kPins; ++pin) {
+    const Point point = PinPoint(pin, 0, 0, 1);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s[%.6f,%.6f]", pin > 1 ? "," : "", point.x + 0.0,
+                  point.y + 0.0);
+    json += text;
   }
   WordsTable words;
   std::string orders = ",\"orders\":{\"walk\":";
