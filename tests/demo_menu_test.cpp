@@ -56,7 +56,7 @@ TEST(DemoMenuTest, EachDemonstrationDrawsItsPassesAndShowsItsNumbers) {
   }
 }
 
-TEST(DemoMenuTest, LaterColoursOfTheListStayForTheSnapshot) {
+TEST(DemoMenuTest, LaterColorsOfTheListStayForTheSnapshot) {
   DesignerInProcess designer;
   Program& p = designer.program();
   RunDemoDesign(p, 2);

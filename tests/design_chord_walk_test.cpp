@@ -155,7 +155,7 @@ PartialPass WalkUntilFailure(const WindingDesign& design, int passes = 1) {
   return result;
 }
 
-TEST(ChordWalkTest, OutOfRangeNumbersFailWhereThePinOrColourIsRead) {
+TEST(ChordWalkTest, OutOfRangeNumbersFailWhereThePinOrColorIsRead) {
   // A colour count of 17: the chords of positions 1..16 are laid, then position 17 fails.
   WindingDesign seventeen =
       Design(kOneLine, 1, 0, 1, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1});

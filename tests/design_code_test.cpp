@@ -12,16 +12,16 @@ namespace twl {
 namespace {
 
 DesignNumbers Record(float type, float l1, float l2, float rotations, float index,
-                     std::initializer_list<float> colours) {
+                     std::initializer_list<float> colors) {
   DesignNumbers record{};
   record[1] = type;
   record[2] = l1;
   record[3] = l2;
   record[4] = rotations;
   record[5] = index;
-  record[6] = static_cast<float>(colours.size());
+  record[6] = static_cast<float>(colors.size());
   std::size_t at = 7;
-  for (float c : colours) record[at++] = c;
+  for (float c : colors) record[at++] = c;
   return record;
 }
 

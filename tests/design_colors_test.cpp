@@ -109,7 +109,7 @@ TEST(DesignColorsTest, YesGivesTheNumberOfAcceptedCodes) {
   }
 }
 
-TEST(DesignColorsTest, NoColourAtAllFailsTheDrawingWithDivisionByZero) {
+TEST(DesignColorsTest, NoColorAtAllFailsTheDrawingWithDivisionByZero) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("twl", kTriangleNumbers + "99\nY\n", dir);
   // The drawing clears the screen before it works out its passes.
@@ -117,7 +117,7 @@ TEST(DesignColorsTest, NoColourAtAllFailsTheDrawingWithDivisionByZero) {
   EXPECT_EQ(run.At("end", 21, 26, 16), "Error Code = 11 ");
 }
 
-TEST(DesignColorsTest, TheTextColourFollowsThePaletteExceptForTriangles) {
+TEST(DesignColorsTest, TheTextColorFollowsThePaletteExceptForTriangles) {
   const struct {
     const char* keys;
     int text_color;

@@ -125,7 +125,7 @@ TEST(DiskDirectoryTest, AFolderWithoutDesignFilesLeavesTheFlagAsItWas) {
   }
 }
 
-TEST(DiskDirectoryTest, EntryBoxesShowTheirColourInEveryPalette) {
+TEST(DiskDirectoryTest, EntryBoxesShowTheirColorInEveryPalette) {
   const struct {
     std::string palette_keys;
     std::string dialogue_keys;

@@ -44,8 +44,8 @@ TEST(ExportBudgetTest, AlongTheRimWithWrapsReserveAndSpools) {
   options.reserve_percent = 10;
   options.spool = Length{1000, LengthUnit::kMetre};  // spools of 1 m
   const exporter::ThreadBudget budget = exporter::BudgetOf(list, options);
-  ASSERT_EQ(budget.colours.size(), 2u);
-  const exporter::ColourBudget& red = budget.colours[0];
+  ASSERT_EQ(budget.colors.size(), 2u);
+  const exporter::ColorBudget& red = budget.colors[0];
   EXPECT_EQ(red.attribute, 4);
   EXPECT_EQ(red.chords, 2);
   EXPECT_EQ(red.jumps, 1);
@@ -57,7 +57,7 @@ TEST(ExportBudgetTest, AlongTheRimWithWrapsReserveAndSpools) {
   EXPECT_NEAR(red.reserve_mm, (2040 + std::numbers::pi * 250) / 10, 1e-9);
   EXPECT_NEAR(red.total_mm, (2040 + std::numbers::pi * 250) * 1.1, 1e-9);  // 3107.94 mm
   EXPECT_EQ(red.spools, 4);
-  const exporter::ColourBudget& blue = budget.colours[1];
+  const exporter::ColorBudget& blue = budget.colors[1];
   const double neighbours = 1000 * std::sin(std::numbers::pi / 628);
   EXPECT_EQ(blue.wraps, 2);
   EXPECT_NEAR(blue.total_mm, (neighbours + 20) * 1.1, 1e-9);
@@ -77,7 +77,7 @@ TEST(ExportBudgetTest, ACutLeavesTheRimOutAndStartsANewThread) {
   options.reserve_percent = 10;
   options.spool = Length{1000, LengthUnit::kMillimetre};
   const exporter::ThreadBudget budget = exporter::BudgetOf(list, options);
-  const exporter::ColourBudget& red = budget.colours[0];
+  const exporter::ColorBudget& red = budget.colors[0];
   EXPECT_EQ(red.threads, 2);
   EXPECT_EQ(red.wraps, 4);
   EXPECT_DOUBLE_EQ(red.rim_mm, 0);

@@ -127,14 +127,14 @@ struct BadCase {
 TEST(ExportCliTest, BadInputGivesOneErrorLineAndLeavesNothingBehind) {
   std::string short_file;
   for (int i = 0; i < 21; ++i) short_file += " 1 \r\n";
-  const std::string no_colours = " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 0 \r\n";
+  const std::string no_colors = " 1010 \r\n 120 \r\n 120 \r\n 5 \r\n 4 \r\n 0 \r\n";
   const std::string overflow = " 1020 \r\n 1 \r\n 0 \r\n 60 \r\n 0 \r\n 1 \r\n 6 \r\n";
   const std::string far_pin = " 1020 \r\n 5000 \r\n 0 \r\n 1 \r\n 0 \r\n 1 \r\n 6 \r\n";
   const std::string huge = " 1020 \r\n 99999 \r\n";
   const std::string odd_type = " 1040 \r\n 10 \r\n";
   std::string tail;
   for (int i = 0; i < 16; ++i) tail += " 0 \r\n";
-  const std::string no_colours_file = no_colours + tail;
+  const std::string no_colors_file = no_colors + tail;
   const std::string overflow_file = overflow + tail;
   const std::string far_pin_file = far_pin + tail;
   std::string huge_file = huge;
@@ -154,7 +154,7 @@ TEST(ExportCliTest, BadInputGivesOneErrorLineAndLeavesNothingBehind) {
       {"unknown type", odd_file.c_str(), "screen D.T^W -o out.png", 1,
        "twl-export: D.T^W: design type 1040 is none of 1010 (triangles), 1020 (one line) and "
        "1030 (two lines); TWL ends with \"ERROR ERROR...\" on it\n"},
-      {"no colours", no_colours_file.c_str(), "picture D.T^W --diameter 200mm -o out.pdf", 1,
+      {"no colours", no_colors_file.c_str(), "picture D.T^W --diameter 200mm -o out.pdf", 1,
        "twl-export: D.T^W: the design does not draw: error 11 (division by zero: no colours, or "
        "a rotational index of 0)\n"},
       {"too many passes", overflow_file.c_str(), "spin D.T^W -o out.gif", 1,

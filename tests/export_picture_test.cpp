@@ -134,7 +134,7 @@ TEST(ExportPhysicalPictureTest, SvgThreadsAreTheWalkedChordsOnTheTrueCircle) {
   EXPECT_EQ(paths.front().size(), 3u);
   std::vector<std::array<int, 3>> strokes;
   for (const testkit::Mark& mark : testkit::CairoMarks(svg)) {
-    if (mark.kind == 's') strokes.push_back(mark.colour);
+    if (mark.kind == 's') strokes.push_back(mark.color);
   }
   ASSERT_GE(strokes.size(), 2u);
   EXPECT_EQ(strokes[0], (std::array<int, 3>{0xAA, 0x55, 0x00}));

@@ -196,7 +196,7 @@ TEST(ExportPlayerTest, ItsStepsAreTheWindingListsInBothOrders) {
         const int from = steps["from"][i].Int();
         const int to = steps["to"][i].Int();
         const int jump = steps["jump"][i].Int();
-        const testkit::JsonValue& colour =
+        const testkit::JsonValue& color =
             data["colours"][static_cast<std::size_t>(steps["colour"][i].Int())];
         const testkit::JsonValue& told = words[static_cast<std::size_t>(steps["words"][i].Int())];
         // The list's cells: step, pass, position, attribute, colour, pins, change, jump, name.
@@ -204,12 +204,12 @@ TEST(ExportPlayerTest, ItsStepsAreTheWindingListsInBothOrders) {
                                                 std::to_string(steps["pass"][i].Int()),
                                                 std::to_string(steps["position"][i].Int()),
                                                 std::to_string(steps["colour"][i].Int()),
-                                                colour["rgb"].text,
+                                                color["rgb"].text,
                                                 std::to_string(from),
                                                 std::to_string(to),
                                                 told["change"].flag ? "1" : "0",
                                                 jump ? std::to_string(jump) : "",
-                                                colour["name"].text};
+                                                color["name"].text};
         const std::vector<std::string> listed = {row[1], row[2], row[3], row[4],  row[5],
                                                  row[6], row[7], row[9], row[10], row[13]};
         ASSERT_EQ(shown, listed) << "step " << i + 1;
@@ -218,7 +218,7 @@ TEST(ExportPlayerTest, ItsStepsAreTheWindingListsInBothOrders) {
           return Filled(told[part].text, from, to, jump);
         };
         const bool first_step = first[row[4]] == i;
-        const std::string name = colour["name"].text;
+        const std::string name = color["name"].text;
         ASSERT_EQ(filled("tieOn"), first_step
                                        ? "tie on " + (told["change"].flag ? "" : name + " ") +
                                              "at pin " + std::to_string(from)
@@ -276,7 +276,7 @@ TEST(ExportPlayerTest, TheWordsOfAStep) {
   const struct {
     std::string design, order;
     std::size_t step;
-    std::string colour_line, thread, tie_on, jump, tie_off, said;
+    std::string color_line, thread, tie_on, jump, tie_off, said;
     bool change;
   } cases[] = {
       {"--demo 1 --palette 1", "walk", 1, "brown (colour 6)", "", "tie on brown at pin 1", "", "",
@@ -334,7 +334,7 @@ TEST(ExportPlayerTest, TheWordsOfAStep) {
     const int from = steps["from"][i].Int(), to = steps["to"][i].Int(),
               jump = steps["jump"][i].Int();
     EXPECT_EQ(data["colours"][static_cast<std::size_t>(steps["colour"][i].Int())]["line"].text,
-              c.colour_line);
+              c.color_line);
     EXPECT_EQ(Filled(told["thread"].text, from, to, jump), c.thread);
     EXPECT_EQ(Filled(told["tieOn"].text, from, to, jump), c.tie_on);
     EXPECT_EQ(Filled(told["jump"].text, from, to, jump), c.jump);

@@ -22,7 +22,7 @@ using exporter::ColorValues;
 using exporter::PaletteWrite;
 using testkit::TempDir;
 
-WindingDesign Colours(std::initializer_list<std::int16_t> list) {
+WindingDesign Colors(std::initializer_list<std::int16_t> list) {
   WindingDesign design;
   design.ColorCount = static_cast<std::int16_t>(list.size());
   std::size_t position = 1;
@@ -32,7 +32,7 @@ WindingDesign Colours(std::initializer_list<std::int16_t> list) {
 
 TEST(ExportSpinTest, WritesFollowTheRotationShiftByShift) {
   const ColorValues palette = testkit::WrittenPaletteColors(1);
-  const std::vector<PaletteWrite> cycle = *exporter::RotationCycle(Colours({6, 8, 12, 8}), palette);
+  const std::vector<PaletteWrite> cycle = *exporter::RotationCycle(Colors({6, 8, 12, 8}), palette);
   ASSERT_EQ(cycle.size(), 16u);
   // Shift 0 puts every colour in its place; shift 1: attribute 8 gets the colour of position 1,
   // 12 that of position 2, 8 that of position 3, 6 that of position 4.
@@ -42,21 +42,21 @@ TEST(ExportSpinTest, WritesFollowTheRotationShiftByShift) {
   EXPECT_EQ(std::vector<PaletteWrite>(cycle.begin() + 4, cycle.begin() + 8), shift1);
 }
 
-TEST(ExportSpinTest, ColoursOutsideThePaletteFailAsTheRotationDoes) {
+TEST(ExportSpinTest, ColorsOutsideThePaletteFailAsTheRotationDoes) {
   EXPECT_EQ(testkit::FailureCode([] {
-              return exporter::RotationCycle(Colours({6, 20}), testkit::WrittenPaletteColors(1));
+              return exporter::RotationCycle(Colors({6, 20}), testkit::WrittenPaletteColors(1));
             }),
             9);
   EXPECT_EQ(testkit::FailureCode([] {
-              return exporter::RotationCycle(Colours({-1}), testkit::WrittenPaletteColors(1));
+              return exporter::RotationCycle(Colors({-1}), testkit::WrittenPaletteColors(1));
             }),
             9);
-  EXPECT_TRUE(exporter::RotationCycle(Colours({}), testkit::WrittenPaletteColors(1))->empty());
+  EXPECT_TRUE(exporter::RotationCycle(Colors({}), testkit::WrittenPaletteColors(1))->empty());
 }
 
 TEST(ExportSpinTest, FramesKeepTheRotationsSpeed) {
   const ColorValues palette = testkit::WrittenPaletteColors(1);
-  const auto cycle = *exporter::RotationCycle(Colours({4, 6, 14, 2, 9, 5, 8}), palette);
+  const auto cycle = *exporter::RotationCycle(Colors({4, 6, 14, 2, 9, 5, 8}), palette);
   const struct {
     int delay_units;
     std::size_t frames;

@@ -160,7 +160,7 @@ int Count(const std::vector<Mark>& marks, char kind) {
 bool SameMark(const Mark& m, const Mark& e, double tolerance) {
   if (m.kind != e.kind || m.parts != e.parts) return false;
   for (int c = 0; c < 3; ++c) {
-    if (std::abs(m.colour[c] - e.colour[c]) > 1) return false;
+    if (std::abs(m.color[c] - e.color[c]) > 1) return false;
   }
   return std::abs(m.width - e.width) <= 1e-4 && std::abs(m.x - e.x) <= tolerance &&
          std::abs(m.y - e.y) <= tolerance;

@@ -47,25 +47,25 @@ TEST(ExportWindingTest, ChordLengthsAreTheTrueCircles) {
 }
 
 TEST(ExportWindingTest, TotalsAreTheSumsOfTheChords) {
-  for (const auto order : {exporter::WindingOrder::kWalk, exporter::WindingOrder::kByColour}) {
+  for (const auto order : {exporter::WindingOrder::kWalk, exporter::WindingOrder::kByColor}) {
     const auto chords = DemoChords(1);
     const exporter::WindingList list = exporter::BuildWindingList(
         chords, testkit::WrittenPaletteColors(1), Length{500, LengthUnit::kMillimetre}, order);
     ASSERT_EQ(list.steps.size(), 2352u);
-    std::map<int, double> per_colour;
+    std::map<int, double> per_color;
     double total = 0;
     for (const auto& step : list.steps) {
       EXPECT_DOUBLE_EQ(step.length_mm, exporter::ChordLength(step.from_pin, step.to_pin, 250));
-      per_colour[step.attribute] += step.length_mm;
+      per_color[step.attribute] += step.length_mm;
       total += step.length_mm;
     }
     EXPECT_NEAR(list.length_mm, total, 1e-6);
-    ASSERT_EQ(list.colours.size(), 3u);  // 6, 8, 12: attribute 8 is one thread at two positions
-    for (const auto& colour : list.colours) {
-      EXPECT_NEAR(colour.length_mm, per_colour[colour.attribute], 1e-6);
+    ASSERT_EQ(list.colors.size(), 3u);  // 6, 8, 12: attribute 8 is one thread at two positions
+    for (const auto& color : list.colors) {
+      EXPECT_NEAR(color.length_mm, per_color[color.attribute], 1e-6);
     }
-    EXPECT_EQ(list.colours[1].attribute, 8);
-    EXPECT_EQ(list.colours[1].chords, 1176);
+    EXPECT_EQ(list.colors[1].attribute, 8);
+    EXPECT_EQ(list.colors[1].chords, 1176);
   }
 }
 
@@ -87,12 +87,12 @@ TEST(ExportWindingTest, ThreadChangesAndJumpsFollowTheOrder) {
   ASSERT_TRUE(walk.steps[9].jump_from_pin);
   EXPECT_EQ(*walk.steps[9].jump_from_pin, 9);
 
-  const auto by_colour = exporter::BuildWindingList(chords, testkit::WrittenPaletteColors(1),
-                                                    diameter, exporter::WindingOrder::kByColour);
-  EXPECT_EQ(by_colour.thread_changes, 2);
-  EXPECT_EQ(by_colour.jumps, walk.jumps);
-  EXPECT_EQ(by_colour.steps[588].attribute, 8);
-  EXPECT_TRUE(by_colour.steps[588].thread_change);
+  const auto by_color = exporter::BuildWindingList(chords, testkit::WrittenPaletteColors(1),
+                                                   diameter, exporter::WindingOrder::kByColor);
+  EXPECT_EQ(by_color.thread_changes, 2);
+  EXPECT_EQ(by_color.jumps, walk.jumps);
+  EXPECT_EQ(by_color.steps[588].attribute, 8);
+  EXPECT_TRUE(by_color.steps[588].thread_change);
 
   // A one-line design of one colour winds one unbroken thread: no change, no jump.
   WindingDesign square;
@@ -119,7 +119,7 @@ TEST(ExportWindingTest, CsvTotalsMatchItsChords) {
   const auto rows = CsvRows(testkit::ReadFile(dir.File("w.csv")));
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0][8], "length_cm");
-  std::map<std::string, double> per_colour;
+  std::map<std::string, double> per_color;
   std::map<std::string, int> chords_of;
   double total = 0;
   int chords = 0;
@@ -128,13 +128,13 @@ TEST(ExportWindingTest, CsvTotalsMatchItsChords) {
   for (const auto& row : rows) {
     ASSERT_EQ(row.size(), 22u);
     if (row[0] == "chord") {
-      per_colour[row[4]] += std::stod(row[8]);
+      per_color[row[4]] += std::stod(row[8]);
       ++chords_of[row[4]];
       total += std::stod(row[8]);
       ++chords;
       changes += row[9] == "1";
     } else if (row[0] == "colour") {
-      EXPECT_NEAR(std::stod(row[8]), per_colour[row[4]], 0.001 * chords_of[row[4]]);
+      EXPECT_NEAR(std::stod(row[8]), per_color[row[4]], 0.001 * chords_of[row[4]]);
       EXPECT_EQ(std::stoi(row[11]), chords_of[row[4]]);
     } else if (row[0] == "design") {
       EXPECT_NEAR(std::stod(row[8]), total, 0.001 * chords);
@@ -145,7 +145,7 @@ TEST(ExportWindingTest, CsvTotalsMatchItsChords) {
   }
   EXPECT_TRUE(summed);
   EXPECT_EQ(chords, 30 * 7 * 3);  // 30 passes of 7 triangles
-  EXPECT_EQ(per_colour.size(), 7u);
+  EXPECT_EQ(per_color.size(), 7u);
 }
 
 TEST(ExportWindingTest, TextListSaysTheTotalsInTheDiametersUnit) {

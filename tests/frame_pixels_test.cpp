@@ -9,7 +9,7 @@
 namespace twl {
 namespace {
 
-TEST(FramePixelsTest, EachOrderHoldsTheColourInItsBytes) {
+TEST(FramePixelsTest, EachOrderHoldsTheColorInItsBytes) {
   Screen::Palette palette{};
   palette[1] = 4;   // red 0xAA0000
   palette[2] = 62;  // yellow 0xFFFF55

@@ -88,7 +88,7 @@ TEST(FrameScalerTest, AOnePixelLineKeepsOneHeightDownTheScreen) {
   }
 }
 
-TEST(FrameScalerTest, ColoursMixChannelByChannel) {
+TEST(FrameScalerTest, ColorsMixChannelByChannel) {
   // Two source pixels side by side shown in three target pixels: the middle one mixes them.
   const std::uint32_t source[2] = {0xFFFF0000u, 0xFF0000FFu};
   std::uint32_t target[3] = {};

@@ -191,7 +191,7 @@ TEST(ManualPrinterTest, PrintsTenPagesOfSixtySixLinesInTheirLayout) {
   for (int line : {47, 49, 55, 57}) EXPECT_EQ(Line(lines, 6, line), "") << line;
 }
 
-TEST(ManualPrinterTest, MarksEachPageInTheNextColourThenClosesAfterThreeSeconds) {
+TEST(ManualPrinterTest, MarksEachPageInTheNextColorThenClosesAfterThreeSeconds) {
   TempDir dir;
   const HeadlessRun run = RunHeadless("doclst", "", dir);
   ASSERT_EQ(run.status, 0) << run.stderr_text;

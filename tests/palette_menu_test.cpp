@@ -39,7 +39,7 @@ TEST(PaletteMenuTest, TheLetters) {
   }
 }
 
-TEST(PaletteMenuTest, ThePaletteDisplayInTheNewColours) {
+TEST(PaletteMenuTest, ThePaletteDisplayInTheNewColors) {
   const struct {
     const char* key;
     int palette;

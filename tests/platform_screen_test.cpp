@@ -180,7 +180,7 @@ TEST_F(ScreenTest, TextPrintedAgainAfterAnyLineShowsItsGlyphs) {
   }
 }
 
-TEST_F(ScreenTest, PaletteAndTextColourFollowTheMode) {
+TEST_F(ScreenTest, PaletteAndTextColorFollowTheMode) {
   EXPECT_TRUE(machine.SetTextColor(14, 1));  // graphics: the background goes into palette entry 0
   EXPECT_EQ(machine.screen().palette()[0], 1);
   EXPECT_TRUE(machine.SetPaletteEntry(8, 63));

@@ -118,7 +118,7 @@ TEST(RotationViewTest, QPutsBackThePaletteInForce) {
   }
 }
 
-TEST(RotationViewTest, OneColourWritesTheSameColourAgain) {
+TEST(RotationViewTest, OneColorWritesTheSameColorAgain) {
   TempDir dir;
   const HeadlessRun run =
       RunHeadless("twl", "O157\n1\n6\n99\nY\n{WAIT 0.5}R{WAIT 1}{SNAP spin}Q", dir);
@@ -197,7 +197,7 @@ TEST(RotationViewTest, ViewDelayExitsWithoutWaiting) {
   EXPECT_EQ(ViewDesign(p).run, &DrawTwoLineDesign);
 }
 
-TEST(RotationViewTest, NoColoursEndTheRotationAtOnce) {
+TEST(RotationViewTest, NoColorsEndTheRotationAtOnce) {
   // A colour count below 1 (only from a design file) ends the rotation as "Q" would: the
   // palette in force is put back, and no key is taken.
   for (const int count : {0, -3}) {

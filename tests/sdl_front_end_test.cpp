@@ -473,7 +473,7 @@ TEST(ScreenPrintTest, GivesUpWhenAllNinetyNineNamesAreTaken) {
   EXPECT_EQ(SaveScreenPrint(screen), "");
 }
 
-TEST(FrameColorsTest, EveryAttributeIsShownInItsPaletteColour) {
+TEST(FrameColorsTest, EveryAttributeIsShownInItsPaletteColor) {
   Screen screen;
   screen.SetMode(DisplayMode::kGraphics);
   const int colors[16] = {0, 9, 18, 27, 36, 45, 54, 63, 7, 56, 20, 1, 2, 3, 4, 5};

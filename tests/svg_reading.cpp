@@ -75,11 +75,11 @@ std::string StyleValue(const std::string& style, const std::string& name) {
   return style.substr(start, style.find(';', start) - start);
 }
 
-std::array<int, 3> ColourOf(const std::string& text) {
-  std::array<int, 3> colour{};
+std::array<int, 3> ColorOf(const std::string& text) {
+  std::array<int, 3> color{};
   if (text.rfind("#", 0) == 0) {
-    for (int i = 0; i < 3; ++i) colour[i] = std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16);
-    return colour;
+    for (int i = 0; i < 3; ++i) color[i] = std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16);
+    return color;
   }
   std::istringstream in(text.substr(4));
   for (int i = 0; i < 3; ++i) {
@@ -87,9 +87,9 @@ std::array<int, 3> ColourOf(const std::string& text) {
     char skip = 0;
     in >> percent >> skip;  // the number, then '%'
     if (i < 2) in >> skip;  // ','
-    colour[i] = static_cast<int>(std::lround(percent * 2.55));
+    color[i] = static_cast<int>(std::lround(percent * 2.55));
   }
-  return colour;
+  return color;
 }
 
 std::vector<std::string> PathData(const std::string& svg) {
@@ -159,19 +159,19 @@ std::vector<Mark> CairoMarks(const std::string& svg) {
     if (skipping) continue;
     const std::string style = AttributeOf(line, "style");
     if (line.rfind("<rect", 0) == 0) {
-      marks.push_back({'f', ColourOf(StyleValue(style, "fill")), 1});
+      marks.push_back({'f', ColorOf(StyleValue(style, "fill")), 1});
     } else if (line.rfind("<path", 0) == 0) {
       // A fill then a stroke of the same path cairo writes as one path that does both.
       const int parts = DrawingSubPaths(AttributeOf(line, "d"));
       const std::string fill = StyleValue(style, "fill");
       const std::string stroke = StyleValue(style, "stroke");
-      if (fill != "none") marks.push_back({'f', ColourOf(fill), parts});
+      if (fill != "none") marks.push_back({'f', ColorOf(fill), parts});
       if (!stroke.empty() && stroke != "none") {
         marks.push_back(
-            {'s', ColourOf(stroke), parts, std::stod(StyleValue(style, "stroke-width"))});
+            {'s', ColorOf(stroke), parts, std::stod(StyleValue(style, "stroke-width"))});
       }
     } else if (line.rfind("<g style=\"fill:", 0) == 0) {
-      marks.push_back({'t', ColourOf(StyleValue(AttributeOf(line, "style"), "fill")), 0});
+      marks.push_back({'t', ColorOf(StyleValue(AttributeOf(line, "style"), "fill")), 0});
       text = &marks.back();
     } else if (text != nullptr && line.find("<use") != std::string::npos) {
       if (text->parts++ == 0) {
@@ -308,14 +308,14 @@ std::vector<Mark> WrittenMarks(const std::string& svg, const WordsInk& ink) {
       Mark mark;
       const bool stroked = AttributeOf(line, "fill") == "none";
       mark.kind = stroked ? 's' : 'f';
-      mark.colour = ColourOf(AttributeOf(line, stroked ? "stroke" : "fill"));
+      mark.color = ColorOf(AttributeOf(line, stroked ? "stroke" : "fill"));
       mark.parts = DrawingSubPaths(AttributeOf(line, "d"));
       if (stroked) mark.width = std::stod(AttributeOf(line, "stroke-width"));
       mark.reach = on_page(groups.back().matrix, path_box(AttributeOf(line, "d"), mark.width / 2));
       mark.clip = groups.back().clip;
       marks.push_back(mark);
     } else if (line.rfind("<text", 0) == 0) {
-      Mark mark{'t', ColourOf(AttributeOf(line, "fill")), 0};
+      Mark mark{'t', ColorOf(AttributeOf(line, "fill")), 0};
       const std::size_t start = line.find('>') + 1;
       const std::string words = line.substr(start, line.rfind("</text>") - start);
       mark.parts = static_cast<int>(words.size());  // ASCII, apart from the escapes

@@ -34,7 +34,7 @@ std::string StyleValue(const std::string& style, const std::string& name);
 
 // A colour as the files write it, "rgb(66.666667%,0%,0%)" or "#aa0000", as red, green and blue
 // of 0..255.
-std::array<int, 3> ColourOf(const std::string& text);
+std::array<int, 3> ColorOf(const std::string& text);
 
 // The path data (the d attribute) of every path, in document order.
 std::vector<std::string> PathData(const std::string& svg);
@@ -64,7 +64,7 @@ bool Overlaps(const PageBox& a, const PageBox& b);
 // something, or words with their characters and where the first stands on the page.
 struct Mark {
   char kind = '?';  // 's' stroke, 'f' fill, 't' text
-  std::array<int, 3> colour{};
+  std::array<int, 3> color{};
   int parts = 0;
   double width = 0;  // a stroke's
   double x = 0;      // a text's start on its baseline, in page units

@@ -78,8 +78,8 @@ TEST(VariationsTest, EveryVariationOfTheDemonstrationsDecodesAndDraws) {
     EXPECT_EQ(variations.front().varied, VariedValue::kIndex);
     // Every kind of change is in the mix.
     for (VariedValue kind : {VariedValue::kIndex, VariedValue::kLength1, VariedValue::kLength2,
-                             VariedValue::kRotations, VariedValue::kColours,
-                             VariedValue::kColourSwap, VariedValue::kType}) {
+                             VariedValue::kRotations, VariedValue::kColors, VariedValue::kColorSwap,
+                             VariedValue::kType}) {
       EXPECT_TRUE(std::any_of(variations.begin(), variations.end(),
                               [kind](const Variation& v) { return v.varied == kind; }))
           << demo.title << " lacks kind " << static_cast<int>(kind);

@@ -41,13 +41,13 @@ twl::Result<twl::DesignState> DrawnDesignOf(const char* code) {
 }
 
 // The colour values of palette `number` (1..3; another number is the standard palette).
-twl::Screen::Palette PaletteColours(int number) {
+twl::Screen::Palette PaletteColors(int number) {
   const auto& values = twl::PaletteValues(number);
-  twl::Screen::Palette colours{};
-  for (std::size_t a = 0; a < colours.size(); ++a) {
-    colours[a] = static_cast<std::uint8_t>(values[a]);
+  twl::Screen::Palette colors{};
+  for (std::size_t a = 0; a < colors.size(); ++a) {
+    colors[a] = static_cast<std::uint8_t>(values[a]);
   }
-  return colours;
+  return colors;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ int twl_explore_thumbnail(const char* code, int palette, int width, int height,
   // The scratch screen on the heap: it is larger than the module's stack.
   const auto screen = std::make_unique<twl::Screen>();
   const std::optional<std::vector<std::uint32_t>> pixels = twl::DesignThumbnail(
-      *design, PaletteColours(palette), width, height, twl::PixelOrder::kRgba, *screen);
+      *design, PaletteColors(palette), width, height, twl::PixelOrder::kRgba, *screen);
   if (!pixels) return 0;
   std::memcpy(rgba, pixels->data(), pixels->size() * sizeof(std::uint32_t));
   return 1;

@@ -271,16 +271,16 @@ Result<DesignNumbers> DecodeDesignCode(std::string_view code) {
   if (!reader.Separator()) {
     return Failed("the code " + Quoted(code) + " has no colours; " + shape);
   }
-  const std::string_view colours = reader.Rest();
-  if (colours.empty() || colours.size() > 16) {
-    return Failed("the colours " + Quoted(colours) + " are " + std::to_string(colours.size()) +
+  const std::string_view colors = reader.Rest();
+  if (colors.empty() || colors.size() > 16) {
+    return Failed("the colours " + Quoted(colors) + " are " + std::to_string(colors.size()) +
                   " digits: a design has 1 to 16 colours, one hexadecimal digit (0-9, A-F) each");
   }
-  record[kColorCountSlot] = static_cast<float>(colours.size());
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    const std::optional<int> attribute = HexValue(colours[i]);
+  record[kColorCountSlot] = static_cast<float>(colors.size());
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const std::optional<int> attribute = HexValue(colors[i]);
     if (!attribute) {
-      return Failed("the colour " + Quoted(colours.substr(i, 1)) + " in " + Quoted(colours) +
+      return Failed("the colour " + Quoted(colors.substr(i, 1)) + " in " + Quoted(colors) +
                     " is not a hexadecimal digit (0-9, A-F)");
     }
     record[static_cast<std::size_t>(kFirstColorSlot) + i] = static_cast<float>(*attribute);

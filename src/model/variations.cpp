@@ -46,8 +46,8 @@ bool IsPartOf(VariedValue varied, DesignKind type) {
       return type != DesignKind::kOneLine;
     case VariedValue::kLength1:
     case VariedValue::kRotations:
-    case VariedValue::kColours:
-    case VariedValue::kColourSwap:
+    case VariedValue::kColors:
+    case VariedValue::kColorSwap:
     case VariedValue::kType:
       break;
   }
@@ -72,7 +72,7 @@ std::optional<DesignState> Changed(const DesignState& design, VariedValue varied
       if (!IsRotations(value)) return std::nullopt;
       changed.Rotations = static_cast<float>(value);
       break;
-    case VariedValue::kColours: {
+    case VariedValue::kColors: {
       // Turned as the colour rotation turns it: position p takes the colour `turn` on from it.
       const int count = design.ColorCount;
       if (count < 1 || count > kColorPositions || !IsTurn(value)) return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<DesignState> Changed(const DesignState& design, VariedValue varied
       }
       break;
     }
-    case VariedValue::kColourSwap: {
+    case VariedValue::kColorSwap: {
       if (!(value >= 1 && value < design.ColorCount)) return std::nullopt;
       const auto first = static_cast<std::size_t>(value);
       std::swap(changed.ColorList[first], changed.ColorList[first + 1]);
@@ -131,10 +131,10 @@ std::vector<double> CandidateValues(const DesignState& design, VariedValue varie
       steps(rotations, rotations >= 2 ? 1 : rotations / 4, 64);
       break;
     }
-    case VariedValue::kColours:
+    case VariedValue::kColors:
       for (int turn = 1; turn < design.ColorCount; ++turn) values.push_back(turn);
       break;
-    case VariedValue::kColourSwap:
+    case VariedValue::kColorSwap:
       for (int first = 1; first < design.ColorCount; ++first) values.push_back(first);
       break;
     case VariedValue::kType:
@@ -157,8 +157,8 @@ constexpr std::array<KindShare, 7> kShares = {{
     {VariedValue::kLength1, 2},
     {VariedValue::kLength2, 2},
     {VariedValue::kRotations, 2},
-    {VariedValue::kColours, 1},
-    {VariedValue::kColourSwap, 1},
+    {VariedValue::kColors, 1},
+    {VariedValue::kColorSwap, 1},
     {VariedValue::kType, 1},
 }};
 
@@ -257,7 +257,7 @@ Result<VariationRange> ParseVariationRange(std::string_view text) {
   } else if (what == "rotations") {
     range.varied = VariedValue::kRotations;
   } else if (what == "colours" || what == "colors") {
-    range.varied = VariedValue::kColours;
+    range.varied = VariedValue::kColors;
   } else {
     return refuse("\"" + std::string(what) +
                   "\" is none of index, length1, length2, rotations, colours");
@@ -284,7 +284,7 @@ Result<VariationRange> ParseVariationRange(std::string_view text) {
   }
   // A turn of the colour list is counted round the list, so any whole number would do; it is
   // held to the machine's 16-bit whole numbers, which give every turn a list can take.
-  if (range.varied == VariedValue::kColours) {
+  if (range.varied == VariedValue::kColors) {
     const std::string_view outside = !IsTurn(range.from) ? from_text
                                      : !IsTurn(range.to) ? to_text
                                                          : std::string_view();

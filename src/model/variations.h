@@ -15,7 +15,7 @@
 namespace twl {
 
 // What a variation changes.
-enum class VariedValue { kIndex, kLength1, kLength2, kRotations, kColours, kColourSwap, kType };
+enum class VariedValue { kIndex, kLength1, kLength2, kRotations, kColors, kColorSwap, kType };
 
 // One variation: the design, what was changed, and the value it was changed to (the index, the
 // length or the rotations; the turn of the colour list by so many positions; the first of the

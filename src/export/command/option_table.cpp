@@ -171,8 +171,8 @@ Done TakeOverlap(const OptionValue& v, ExportOptions& o) {
   return {};
 }
 
-Done TakeByColour(const OptionValue&, ExportOptions& o) {
-  o.order = WindingOrder::kByColour;
+Done TakeByColor(const OptionValue&, ExportOptions& o) {
+  o.order = WindingOrder::kByColor;
   return {};
 }
 
@@ -378,7 +378,7 @@ the edge of the page to glue over it, from 0 (the default: pages butt edge to ed
     {"--by-colour", "", false, "--by-color", V::kFlag, "", "", "", false, "",
      "list, player: one colour after another instead of the\n"
      "drawing's order",
-     "list, player: one colour after another instead of the drawing's order.", TakeByColour},
+     "list, player: one colour after another instead of the drawing's order.", TakeByColor},
     {"--wrap", "", false, "", V::kLength, "LENGTH", "wrap", "", false, "0",
      "list, player: thread a wrap round a pin takes (0)",
      R"(list, player: the thread a wrap round a pin takes (default 0); every pin the thread is wound round

@@ -3,7 +3,7 @@
 
 namespace twl::exporter {
 
-void CairoDrawing::SetColour(double red, double green, double blue) {
+void CairoDrawing::SetColor(double red, double green, double blue) {
   cairo_set_source_rgb(cr_, red, green, blue);
 }
 

@@ -13,7 +13,7 @@ class CairoDrawing final : public VectorDrawing {
   // Draws on `cr`, which stays the caller's.
   explicit CairoDrawing(cairo_t* cr) : cr_(cr) {}
 
-  void SetColour(double red, double green, double blue) override;
+  void SetColor(double red, double green, double blue) override;
   void SetLineWidth(double width) override;
   void SetLineCap(LineCap cap) override;
   void SetDash(std::span<const double> dashes) override;

@@ -43,13 +43,13 @@ void SvgDrawing::Begin() {
   EndPath();
 }
 
-void SvgDrawing::SetColour(double red, double green, double blue) {
+void SvgDrawing::SetColor(double red, double green, double blue) {
   const auto part = [](double value) {
     return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
   };
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", part(red), part(green), part(blue));
-  states_.back().colour = text;
+  states_.back().color = text;
 }
 
 void SvgDrawing::SetLineWidth(double width) {
@@ -130,7 +130,7 @@ void SvgDrawing::EndPath() {
 void SvgDrawing::Stroke() {
   const State& state = states_.back();
   if (!path_.empty()) {
-    page_ += "<path d=\"" + path_ + "\" fill=\"none\" stroke=\"" + state.colour +
+    page_ += "<path d=\"" + path_ + "\" fill=\"none\" stroke=\"" + state.color +
              "\" stroke-width=\"" + Num(state.line_width) + "\"";
     if (state.cap == LineCap::kRound) page_ += " stroke-linecap=\"round\"";
     page_ += " stroke-miterlimit=\"10\"";
@@ -149,7 +149,7 @@ void SvgDrawing::Stroke() {
 void SvgDrawing::Fill() {
   const State& state = states_.back();
   if (!path_.empty()) {
-    page_ += "<path d=\"" + path_ + "\" fill=\"" + state.colour + "\"" +
+    page_ += "<path d=\"" + path_ + "\" fill=\"" + state.color + "\"" +
              (state.rule == FillRule::kEvenOdd ? " fill-rule=\"evenodd\"" : "") + "/>\n";
   }
   EndPath();
@@ -176,7 +176,7 @@ void SvgDrawing::Paint() {
   };
   page_ += "<path d=\"M" + user(0, 0) + "L" + user(width_mm_, 0) + "L" +
            user(width_mm_, height_mm_) + "L" + user(0, height_mm_) + "Z\" fill=\"" +
-           states_.back().colour + "\"/>\n";
+           states_.back().color + "\"/>\n";
 }
 
 void SvgDrawing::Save() {
@@ -230,7 +230,7 @@ void SvgDrawing::ShowText(const std::string& text, double x, double y, double si
   if (text.empty() || !(advance > 0)) return;
   page_ += "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" font-size=\"" + Num(size) + "\"" +
            (state.bold ? " font-weight=\"bold\"" : "") + " textLength=\"" + Num(advance) +
-           "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + state.colour + "\">" + XmlText(text) +
+           "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + state.color + "\">" + XmlText(text) +
            "</text>\n";
 }
 

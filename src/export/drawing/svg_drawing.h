@@ -18,7 +18,7 @@ class SvgDrawing final : public VectorDrawing {
   // Pages of `width_mm` by `height_mm`.
   SvgDrawing(double width_mm, double height_mm);
 
-  void SetColour(double red, double green, double blue) override;
+  void SetColor(double red, double green, double blue) override;
   void SetLineWidth(double width) override;
   void SetLineCap(LineCap cap) override;
   void SetDash(std::span<const double> dashes) override;
@@ -52,7 +52,7 @@ class SvgDrawing final : public VectorDrawing {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
   };
   struct State {
-    std::string colour = "#000000";
+    std::string color = "#000000";
     double line_width = 2;
     LineCap cap = LineCap::kButt;
     std::vector<double> dashes;

@@ -29,7 +29,7 @@ class VectorDrawing {
   virtual ~VectorDrawing() = default;
 
   // The colour of what is stroked, filled, painted or written next; each part from 0 to 1.
-  virtual void SetColour(double red, double green, double blue) = 0;
+  virtual void SetColor(double red, double green, double blue) = 0;
   virtual void SetLineWidth(double width) = 0;
   virtual void SetLineCap(LineCap cap) = 0;
   // Dashes and gaps in turn from the start of each line; none: solid.

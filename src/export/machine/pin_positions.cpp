@@ -16,8 +16,8 @@ namespace {
 
 struct Layer {
   std::string_view name;
-  int aci;                  // the DXF's colour number
-  std::string_view colour;  // the SVG's
+  int aci;                 // the DXF's colour number
+  std::string_view color;  // the SVG's
 };
 
 // In the order they are drawn: the circle to look at below, what is cut above it.
@@ -215,25 +215,25 @@ std::string PinPositionsSvg(const MachinePins& pins) {
            "\"/>\n";
   };
   for (const Layer& layer : LayersOf(pins)) {
-    const std::string colour(layer.colour);
+    const std::string color(layer.color);
     svg += SvgAttributes(layer);
     if (layer.name == kReference.name) {
-      svg += line + colour + "\">\n" + circle({0, 0}, r);
+      svg += line + color + "\">\n" + circle({0, 0}, r);
     } else if (layer.name == kOutline.name) {
-      svg += line + colour + "\">\n" + circle({0, 0}, *pins.board_mm / 2);
+      svg += line + color + "\">\n" + circle({0, 0}, *pins.board_mm / 2);
     } else if (layer.name == kHoles.name) {
-      svg += line + colour + "\">\n";
+      svg += line + color + "\">\n";
       for (const int pin : pins.pins) svg += circle(PinPoint(pin, 0, 0, r), *pins.hole_mm / 2);
     } else if (layer.name == kPinsLayer.name) {
       // A point as a path of no length, which a round cap shows as a dot.
-      svg += " fill=\"none\" stroke-width=\"0.2\" stroke-linecap=\"round\" stroke=\"" + colour +
+      svg += " fill=\"none\" stroke-width=\"0.2\" stroke-linecap=\"round\" stroke=\"" + color +
              "\">\n";
       for (const int pin : pins.pins) {
         const Point p = PinPoint(pin, 0, 0, r);
         svg += "<path d=\"M" + Number(p.x) + " " + Number(p.y) + "h0\"/>\n";
       }
     } else {
-      svg += " fill=\"" + colour + "\" font-family=\"sans-serif\" font-size=\"" +
+      svg += " fill=\"" + color + "\" font-family=\"sans-serif\" font-size=\"" +
              Number(PinNumberHeight(pins.diameter_mm)) +
              "\" text-anchor=\"middle\" dominant-baseline=\"central\">\n";
       for (const int pin : pins.pins) {

@@ -13,7 +13,7 @@ namespace twl::exporter {
 namespace {
 
 void SetColor(VectorDrawing& d, std::uint32_t rgb) {
-  d.SetColour(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+  d.SetColor(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
 }  // namespace

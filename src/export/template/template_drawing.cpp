@@ -63,7 +63,7 @@ void DrawTemplate(VectorDrawing& d, const TemplateLayout& layout, const Template
                   Point notes, const std::string& warning, const Box& shown,
                   std::span<const int> pins) {
   d.SetBold(false);
-  d.SetColour(0, 0, 0);
+  d.SetColor(0, 0, 0);
   d.SetLineCap(LineCap::kButt);
   const double ring = layout.ring_radius_mm;
   d.SetLineWidth(std::min(kThinLineMm, ring / 3));
@@ -71,7 +71,7 @@ void DrawTemplate(VectorDrawing& d, const TemplateLayout& layout, const Template
   // The circle the pins stand on, faint, to show the line the nails follow: the arcs of it that
   // cross the page, a little beyond it so that the page's edge cuts them.
   d.Save();
-  d.SetColour(0.6, 0.6, 0.6);
+  d.SetColor(0.6, 0.6, 0.6);
   const Box around{shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1};
   for (const auto& [from, to] : CircleArcsInBox(layout.centre, layout.radius_mm, around)) {
     d.NewSubPath();
@@ -202,7 +202,7 @@ void DrawPage(VectorDrawing& d, const TemplateLayout& layout, const TemplatePage
   const PageView view = ViewOfPage(pages, row, column);
   const Box shown = view.Shown();
   d.Save();
-  d.SetColour(1, 1, 1);
+  d.SetColor(1, 1, 1);
   d.Paint();
   const double m = pages.margin_mm;
   const double w = view.cell.right - view.cell.left;
@@ -211,7 +211,7 @@ void DrawPage(VectorDrawing& d, const TemplateLayout& layout, const TemplatePage
   d.Clip();
   // The glue strips (and the corner between two) tinted: what lies outside the page's cell.
   if (view.right_strip || view.bottom_strip) {
-    d.SetColour(kStripGrey, kStripGrey, kStripGrey);
+    d.SetColor(kStripGrey, kStripGrey, kStripGrey);
     d.SetFillRule(FillRule::kEvenOdd);
     d.Rectangle(m, m, shown.right - shown.left, shown.bottom - shown.top);
     d.Rectangle(m, m, w, h);

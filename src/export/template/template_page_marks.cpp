@@ -32,7 +32,7 @@ std::string Fixed0(double value) {
 }
 
 void Grey(VectorDrawing& d, double level) {
-  d.SetColour(level, level, level);
+  d.SetColor(level, level, level);
 }
 
 // The grid of sheets inside (x, y, width, height) at the largest scale that fits, the circle
@@ -106,7 +106,7 @@ void DrawGrid(VectorDrawing& d, const TemplateLayout& layout, const TemplatePage
   const double ccx = left + (pages.offset_x_mm + layout.centre.x) * scale;
   const double ccy = top + (pages.offset_y_mm + layout.centre.y) * scale;
   const double r = layout.radius_mm * scale;
-  d.SetColour(0.6, 0.1, 0.1);
+  d.SetColor(0.6, 0.1, 0.1);
   d.SetLineWidth(std::min(kThinLineMm, std::max(r / 20, 0.05)));
   d.NewSubPath();
   d.Arc(ccx, ccy, r, 0, 2 * std::numbers::pi);
@@ -148,7 +148,7 @@ void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const Templat
   const double page_w = pages.page_width_mm;
   const double page_h = pages.page_height_mm;
   const int page = row * pages.columns + column;
-  d.SetColour(0, 0, 0);
+  d.SetColor(0, 0, 0);
   d.SetBold(false);
   const std::string where =
       pages.count() > 1 ? ", page " + std::to_string(numbering.Of(pages, page)) + " of " +
@@ -171,7 +171,7 @@ void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const Templat
   // Where the page lies among the sheets, top left, clear of the registration mark.
   DrawGrid(d, layout, pages, m + 6, kMapTopMm, std::min(40.0, printed_w / 4), kMapHeightMm, page,
            nullptr);
-  d.SetColour(0, 0, 0);
+  d.SetColor(0, 0, 0);
 
   // Cut along the dashed line round the page's part and its glue strips. A neighbour's edge
   // goes along the dotted line at the inner edge of a strip, so that the registration marks
@@ -234,9 +234,9 @@ void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const Templat
 void DrawSheetMap(VectorDrawing& d, const TemplateLayout& layout, const TemplatePages& pages,
                   const TemplateOptions& options, const SheetNumbering& numbering,
                   const std::string& warning) {
-  d.SetColour(1, 1, 1);
+  d.SetColor(1, 1, 1);
   d.Paint();
-  d.SetColour(0, 0, 0);
+  d.SetColor(0, 0, 0);
   const double m = pages.margin_mm;
   const double width = pages.page_width_mm - 2 * m;
   const double centre = pages.page_width_mm / 2;
@@ -270,7 +270,7 @@ void DrawSheetMap(VectorDrawing& d, const TemplateLayout& layout, const Template
   }
   const double top = m + 26;
   DrawGrid(d, layout, pages, m, top, width, pages.page_height_mm - top - m - 12, -1, &numbering);
-  d.SetColour(0, 0, 0);
+  d.SetColor(0, 0, 0);
   ScaleBar(d, m + width, pages.page_height_mm - m - 6, pages.page_height_mm - m - 2.5,
            width >= 120 ? 50 : 20);
 }

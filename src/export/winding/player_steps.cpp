@@ -7,7 +7,7 @@
 #include <map>
 #include <string_view>
 
-#include "export/design/colour_names.h"
+#include "export/design/color_names.h"
 #include "export/design/true_circle.h"
 #include "export/text/json_text.h"
 #include "platform/machine/ega_colors.h"
@@ -110,7 +110,7 @@ void AppendOrder(std::string& json, const WindingList& list, JumpThread jumps, W
 
 StepWords WordsOf(const StepFacts& facts) {
   StepWords words;
-  const std::string name(ColourName(facts.value));
+  const std::string name(ColorName(facts.value));
   words.thread_change = facts.thread_change;
   if (facts.thread_change) {
     words.thread = "change thread to " + name;
@@ -139,14 +139,14 @@ StepWords WordsOf(const StepFacts& facts) {
   return words;
 }
 
-std::string PlayerStepsJson(const WindingList& walk, const WindingList& by_colour,
+std::string PlayerStepsJson(const WindingList& walk, const WindingList& by_color,
                             const ColorValues& colors, JumpThread jumps) {
   std::string json = "\"colours\":[";
   for (std::size_t a = 0; a < colors.size(); ++a) {
     const int value = colors[a];
-    const std::string name(ColourName(value));
+    const std::string name(ColorName(value));
     json += std::string(a ? "," : "") + "{\"value\":" + std::to_string(value) +
-            ",\"rgb\":" + JsonString(HexColour(EgaToRgb(value))) + ",\"name\":" + JsonString(name) +
+            ",\"rgb\":" + JsonString(HexColor(EgaToRgb(value))) + ",\"name\":" + JsonString(name) +
             ",\"line\":" + JsonString(name + " (colour " + std::to_string(a) + ")") + "}";
   }
   // Where each pin stands, pin 1 first, on a circle of radius 1 round the origin with y growing
@@ -163,7 +163,7 @@ std::string PlayerStepsJson(const WindingList& walk, const WindingList& by_colou
   std::string orders = ",\"orders\":{\"walk\":";
   AppendOrder(orders, walk, jumps, words);
   orders += ",\"colour\":";
-  AppendOrder(orders, by_colour, jumps, words);
+  AppendOrder(orders, by_color, jumps, words);
   return json + "],\"words\":" + words.Json() + orders + "}";
 }
 

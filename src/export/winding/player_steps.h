@@ -52,7 +52,7 @@ StepWords WordsOf(const StepFacts& facts);
 // "from", "to", "colour" (the attribute), "pass", "position", "jump" (the pin, 0 for none) and
 // "words" (a number in "words"), one entry a step, step 1 first. A jump's words say what
 // `jumps` does with the thread.
-std::string PlayerStepsJson(const WindingList& walk, const WindingList& by_colour,
+std::string PlayerStepsJson(const WindingList& walk, const WindingList& by_color,
                             const ColorValues& colors, JumpThread jumps);
 
 }  // namespace twl::exporter

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "export/design/colour_names.h"
+#include "export/design/color_names.h"
 #include "export/design/true_circle.h"
 
 namespace twl::exporter {
@@ -19,63 +19,62 @@ ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options) {
   budget.options = options;
   const double radius = list.diameter.mm / 2;
   const bool rim = options.jumps == JumpThread::kAlongRim;
-  for (const ColourTotal& total : list.colours) {
-    ColourBudget colour;
-    colour.attribute = total.attribute;
-    colour.rgb = total.rgb;
-    colour.chords = total.chords;
-    colour.jumps = total.jumps;
-    colour.chords_mm = total.length_mm;
-    budget.colours.push_back(colour);
+  for (const ColorTotal& total : list.colors) {
+    ColorBudget color;
+    color.attribute = total.attribute;
+    color.rgb = total.rgb;
+    color.chords = total.chords;
+    color.jumps = total.jumps;
+    color.chords_mm = total.length_mm;
+    budget.colors.push_back(color);
   }
   for (const WindingStep& step : list.steps) {
     if (!step.jump_from_pin || !rim) continue;
-    for (ColourBudget& colour : budget.colours) {
-      if (colour.attribute == step.attribute)
-        colour.rim_mm += RimLength(*step.jump_from_pin, step.from_pin, radius);
+    for (ColorBudget& color : budget.colors) {
+      if (color.attribute == step.attribute)
+        color.rim_mm += RimLength(*step.jump_from_pin, step.from_pin, radius);
     }
   }
-  ColourBudget& sum = budget.design;
+  ColorBudget& sum = budget.design;
   sum.threads = 0;
-  for (ColourBudget& colour : budget.colours) {
-    colour.threads = 1 + (rim ? 0 : colour.jumps);
-    colour.wraps = colour.chords + colour.jumps + 1;
-    colour.wraps_mm = colour.wraps * options.wrap_mm;
-    colour.tails_mm = colour.threads * options.tail_mm;
-    const double before = colour.chords_mm + colour.rim_mm + colour.wraps_mm + colour.tails_mm;
-    colour.reserve_mm = before * options.reserve_percent / 100;
-    colour.total_mm = before + colour.reserve_mm;
+  for (ColorBudget& color : budget.colors) {
+    color.threads = 1 + (rim ? 0 : color.jumps);
+    color.wraps = color.chords + color.jumps + 1;
+    color.wraps_mm = color.wraps * options.wrap_mm;
+    color.tails_mm = color.threads * options.tail_mm;
+    const double before = color.chords_mm + color.rim_mm + color.wraps_mm + color.tails_mm;
+    color.reserve_mm = before * options.reserve_percent / 100;
+    color.total_mm = before + color.reserve_mm;
     if (options.spool && options.spool->mm > 0) {
       // A hair over a whole spool from rounding in the sums is still that spool.
-      colour.spools = static_cast<int>(std::ceil(colour.total_mm / options.spool->mm - 1e-9));
+      color.spools = static_cast<int>(std::ceil(color.total_mm / options.spool->mm - 1e-9));
     }
-    sum.chords += colour.chords;
-    sum.jumps += colour.jumps;
-    sum.threads += colour.threads;
-    sum.wraps += colour.wraps;
-    sum.chords_mm += colour.chords_mm;
-    sum.rim_mm += colour.rim_mm;
-    sum.wraps_mm += colour.wraps_mm;
-    sum.tails_mm += colour.tails_mm;
-    sum.reserve_mm += colour.reserve_mm;
-    sum.total_mm += colour.total_mm;
-    sum.spools += colour.spools;
+    sum.chords += color.chords;
+    sum.jumps += color.jumps;
+    sum.threads += color.threads;
+    sum.wraps += color.wraps;
+    sum.chords_mm += color.chords_mm;
+    sum.rim_mm += color.rim_mm;
+    sum.wraps_mm += color.wraps_mm;
+    sum.tails_mm += color.tails_mm;
+    sum.reserve_mm += color.reserve_mm;
+    sum.total_mm += color.total_mm;
+    sum.spools += color.spools;
   }
   return budget;
 }
 
 std::string RimWarning(const WindingList& list, const ThreadBudget& budget) {
-  std::string colours;
-  for (std::size_t i = 0; i < budget.colours.size() && i < list.colours.size(); ++i) {
-    const ColourBudget& colour = budget.colours[i];
-    if (!(colour.total_mm > 0) || colour.rim_mm <= kRimWarningShare * colour.total_mm) continue;
-    const int percent = static_cast<int>(std::lround(100 * colour.rim_mm / colour.total_mm));
-    colours += (colours.empty() ? "" : ", ") + std::to_string(colour.attribute) + " (" +
-               std::string(ColourName(list.colours[i].value)) + ", " + std::to_string(percent) +
-               "%)";
+  std::string colors;
+  for (std::size_t i = 0; i < budget.colors.size() && i < list.colors.size(); ++i) {
+    const ColorBudget& color = budget.colors[i];
+    if (!(color.total_mm > 0) || color.rim_mm <= kRimWarningShare * color.total_mm) continue;
+    const int percent = static_cast<int>(std::lround(100 * color.rim_mm / color.total_mm));
+    colors += (colors.empty() ? "" : ", ") + std::to_string(color.attribute) + " (" +
+              std::string(ColorName(list.colors[i].value)) + ", " + std::to_string(percent) + "%)";
   }
-  if (colours.empty()) return "";
-  return "the rim carries more than a fifth of the thread of colour " + colours +
+  if (colors.empty()) return "";
+  return "the rim carries more than a fifth of the thread of colour " + colors +
          "; --jumps cut cuts the thread at each jump and ties it on anew instead";
 }
 

@@ -33,7 +33,7 @@ struct BudgetOptions {
   std::optional<Length> spool;  // the length of thread a spool holds
 };
 
-struct ColourBudget {
+struct ColorBudget {
   int attribute = 0;
   std::uint32_t rgb = 0;
   int chords = 0;
@@ -51,8 +51,8 @@ struct ColourBudget {
 
 struct ThreadBudget {
   BudgetOptions options;
-  std::vector<ColourBudget> colours;  // in the order of the list's colours
-  ColourBudget design;                // the sums; its attribute and colour mean nothing
+  std::vector<ColorBudget> colors;  // in the order of the list's colours
+  ColorBudget design;               // the sums; its attribute and colour mean nothing
 };
 
 // The thread carried along the rim from `from` to `to`, the shorter way round a circle of

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <map>
 
-#include "export/design/colour_names.h"
+#include "export/design/color_names.h"
 #include "export/design/true_circle.h"
 #include "platform/machine/ega_colors.h"
 
@@ -57,24 +57,24 @@ std::string WindingCsv(const WindingList& list, const ThreadBudget& budget) {
   for (const WindingStep& s : list.steps) {
     csv +=
         "chord," + std::to_string(s.step) + "," + std::to_string(s.pass) + "," +
-        std::to_string(s.position) + "," + std::to_string(s.attribute) + "," + HexColour(s.rgb) +
+        std::to_string(s.position) + "," + std::to_string(s.attribute) + "," + HexColor(s.rgb) +
         "," + std::to_string(s.from_pin) + "," + std::to_string(s.to_pin) + "," +
         in_unit(s.length_mm) + "," + (s.thread_change ? "1" : "0") + "," +
         (s.jump_from_pin ? std::to_string(*s.jump_from_pin) : "") + ",,," +
-        std::string(ColourName(s.value)) + "," +
+        std::string(ColorName(s.value)) + "," +
         (s.jump_from_pin && rim ? in_unit(RimLength(*s.jump_from_pin, s.from_pin, radius)) : "") +
         ",,,,,,,\n";
   }
-  const auto budget_cells = [&](const ColourBudget& b) {
+  const auto budget_cells = [&](const ColorBudget& b) {
     return in_unit(b.rim_mm) + "," + std::to_string(b.threads) + "," + std::to_string(b.wraps) +
            "," + in_unit(b.wraps_mm) + "," + in_unit(b.reserve_mm) + "," + in_unit(b.total_mm) +
            "," + (budget.options.spool ? std::to_string(b.spools) : "") + "," + in_unit(b.tails_mm);
   };
-  for (std::size_t i = 0; i < list.colours.size(); ++i) {
-    const ColourTotal& c = list.colours[i];
-    csv += "colour,,,," + std::to_string(c.attribute) + "," + HexColour(c.rgb) + ",,," +
+  for (std::size_t i = 0; i < list.colors.size(); ++i) {
+    const ColorTotal& c = list.colors[i];
+    csv += "colour,,,," + std::to_string(c.attribute) + "," + HexColor(c.rgb) + ",,," +
            in_unit(c.length_mm) + ",,," + std::to_string(c.chords) + "," + std::to_string(c.jumps) +
-           "," + std::string(ColourName(c.value)) + "," + budget_cells(budget.colours[i]) + "\n";
+           "," + std::string(ColorName(c.value)) + "," + budget_cells(budget.colors[i]) + "\n";
   }
   csv += "design,,,,,,,," + in_unit(list.length_mm) + "," + std::to_string(list.thread_changes) +
          ",," + std::to_string(list.steps.size()) + "," + std::to_string(list.jumps) + ",," +
@@ -117,10 +117,10 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
                 "colour", "", "name", "chords", "jumps", "threads", "wraps", "chords", "rim",
                 "wraps", "reserve", "total", o.spool ? "  spools" : "");
   text += line;
-  const auto row = [&](const std::string& colour, const std::string& hex, const std::string& name,
-                       const ColourBudget& b) {
+  const auto row = [&](const std::string& color, const std::string& hex, const std::string& name,
+                       const ColorBudget& b) {
     std::snprintf(line, sizeof line, "  %-6s %-7s %-15s %6d %6d %7d %6d %12s %10s %10s %10s %12s",
-                  colour.c_str(), hex.c_str(), name.c_str(), b.chords, b.jumps, b.threads, b.wraps,
+                  color.c_str(), hex.c_str(), name.c_str(), b.chords, b.jumps, b.threads, b.wraps,
                   fixed(b.chords_mm).c_str(), fixed(b.rim_mm).c_str(), fixed(b.wraps_mm).c_str(),
                   fixed(b.reserve_mm).c_str(), fixed(b.total_mm).c_str());
     std::string out = line;
@@ -130,10 +130,10 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
     }
     return out + "\n";
   };
-  for (std::size_t i = 0; i < list.colours.size(); ++i) {
-    const ColourTotal& c = list.colours[i];
-    text += row(std::to_string(c.attribute), HexColour(c.rgb), std::string(ColourName(c.value)),
-                budget.colours[i]);
+  for (std::size_t i = 0; i < list.colors.size(); ++i) {
+    const ColorTotal& c = list.colors[i];
+    text += row(std::to_string(c.attribute), HexColor(c.rgb), std::string(ColorName(c.value)),
+                budget.colors[i]);
   }
   text += row("all", "", "", budget.design);
   if (o.tail_mm > 0)
@@ -155,7 +155,7 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
     }
     std::snprintf(line, sizeof line,
                   "%7d  pass %5d  colour %2d %s %-15s  pin %3d -> %3d  %10s%s%s\n", s.step, s.pass,
-                  s.attribute, HexColour(s.rgb).c_str(), std::string(ColourName(s.value)).c_str(),
+                  s.attribute, HexColor(s.rgb).c_str(), std::string(ColorName(s.value)).c_str(),
                   s.from_pin, s.to_pin, fixed(s.length_mm).c_str(),
                   s.thread_change ? "  [change thread]" : "", jump.c_str());
     text += line;

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <map>
 
-#include "export/design/colour_names.h"
+#include "export/design/color_names.h"
 #include "export/design/true_circle.h"
 #include "export/winding/thread_budget.h"
 #include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
 
-std::string HexColour(std::uint32_t rgb) {
+std::string HexColor(std::uint32_t rgb) {
   char text[16];
   std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
   return text;
@@ -26,7 +26,7 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
   list.pin_loads = PinLoadsOf(chords);
   const double radius = diameter.mm / 2;
   std::vector<WalkedChord> ordered = chords;
-  if (order == WindingOrder::kByColour) {
+  if (order == WindingOrder::kByColor) {
     // Each attribute's rank in the order the colours are first used; unused ones never compare.
     std::array<int, 16> first_use{};
     first_use.fill(-1);
@@ -42,8 +42,8 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
         ordered.begin(), ordered.end(),
         [&rank](const WalkedChord& a, const WalkedChord& b) { return rank(a) < rank(b); });
   }
-  std::map<int, std::size_t> colour_index;  // attribute -> position in list.colours
-  std::map<int, int> last_end;              // attribute -> real pin its thread last ended at
+  std::map<int, std::size_t> color_index;  // attribute -> position in list.colours
+  std::map<int, int> last_end;             // attribute -> real pin its thread last ended at
   for (const WalkedChord& walked : ordered) {
     WindingStep step;
     step.step = static_cast<int>(list.steps.size()) + 1;
@@ -60,9 +60,9 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
     if (last != last_end.end() && last->second != step.from_pin) step.jump_from_pin = last->second;
     last_end[step.attribute] = step.to_pin;
 
-    auto [entry, added] = colour_index.emplace(step.attribute, list.colours.size());
-    if (added) list.colours.push_back({step.attribute, step.value, step.rgb, 0, 0, 0});
-    ColourTotal& total = list.colours[entry->second];
+    auto [entry, added] = color_index.emplace(step.attribute, list.colors.size());
+    if (added) list.colors.push_back({step.attribute, step.value, step.rgb, 0, 0, 0});
+    ColorTotal& total = list.colors[entry->second];
     ++total.chords;
     total.length_mm += step.length_mm;
     if (step.jump_from_pin) ++total.jumps;

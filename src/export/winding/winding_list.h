@@ -30,7 +30,7 @@ struct WindingStep {
   std::optional<int> jump_from_pin;  // where this colour's thread last ended, when not here
 };
 
-struct ColourTotal {
+struct ColorTotal {
   int attribute = 0;
   int value = 0;
   std::uint32_t rgb = 0;
@@ -42,7 +42,7 @@ struct ColourTotal {
 struct WindingList {
   Length diameter;
   std::vector<WindingStep> steps;
-  std::vector<ColourTotal> colours;  // in the order the colours are first wound
+  std::vector<ColorTotal> colors;  // in the order the colours are first wound
   int thread_changes = 0;
   int jumps = 0;
   double length_mm = 0;
@@ -50,15 +50,15 @@ struct WindingList {
 };
 
 enum class WindingOrder {
-  kWalk,      // as the screen draws: the colours in turn, later threads over earlier ones
-  kByColour,  // one colour after another, each in its own walk order
+  kWalk,     // as the screen draws: the colours in turn, later threads over earlier ones
+  kByColor,  // one colour after another, each in its own walk order
 };
 
 WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const ColorValues& colors,
                              Length diameter, WindingOrder order);
 
 // "#RRGGBB".
-std::string HexColour(std::uint32_t rgb);
+std::string HexColor(std::uint32_t rgb);
 
 // "805411.46 mm (805.41 m)": a whole thread in `unit` and in metres, or yards for inches.
 std::string LongLength(double mm, LengthUnit unit);

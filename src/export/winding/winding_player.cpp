@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "export/design/colour_names.h"
+#include "export/design/color_names.h"
 #include "export/winding/player_page.h"
 #include "export/winding/player_steps.h"
 
@@ -35,7 +35,7 @@ std::string Budget(const WindingList& list, const ColorValues& colors,
                 {"chords " + u, "rim " + u, "wraps " + u, "reserve " + u, "total " + u});
   }
   if (spools) head.push_back("spools");
-  const auto row = [&](const std::string& rgb, const std::string& name, const ColourBudget& b) {
+  const auto row = [&](const std::string& rgb, const std::string& name, const ColorBudget& b) {
     std::vector<std::string> cells = {name, std::to_string(b.chords), std::to_string(b.jumps)};
     if (lengths) {
       for (const double mm : {b.chords_mm, b.rim_mm, b.wraps_mm, b.reserve_mm, b.total_mm}) {
@@ -66,9 +66,9 @@ std::string Budget(const WindingList& list, const ColorValues& colors,
   }
   std::string json =
       "{\"note\":" + JsonString(note) + ",\"head\":" + JsonStrings(head) + ",\"rows\":[";
-  for (const ColourBudget& b : budget.colours) {
+  for (const ColorBudget& b : budget.colors) {
     const int value = colors[static_cast<std::size_t>(b.attribute)];
-    json += row(HexColour(b.rgb), std::string(ColourName(value)), b) + ",";
+    json += row(HexColor(b.rgb), std::string(ColorName(value)), b) + ",";
   }
   return json + row("", "all", budget.design) + "]}";
 }
@@ -80,8 +80,8 @@ std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle
   const Length diameter = options.diameter.value_or(Length{});
   // The same lists as `twl-export list` and `twl-export list --by-colour`.
   const WindingList walk = BuildWindingList(chords, options.colors, diameter, WindingOrder::kWalk);
-  const WindingList by_colour =
-      BuildWindingList(chords, options.colors, diameter, WindingOrder::kByColour);
+  const WindingList by_color =
+      BuildWindingList(chords, options.colors, diameter, WindingOrder::kByColor);
   const std::string name = title.name.empty() ? "TWL design" : title.name;
   const std::string caption =
       (title.code.empty() ? "" : "Design code " + title.code + ": ") + title.description +
@@ -93,9 +93,9 @@ std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle
                      ",\"heading\":" + JsonString(name) + ",\"caption\":" + JsonString(caption) +
                      ",\"title\":" + JsonString(name + " - winding player");
   data += ",\"order\":";
-  data += options.order == WindingOrder::kByColour ? "\"colour\"" : "\"walk\"";
+  data += options.order == WindingOrder::kByColor ? "\"colour\"" : "\"walk\"";
   data += ",\"passes\":" + std::to_string(passes) + "," +
-          PlayerStepsJson(walk, by_colour, options.colors, options.budget.jumps) +
+          PlayerStepsJson(walk, by_color, options.colors, options.budget.jumps) +
           ",\"budget\":" + Budget(walk, options.colors, options) + "}";
 
   std::string page(PlayerPage());

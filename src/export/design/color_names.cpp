@@ -1,5 +1,5 @@
 // The names of the EGA colours.
-#include "export/design/colour_names.h"
+#include "export/design/color_names.h"
 
 #include <array>
 
@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 64> kNames = {
 
 }  // namespace
 
-std::string_view ColourName(int value) {
+std::string_view ColorName(int value) {
   return kNames[static_cast<std::size_t>(((value % 64) + 64) % 64)];
 }
 

@@ -7,6 +7,6 @@
 namespace twl::exporter {
 
 // The name of EGA colour value `value` (0..63, taken modulo 64): "brown", "light cyan", ...
-std::string_view ColourName(int value);
+std::string_view ColorName(int value);
 
 }  // namespace twl::exporter
