@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "disk_fixtures.h"
-#include "screen_files.h"
 #include "machine_tools.h"
+#include "screen_files.h"
 #include "test_support.h"
 
 namespace twl::testkit {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "export/design/design_source.h"
-#include "export/screen/screen_picture.h"
 #include "export/design/walked_chords.h"
+#include "export/screen/screen_picture.h"
 #include "export_test_kit.h"
 #include "platform/sdl/screen_print.h"
 

@@ -12,7 +12,6 @@
 #include "fake_printer_clock.h"
 #include "numbers/result.h"
 #include "platform/headless/headless_front_end.h"
-#include "numbers/result.h"
 #include "platform/machine/machine.h"
 
 namespace twl::testkit {

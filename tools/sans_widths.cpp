@@ -1,6 +1,6 @@
-// Writes src/export/drawing/sans_widths_table.cpp: the sans-serif font's glyph metrics as cairo measures
-// them for twl-export's vector files (the font fontconfig gives for "sans-serif": DejaVu Sans on
-// Debian), so that the SVG writer, which has no font of its own, sets words as wide as
+// Writes src/export/drawing/sans_widths_table.cpp: the sans-serif font's glyph metrics as cairo
+// measures them for twl-export's vector files (the font fontconfig gives for "sans-serif": DejaVu
+// Sans on Debian), so that the SVG writer, which has no font of its own, sets words as wide as
 // twl-export does. Printable ASCII, upright and bold, in ems (y downwards).
 //   cmake --build build --target twl_sans_widths
 //   build/twl_sans_widths > src/export/drawing/sans_widths_table.cpp

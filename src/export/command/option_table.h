@@ -14,13 +14,13 @@
 namespace twl::exporter {
 
 enum class ValueKind {
-  kFlag,    // takes no value
-  kLength,  // a length such as 500mm (read by the parser, which names `noun` when it is not)
-  kNumber,  // a number, in a range the option checks
+  kFlag,     // takes no value
+  kLength,   // a length such as 500mm (read by the parser, which names `noun` when it is not)
+  kNumber,   // a number, in a range the option checks
   kChoice,   // one of a fixed set of words (`choices`)
   kPalette,  // a palette's number, as the palette table has them
-  kFormat,  // one of the formats the command writes
-  kFile,    // a file name
+  kFormat,   // one of the formats the command writes
+  kFile,     // a file name
 };
 
 // A value as the option receives it: as typed, and read as a length for a kLength option.
