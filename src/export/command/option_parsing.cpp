@@ -135,7 +135,8 @@ CommandLine ParseExportOptions(const std::vector<std::string>& args) {
     if (!positional.empty()) options.design_path = positional.front();
   }
   options.four_by_three = options.aspect_four_by_three.value_or(options.kind == ExportKind::kSpin);
-  if (options.kind == ExportKind::kCode) {
+  // A command that prints writes no file.
+  if (command.writes.size() == 0) {
     if (!range) return {range.failure(), Refusal::kOutOfRange};
     return {options};
   }
