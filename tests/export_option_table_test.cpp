@@ -5,11 +5,11 @@
 
 #include <sstream>
 
-#include "export/command/export_formats.h"
-#include "export/command/export_options.h"
+#include "export/options/export_formats.h"
+#include "export/options/export_options.h"
 #include "export/command/option_docs.h"
 #include "export/command/option_parsing.h"
-#include "export/command/option_table.h"
+#include "export/options/option_table.h"
 #include "export_test_kit.h"
 
 namespace twl {

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/command/export_options.h"
+#include "export/options/export_options.h"
 #include "export/command/option_parsing.h"
-#include "export/command/picture_options.h"
-#include "export/command/template_options.h"
+#include "export/options/picture_options.h"
+#include "export/options/template_options.h"
 #include "export/design/design_source.h"
 #include "export/design/design_summary.h"
 #include "export/design/pin_loads.h"

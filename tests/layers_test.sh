@@ -108,7 +108,9 @@ if [ -d "$build/layers/twl_export_command" ]; then
   # The product lines stand on the shared parts, never on each other or on the command line.
   expect found twl_export_picture export/screen/screen_raster.h
   expect found twl_export_winding export/design/walked_chords.h
-  expect missing twl_export_picture export/command/export_options.h
+  expect missing twl_export_picture export/options/export_options.h
+  expect missing twl_export_options export/command/export_commands.h
+  expect missing twl_export_makers export/command/export_make.h
   expect missing twl_export_winding export/template/pin_template.h
   expect missing twl_export_template export/picture/picture_layout.h
   expect missing twl_export_design export/output/output_file.h

@@ -53,8 +53,12 @@ EXPORT_FLOORS = {
     "template": ["drawing", "design", "text", "output"],
     "winding": ["screen", "design", "text"],
     "sheet": ["screen", "drawing", "design", "text", "output"],
-    "command": ["sheet", "winding", "template", "picture", "machine", "screen", "drawing",
+    "options": ["sheet", "winding", "template", "picture", "machine", "screen", "drawing",
                 "design", "output", "text"],
+    "makers": ["options", "sheet", "winding", "template", "picture", "machine", "screen",
+               "drawing", "design", "output", "text"],
+    "command": ["makers", "options", "sheet", "winding", "template", "picture", "machine",
+                "screen", "drawing", "design", "output", "text"],
 }
 EXPORT = {"export/" + folder for folder in EXPORT_FLOORS}
 for folder, below in EXPORT_FLOORS.items():

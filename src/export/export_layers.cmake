@@ -12,7 +12,10 @@
 #   template  pin templates
 #   winding   the winding list, its budget and the winding player
 #   sheet     contact sheets
-#   command   the command line, its tables, and the one way from a design to a file
+#   options   what a command is asked: the options and their table, the formats, each
+#             product's options from them
+#   makers    the maker of each command and format, for both editions
+#   command   the command table, the command line, and the one way from a design to a file
 # twl_export_layers(<desktop-only sources>...) makes them; the sources named (relative to
 # src/export) are left out of the web edition, which has no cairo, libpng or command line.
 set(twl_export_platform_headers machine/screen.h machine/font.h machine/glyph_pixels.h
@@ -29,7 +32,9 @@ set(twl_export_floors
     "template:drawing,design,text,output"
     "winding:screen,design,text"
     "sheet:screen,drawing,design,text,output"
-    "command:sheet,winding,template,picture,machine,screen,drawing,design,output,text")
+    "options:sheet,winding,template,picture,machine,screen,drawing,design,output,text"
+    "makers:options,sheet,winding,template,picture,machine,screen,drawing,design,output,text"
+    "command:makers,options,sheet,winding,template,picture,machine,screen,drawing,design,output,text")
 
 # The libraries each export folder links besides the ones below it.
 function(twl_export_folder_links folder out)

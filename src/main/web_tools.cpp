@@ -15,7 +15,7 @@
 #include "export/command/export_commands.h"
 #include "export/command/export_make.h"
 #include "export/command/option_parsing.h"
-#include "export/command/option_table.h"
+#include "export/options/option_table.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "export/command/makers.h"
+#include "export/makers/makers.h"
 
 namespace twl::exporter {
 

@@ -11,12 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "export/command/export_formats.h"
+#include "export/options/export_formats.h"
+#include "export/options/export_kind.h"
 #include "numbers/result.h"
 
 namespace twl::exporter {
-
-enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode, kSheet };
 
 // A set of commands, one bit a command.
 using CommandSet = unsigned;

@@ -73,7 +73,7 @@ Result<Made> Make(const ExportOptions& options, std::vector<Note>& notes) {
       if (options.used_pins) used_pins = PinLoadsOf(chords).UsedPins();
     }
   }
-  return maker({options, design, chords, used_pins, notes});
+  return maker({options, command.name, design, chords, used_pins, notes});
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "export/command/export_options.h"
+#include "export/command/export_commands.h"
 #include "export/command/option_docs.h"
-#include "export/command/option_table.h"
+#include "export/options/export_options.h"
+#include "export/options/option_table.h"
 
 namespace twl::exporter {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "export/command/option_table.h"
+#include "export/command/export_commands.h"
+#include "export/options/option_table.h"
 
 namespace twl::exporter {
 

@@ -4,7 +4,8 @@
 #include <cctype>
 #include <utility>
 
-#include "export/command/option_table.h"
+#include "export/command/export_commands.h"
+#include "export/options/option_table.h"
 #include "export/output/output_file.h"
 
 namespace twl::exporter {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/command/export_options.h"
+#include "export/options/export_options.h"
 #include "numbers/result.h"
 
 namespace twl::exporter {

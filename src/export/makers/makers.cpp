@@ -1,14 +1,14 @@
 // The makers both editions share: the spin, the winding list and player, the pin positions and
 // the design's code.
-#include "export/command/makers.h"
+#include "export/makers/makers.h"
 
 #include <string>
 #include <vector>
 
-#include "export/command/picture_options.h"
 #include "export/design/design_summary.h"
 #include "export/design/true_circle.h"
 #include "export/machine/pin_positions.h"
+#include "export/options/picture_options.h"
 #include "export/screen/spin_animation.h"
 #include "export/screen/spin_gif.h"
 #include "export/winding/thread_budget.h"

@@ -1,5 +1,5 @@
 // A pin template's options from the command line's.
-#include "export/command/template_options.h"
+#include "export/options/template_options.h"
 
 namespace twl::exporter {
 

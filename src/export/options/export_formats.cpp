@@ -1,5 +1,5 @@
 // The table of formats.
-#include "export/command/export_formats.h"
+#include "export/options/export_formats.h"
 
 #include <array>
 #include <cctype>

@@ -4,8 +4,8 @@
 // the SVG writer or left to the browser to encode, or refused where the page offers none.
 #pragma once
 
-#include "export/command/export_make.h"
 #include "export/design/design_summary.h"
+#include "export/makers/export_job.h"
 #include "export/template/pin_template.h"
 
 namespace twl::exporter {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "export/command/makers.h"
-#include "export/command/picture_options.h"
-#include "export/command/template_options.h"
+#include "export/makers/makers.h"
+#include "export/options/picture_options.h"
+#include "export/options/template_options.h"
 #include "export/picture/picture_layout.h"
 #include "export/picture/picture_svg.h"
 #include "export/template/template_document.h"
@@ -20,8 +20,8 @@ namespace twl::exporter {
 namespace {
 
 Result<Made> NotInThePage(const ExportJob& job) {
-  return Failed(std::string(CommandOf(job.options.kind).name) + " as " +
-                std::string(FormatOf(job.options.format).name) + " is not made in the page");
+  return Failed(std::string(job.command) + " as " + std::string(FormatOf(job.options.format).name) +
+                " is not made in the page");
 }
 
 }  // namespace

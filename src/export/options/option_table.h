@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "export/command/export_commands.h"
-#include "export/command/export_options.h"
 #include "export/design/lengths.h"
+#include "export/options/export_options.h"
 #include "numbers/result.h"
 
 namespace twl::exporter {

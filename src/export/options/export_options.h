@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "export/command/export_commands.h"
-#include "export/command/export_formats.h"
 #include "export/design/lengths.h"
+#include "export/options/export_formats.h"
+#include "export/options/export_kind.h"
 #include "export/output/output_file.h"
 #include "export/winding/thread_budget.h"
 #include "export/winding/winding_list.h"

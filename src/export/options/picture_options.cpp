@@ -1,5 +1,5 @@
 // A picture's options from the command line's.
-#include "export/command/picture_options.h"
+#include "export/options/picture_options.h"
 
 #include <cstddef>
 #include <cstdint>

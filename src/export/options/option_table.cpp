@@ -1,5 +1,5 @@
 // The table of options and what each does with its value.
-#include "export/command/option_table.h"
+#include "export/options/option_table.h"
 
 #include <array>
 #include <cctype>

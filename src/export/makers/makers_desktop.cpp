@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "export/command/makers.h"
-#include "export/command/picture_options.h"
-#include "export/command/template_options.h"
 #include "export/design/design_source.h"
+#include "export/makers/makers.h"
+#include "export/options/picture_options.h"
+#include "export/options/template_options.h"
 #include "export/output/output_file.h"
 #include "export/picture/physical_picture.h"
 #include "export/screen/screen_picture.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "export/command/export_options.h"
+#include "export/options/export_options.h"
 #include "export/template/pin_template.h"
 
 namespace twl::exporter {

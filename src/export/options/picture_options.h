@@ -2,8 +2,8 @@
 // colours, and the picture's options with its title and words, written once for both.
 #pragma once
 
-#include "export/command/export_options.h"
 #include "export/design/design_summary.h"
+#include "export/options/export_options.h"
 #include "export/picture/picture_layout.h"
 #include "export/winding/winding_list.h"
 

@@ -1,0 +1,8 @@
+// The kinds of output twl-export makes, one a command (the command table names each).
+#pragma once
+
+namespace twl::exporter {
+
+enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode, kSheet };
+
+}  // namespace twl::exporter
