@@ -1,7 +1,6 @@
 // Drawing a design's chord walk on the screen, the part all three drawings share.
 #include "design/design_drawing.h"
 
-#include "core/screen_text.h"
 #include "core/screens.h"
 #include "model/chord_drawing.h"
 
@@ -23,8 +22,8 @@ Next DrawDesignPasses(Program& program, DesignKind mode) {
     const Status walked =
         walk->WalkPass([&](const Chord& chord) { DrawChord(m, program.PinTable, chord); });
     if (!walked) return walked.stop();
-    if (const Status shown = PrintAt(m, 3, 5, "DRAWLP"); !shown) return shown.stop();
-    m.PrintNumber(pass);
+    // Written when it can be seen: the next frame, snapshot or key taken.
+    if (const Status shown = m.PrintLater(3, 5, "DRAWLP", pass); !shown) return shown.stop();
     // One key a pass: keys typed meanwhile wait for the passes that follow.
     const Outcome<std::optional<Key>> key = m.PollKey();
     if (!key) return key.stop();

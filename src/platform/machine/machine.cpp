@@ -52,25 +52,22 @@ unsigned char Machine::ReadScreenChar(int row, int column) const {
   return screen_.ReadChar(row, column);
 }
 
-namespace {
-void PrintField(Screen& screen, const std::string& field) {
-  if (screen.cursor_column() + static_cast<int>(field.size()) - 1 > kTextColumns) {
-    screen.NewLine();
-  }
-  screen.Print(field);
-}
-}  // namespace
-
 void Machine::PrintNumber(float value) {
-  PrintField(screen_, FormatNumber(value));
+  screen_.PrintField(FormatNumber(value));
 }
 void Machine::PrintNumber(int value) {
-  PrintField(screen_, FormatInteger(value));
+  screen_.PrintField(FormatInteger(value));
+}
+Status Machine::PrintLater(int row, int column, std::string_view label, int number) {
+  return screen_.PrintLater(row, column, label, number);
 }
 
 Outcome<std::optional<Key>> Machine::PollKey() {
   front_end_.Present(false);
-  return front_end_.PollKey();
+  Outcome<std::optional<Key>> key = front_end_.PollKey();
+  // The program answers a key it takes: the screen it answers from is the one written out.
+  if (key && key->has_value()) screen_.WriteLateText();
+  return key;
 }
 
 Outcome<Key> Machine::ReadKey() {

@@ -36,6 +36,11 @@ class Machine {
   void PrintNumber(float value);
   // A whole number in its printed form (" 12 ", "-3 ").
   void PrintNumber(int value);
+  // SetCursor(row, column), PrintText(label) and PrintNumber(number) with the same result, but
+  // the screen writes the text only when it is next read or changed (a line that passes it by
+  // does not count), so a count shown after every pass of a long drawing costs next to nothing.
+  // `label` must stay valid until then (a literal).
+  Status PrintLater(int row, int column, std::string_view label, int number);
   void EndLine();
   Status SetTextColor(int foreground, int background);
   void DrawLine(int x1, int y1, int x2, int y2, int attribute);

@@ -14,6 +14,7 @@ Screen::Screen() {
 }
 
 void Screen::SetMode(DisplayMode mode) {
+  late_.pending = false;  // it would be wiped at once
   mode_ = mode;
   palette_ = kDefaultPalette;
   foreground_ = 7;
@@ -27,6 +28,7 @@ void Screen::SetMode(DisplayMode mode) {
 }
 
 void Screen::Clear() {
+  late_.pending = false;  // it would be wiped at once, and the cursor sent home
   const auto paper = static_cast<std::uint8_t>(mode_ == DisplayMode::kText ? background_ : 0);
   pixels_.fill(paper);
   cell_background_.fill(paper);
@@ -37,6 +39,7 @@ void Screen::Clear() {
 }
 
 Status Screen::SetCursor(int row, int column) {
+  WriteLateText();
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) {
     return Fail(ErrorCode::kNotPossible);
   }
@@ -46,10 +49,18 @@ Status Screen::SetCursor(int row, int column) {
 }
 
 void Screen::Print(std::string_view text) {
+  WriteLateText();
   for (char c : text) PutGlyph(static_cast<unsigned char>(c));
 }
 
+void Screen::PrintField(std::string_view field) {
+  WriteLateText();
+  if (column_ + static_cast<int>(field.size()) - 1 > kTextColumns) NewLine();
+  Print(field);
+}
+
 void Screen::NewLine() {
+  WriteLateText();
   column_ = 1;
   if (row_ == kTextRows) {
     ScrollUp();
@@ -59,6 +70,7 @@ void Screen::NewLine() {
 }
 
 Status Screen::SetTextColor(int foreground, int background) {
+  WriteLateText();  // in the colour it was printed in
   if (mode_ == DisplayMode::kGraphics) {
     if (foreground < 0 || foreground > 15 || background < 0 || background > 63) {
       return Fail(ErrorCode::kNotPossible);
@@ -77,6 +89,7 @@ Status Screen::SetTextColor(int foreground, int background) {
 }
 
 Status Screen::SetPaletteEntry(int attribute, int color) {
+  WriteLateText();
   if (attribute < 0 || attribute > 15 || color < 0 || color > 63) {
     return Fail(ErrorCode::kNotPossible);
   }
@@ -86,6 +99,7 @@ Status Screen::SetPaletteEntry(int attribute, int color) {
 }
 
 unsigned char Screen::ReadChar(int row, int column) const {
+  Settle();
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return ' ';
   const int paper = CellBackground(row, column);
   Glyph cell{};

@@ -319,6 +319,8 @@ void DrawInsideRuns(std::uint8_t* pixels, int x1, int y1, int x2, int y2, std::u
 }  // namespace
 
 void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
+  // A line over a text printed late goes over it, as it would have.
+  if (late_.pending && LineMayCross(late_, x1, y1, x2, y2)) PrintLateText();
   const auto ink = static_cast<std::uint8_t>(attribute & 15);
   if (std::max(x1, x2) < 0 || std::min(x1, x2) >= kScreenWidth || std::max(y1, y2) < 0 ||
       std::min(y1, y2) >= kScreenHeight) {
