@@ -1,6 +1,6 @@
 // What the line benchmarks draw: the chords of the demonstrations and of the largest one-line
 // design, walked by the designer's own chord walk over its pin table, and SDL's software
-// renderer drawing the same chords in its fastest form, one polyline per colour.
+// renderer drawing the same chords in its fastest form, one polyline per run of one colour.
 #pragma once
 
 #include <SDL.h>
@@ -111,7 +111,7 @@ class SdlCanvas {
     Uint8 level = 0;
     std::vector<SDL_Point> points;
   };
-  using Pass = std::vector<Polyline>;
+  using Polylines = std::vector<Polyline>;
 
   SdlCanvas() {
     surface_ =
@@ -134,17 +134,19 @@ class SdlCanvas {
 
   bool ok() const { return renderer_ != nullptr; }
 
-  static std::vector<Pass> Polylines(const std::vector<std::vector<Line>>& passes) {
-    std::vector<Pass> result;
+  // The chords of all passes as SDL draws them fastest: a run of chords of one colour, each
+  // starting where the one before ended, is one polyline, across passes too (a chained design of
+  // one colour, such as the largest one-line design, is a single polyline of 32767 chords).
+  static Polylines Join(const std::vector<std::vector<Line>>& passes) {
+    Polylines result;
     for (const auto& lines : passes) {
-      Pass& pass = result.emplace_back();
       for (const Line& l : lines) {
         const auto level = static_cast<Uint8>(l.attribute * 17);
-        const bool joins = !pass.empty() && pass.back().level == level &&
-                           pass.back().points.back().x == l.x1 &&
-                           pass.back().points.back().y == l.y1;
-        if (!joins) pass.push_back({level, {{l.x1, l.y1}}});
-        pass.back().points.push_back({l.x2, l.y2});
+        const bool joins = !result.empty() && result.back().level == level &&
+                           result.back().points.back().x == l.x1 &&
+                           result.back().points.back().y == l.y1;
+        if (!joins) result.push_back({level, {{l.x1, l.y1}}});
+        result.back().points.push_back({l.x2, l.y2});
       }
     }
     return result;
@@ -154,8 +156,8 @@ class SdlCanvas {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  void Draw(const Pass& pass) {
-    for (const Polyline& line : pass) {
+  void Draw(const Polylines& polylines) {
+    for (const Polyline& line : polylines) {
       SDL_SetRenderDrawColor(renderer_, line.level, line.level, line.level, 255);
       SDL_RenderDrawLines(renderer_, line.points.data(), static_cast<int>(line.points.size()));
     }

@@ -1,8 +1,9 @@
 // The whole drawing screen as a user waits for it: the cleared screen, the chord walk, "DRAWLP"
 // and the pass number after every pass and one key poll a pass, on the headless display, against
 // SDL's software renderer clearing an 8-bit surface and drawing the same chords as one polyline
-// per colour, both in turn in every iteration. And the same drawing screen on the window front
-// end against the headless one, which tells what showing the growing picture costs.
+// per run of one colour (across passes: the largest one-line design is one polyline), both in
+// turn in every iteration. And the same drawing screen on the window front end against the
+// headless one, which tells what showing the growing picture costs.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,7 @@ void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
     state.SkipWithError(SDL_GetError());
     return;
   }
-  const auto polylines = SdlCanvas::Polylines(passes);
+  const auto polylines = SdlCanvas::Join(passes);
   double screen_seconds = 0;
   double sdl_seconds = 0;
   for (auto _ : state) {
@@ -57,7 +58,7 @@ void DrawingScreenAgainstSdl(benchmark::State& state, WindingDesign design) {
     DrawOnce(designer.program, design);
     const auto middle = Clock::now();
     canvas.Clear();
-    for (const auto& pass : polylines) canvas.Draw(pass);
+    canvas.Draw(polylines);
     canvas.Flush();
     const auto end = Clock::now();
     screen_seconds += std::chrono::duration<double>(middle - start).count();
