@@ -318,7 +318,10 @@ void DrawInsideRuns(std::uint8_t* pixels, int x1, int y1, int x2, int y2, std::u
 
 }  // namespace
 
-void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
+// Every run loop is inlined here. The function starts on a cache line of its own, so that its
+// loops lie at the same place within their cache lines and fetch blocks in every program that
+// links it, and their speed does not change with what happens to be linked before them.
+[[gnu::aligned(64)]] void Screen::DrawLine(int x1, int y1, int x2, int y2, int attribute) {
   // A line over a text printed late goes over it, as it would have.
   if (late_.pending && LineMayCross(late_, x1, y1, x2, y2)) PrintLateText();
   const auto ink = static_cast<std::uint8_t>(attribute & 15);
