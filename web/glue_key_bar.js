@@ -10,7 +10,11 @@ function twlKeyBar(events, keyboard, focusScreen) {
   const bar = document.getElementById('keys');
   const answer = document.getElementById('answer');
   const capsButton = document.getElementById('caps-lock');
-  const shown = { state: { wait: 'none', activity: '', menu: '', answers: '' }, ended: false };
+  const shown = { state: { wait: 'none', activity: '', menu: '', answers: '' }, ended: false,
+    json: '' };
+  // What TWL waits for may change several times between two frames (a drawing starts and
+  // ends): the bar follows the last of it, once, in the next animation frame.
+  const told = { json: null, scheduled: false };
 
   // The keys of each activity that waits for no key (the program polls for them).
   const POLLED_KEYS = {
@@ -79,12 +83,28 @@ function twlKeyBar(events, keyboard, focusScreen) {
   }
 
   function awaiting(json) {
+    told.json = json;
+    if (told.scheduled) return;
+    told.scheduled = true;
+    // A hidden page draws no frames; it follows at its next turn instead.
+    if (document.hidden) setTimeout(follow, 0);
+    else requestAnimationFrame(follow);
+  }
+
+  // Shows what TWL was told to wait for last, when it differs from what the bar shows.
+  function follow() {
+    told.scheduled = false;
+    const json = told.json;
+    told.json = null;
+    if (json === null || json === shown.json) return;
+    shown.json = json;
     const state = JSON.parse(json);
     show(state);
     events.emit('awaiting', state);
   }
 
   function ended() {
+    follow();
     shown.ended = true;
     show(shown.state);
   }

@@ -4,12 +4,15 @@
 // ("#d=CODE&p=2") as the arguments "--design CODE --palette 2".
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/program.h"
+#include "core/screens.h"
 #include "frame/start_up.h"
 #include "manual/manual_printer.h"
 #include "model/design_code.h"
@@ -17,6 +20,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/printer_clock.h"
 #include "platform/machine/run_to_end.h"
+#include "platform/web/quiet_front_end.h"
 #include "platform/web/web_front_end.h"
 
 namespace {
@@ -65,6 +69,23 @@ int AddressPalette(int argc, char** argv, twl::WebFrontEnd& front_end) {
   return 1;
 }
 
+// A drawing nobody sees, on a machine and in a state of its own: a triangle of short chords,
+// 262 passes of 12 chords, enough for the browser to compile the drawing loop for speed.
+void WarmUpDrawing() {
+  twl::QuietFrontEnd quiet;
+  twl::SystemPrinterClock printer_clock;
+  twl::Machine machine(quiet, printer_clock);
+  twl::Program program(machine);
+  if (!twl::SetUpDesigner(program)) return;
+  program.LineLength1 = 10;
+  program.LineLength2 = 50;
+  program.Rotations = 20;
+  program.RotationIndex = 12;
+  program.ColorCount = 4;
+  for (std::size_t c = 1; c <= 4; ++c) program.ColorList[c] = static_cast<std::int16_t>(8 + c);
+  static_cast<void>(twl::DrawTriangleDesign(program));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +107,7 @@ int main(int argc, char** argv) {
   });
   front_end.SetPaletteNumber([&state]() { return state == nullptr ? 1 : state->PaletteNumber; });
   front_end.SetRotationDelay([&state]() { return state == nullptr ? 50 : state->SCRD; });
+  front_end.SetWarmUp(WarmUpDrawing);
   twl::StartOptions options;
   options.first_design = AddressDesign(argc, argv, front_end);
   options.first_palette = AddressPalette(argc, argv, front_end);

@@ -101,6 +101,12 @@ Outcome<Key> WebFrontEnd::WaitKey() {
   for (;;) {
     if (std::optional<Key> key = TakeKey()) return *key;
     if (FrameOutdated()) Show();
+    if (warm_up_) {
+      const std::function<void()> warm_up = std::move(warm_up_);
+      warm_up_ = nullptr;
+      warm_up();
+      continue;  // a key typed meanwhile is taken first
+    }
     twl_page_wait(-1, 1);
     last_yield_ms_ = twl_page_now_ms();
   }

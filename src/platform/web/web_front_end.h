@@ -68,6 +68,10 @@ class WebFrontEnd : public FrontEnd {
   // The letter a click at point (`x`, `y`) of the screen, in its 640 x 350 pixels, types: that
   // of the menu line "(X) = ..." there, or 0 when the point is on no menu line.
   int ClickKey(double x, double y) const;
+  // Work done once, the first time the program waits for a key with none typed, after the
+  // screen is shown: the program entry gives it a small drawing on a machine of its own, so
+  // that the browser has compiled the drawing code for speed before a visitor's first drawing.
+  void SetWarmUp(std::function<void()> warm_up) { warm_up_ = std::move(warm_up); }
   // A message on the page beside the screen; a problem when `error` is set.
   void ShowMessage(const std::string& text, bool error);
 
@@ -98,6 +102,7 @@ class WebFrontEnd : public FrontEnd {
   std::function<std::string()> design_code_;
   std::function<int()> palette_number_;
   std::function<int()> rotation_delay_;
+  std::function<void()> warm_up_;
   std::string code_;
   std::string status_;
   AwaitedState awaited_;
