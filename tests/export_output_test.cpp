@@ -128,7 +128,7 @@ TEST(ExportOutputTest, AFifoNobodyReadsIsGivenUpOn) {
   // those each product writes as it draws.
   for (const char* command : {"screen --demo 1 --format png -o fifo",
                               "picture --demo 1 --diameter 5cm --dpi 50 --format pdf -o fifo",
-                              "template --diameter 5cm --format svg -o fifo",
+                              "template --diameter 10cm --format svg -o fifo",
                               "sheet --demo 1 --vary index=1..2 --format html -o fifo"}) {
     const ExportRun run = RunExportProgram(dir, command);
     EXPECT_EQ(run.status, 1) << command;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
@@ -158,6 +159,46 @@ TEST(ExportTemplateTest, WarnsWhenPinsStandTooCloseAndNamesTheSmallestDiameter) 
   // The smallest diameter really gives the spacing.
   EXPECT_GE(exporter::PinSpacing(1000), 5.0);
   EXPECT_LT(exporter::PinSpacing(999), 5.0);
+}
+
+// The checks are made on the nails actually driven: with --used-pins, demonstration 1's pins
+// stand four gaps apart (6 mm on 300 mm), so a 5 mm spacing needs no warning there, while a
+// board whose nails or marks cannot stand is refused with the smallest diameter that works.
+TEST(ExportTemplateTest, ChecksThePinsUsedAndRefusesABoardThatCannotBeBuilt) {
+  TempDir dir;
+  const struct {
+    const char* args;
+    int status;
+    const char* said;  // what stderr holds ("" for nothing at all)
+  } cases[] = {
+      {"template --used-pins --demo 1 --diameter 300mm -o t.pdf", 0,
+       "twl-export: t.pdf: the template takes 4 pages"},
+      {"template --used-pins --demo 1 --diameter 300mm --nail-diameter 5.5mm -o t.pdf", 0,
+       "warning: the pins used stand 6 mm apart on a circle of 300 mm, less than the 6.5 mm a "
+       "nail and thread need; the smallest diameter that gives it is 325 mm"},
+      {"template --used-pins --demo 1 --diameter 300mm --nail-diameter 6.1mm -o t.pdf", 1,
+       "twl-export: the board cannot be built: nails of 6.1 mm touch: the pins used stand 6 mm "
+       "apart; the smallest diameter that works is 305 mm (--force writes it all the same)\n"},
+      {"template --diameter 1mm -o t.pdf", 1,
+       "the board cannot be built: its numbers and notes do not fit round a circle of 1 mm; the "
+       "smallest diameter that works is 55 mm (--force writes it all the same)\n"},
+      {"template --diameter 2in --paper none -o t.svg", 1,
+       "the smallest diameter that works is 2.2 in (--force"},
+      {"template --diameter 1mm --force -o t.pdf", 0,
+       "twl-export: warning: the board cannot be built: its numbers and notes do not fit round a "
+       "circle of 1 mm; the smallest diameter that works is 55 mm\n"},
+      {"template --diameter 55mm --paper none -o t.svg", 0, "pins stand 0.28 mm apart"},
+  };
+  for (const auto& c : cases) {
+    const testkit::ExportRun run = RunExportProgram(dir, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(run.stderr_text.find(c.said), std::string::npos) << c.args << ": " << run.stderr_text;
+    const bool written =
+        testkit::FileExists(dir.File("t.pdf")) || testkit::FileExists(dir.File("t.svg"));
+    EXPECT_EQ(written, c.status == 0) << c.args;
+    std::remove(dir.File("t.pdf").c_str());
+    std::remove(dir.File("t.svg").c_str());
+  }
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ says so.)"},
      DesignUse::kWithUsedPins,
      true,
      true,
-     {"--diameter (needed, at most 100\\ m)", "--paper", "--min-spacing", "--all-pages",
-      "--overlap", "--used-pins"},
+     {"--diameter (needed, at most 100\\ m)", "--paper", "--min-spacing", "--nail-diameter",
+      "--force", "--all-pages", "--overlap", "--used-pins"},
      R"(SVG or PDF pin template at 1:1: every pin ringed and crossed, a tick every 5th, every 10th
 numbered, pin 1 marked, an arrow for clockwise, a bar to check the print scale.
 A template larger than the paper is tiled: each page shows a part inside a dashed cut line,
@@ -91,7 +91,15 @@ numbered among the printed pages, and removes the pages
 beyond these that an earlier template to the same name left.
 Pins closer than
 .B \-\-min\-spacing
+(among the pins used, with
+.BR \-\-used\-pins )
 draw a warning, on every page, that names the smallest diameter that gives it.
+A template that cannot be built (nails of
+.B \-\-nail\-diameter
+touching, numbers and notes that do not fit round the circle) is refused with status 1, naming
+the smallest diameter that works, unless
+.B \-\-force
+writes it with a warning.
 It takes no design, unless
 .B \-\-used\-pins
 rings and crosses only the pins a design winds round (every tick and number stays).)"},
@@ -164,7 +172,8 @@ A variation differs from the design in one way and draws as TWL draws it.)"},
      DesignUse::kWithUsedPins,
      true,
      true,
-     {"--diameter (needed)", "--used-pins", "--hole-diameter", "--numbers", "--board-diameter"},
+     {"--diameter (needed)", "--used-pins", "--hole-diameter", "--nail-diameter", "--force",
+      "--numbers", "--board-diameter"},
      R"(The pin positions for a CNC router or a laser: CSV
 .RB ( pin,x_mm,y_mm
 from the centre, y upwards, pin 1 at the top), or DXF (AutoCAD R12) or SVG in millimetres with
@@ -188,7 +197,13 @@ the pin circle, never to cut (grey, 8: the usual conventions cut in red, score i
 raster in black, so grey's operation stays off).
 It takes no design, unless
 .B \-\-used\-pins
-gives only the pins a design winds round.)"},
+gives only the pins a design winds round.
+Holes or nails
+.RB ( \-\-nail\-diameter )
+that touch their neighbours among the pins given are refused with status 1, naming the smallest
+diameter that works, unless
+.B \-\-force
+writes them with a warning.)"},
     {K::kCode,
      "code",
      "prints the design's short code",

@@ -39,7 +39,7 @@ Result<Made> Picture(const ExportJob& job, PictureFormat format) {
 Result<Made> Template(const ExportJob& job, TemplateFormat format) {
   const ExportOptions& options = job.options;
   const TemplateOptions layout = TemplateOptionsOf(options, job.used_pins);
-  NoteSpacing(job, layout);
+  if (const Done board = CheckTemplateBoard(job, layout); !board) return board.failure();
   const TemplatePages pages = PaginateTemplate(LayOutTemplate(layout.diameter.mm), layout);
   if (format == TemplateFormat::kSvg && pages.count() > 1 && IsStandardOutput(options.output)) {
     return FailedAbout(options.output,

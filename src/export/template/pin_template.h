@@ -26,6 +26,7 @@ struct TemplateOptions {
   Length diameter;
   std::optional<PaperSize> paper;  // none: one sheet the size of the template
   double min_spacing_mm = 5;       // what a nail and a thread need between pins
+  std::optional<double> nail_mm;   // the nails' diameter, when the maker gave it
   bool all_pages = false;          // print the pages without pins too
   // The pins whose nails are marked, pin p at [p - 1]; empty: every pin. The ticks and numbers
   // stay for every pin, to count along.
@@ -112,7 +113,8 @@ struct SheetNumbering {
 
 TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options);
 
-// The warning for pins closer than `options.min_spacing_mm`, or "" when they are far enough.
+// The warning for pins closer than `options.min_spacing_mm` (among the pins used, when only
+// those are marked), or "" when they are far enough.
 std::string SpacingWarning(const TemplateOptions& options);
 
 }  // namespace twl::exporter

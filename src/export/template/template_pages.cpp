@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "export/design/pin_spacing.h"
 #include "export/template/pin_template.h"
 
 namespace twl::exporter {
@@ -129,16 +130,13 @@ TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptio
 }
 
 std::string SpacingWarning(const TemplateOptions& options) {
-  const double spacing = PinSpacing(options.diameter.mm);
+  const int gap = ClosestGap(options.used_pins);
+  const double spacing = GapSpacing(options.diameter.mm, gap);
   if (spacing >= options.min_spacing_mm) return "";
-  // The smallest diameter, rounded up to the unit's next tenth so that it really is enough.
   const LengthUnit unit = options.diameter.unit;
-  const double needed = DiameterForSpacing(options.min_spacing_mm);
-  const double step_mm = unit == LengthUnit::kInch   ? kMillimetresPerInch / 10   // 0.1 in
-                         : unit == LengthUnit::kYard ? kMillimetresPerYard / 100  // 0.01 yd
-                                                     : 1;                         // 1 mm
-  const double rounded = std::ceil(needed / step_mm - 1e-9) * step_mm;
-  return "pins stand " + FormatLength(spacing, LengthUnit::kMillimetre) + " apart on a circle of " +
+  const double rounded = RoundedUp(DiameterForGap(options.min_spacing_mm, gap), unit);
+  return std::string(options.used_pins.empty() ? "pins" : "the pins used") + " stand " +
+         FormatLength(spacing, LengthUnit::kMillimetre) + " apart on a circle of " +
          FormatLength(options.diameter.mm, unit) + ", less than the " +
          FormatLength(options.min_spacing_mm, LengthUnit::kMillimetre) +
          " a nail and thread need; the smallest diameter that gives it is " +
