@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -134,17 +136,23 @@ TEST(ExportTemplatePrintTest, NoInkWithinSixMillimetresOfAnyEdge) {
   }
 }
 
-// Each page says "page k of N" with k its page in the PDF; its neighbours are named by the
-// pages that say they stand there.
-TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
+// Each sheet says "page k of N", k among the printed sheets after the map, as the SVG set names
+// its files (NAME-kk.svg, drawn with the same numbering); its neighbours are named by the pages
+// that say they stand there; the map's words count the pages as they are, one or many.
+TEST(ExportTemplatePrintTest, PageLabelsAreAlikeInPdfAndSvgAndNameTheRightNeighbours) {
   if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
   const struct {
     const char* options;
-    int pdf_pages;
+    int sheets;
+    const char* map_says;
   } cases[] = {
-      {"--diameter 1000mm", 1 + 17},  // 7 pages of the grid of 4 by 6 left out
-      {"--diameter 1000mm --all-pages", 1 + 24},
-      {"--diameter 500mm", 1 + 9},
+      {"--diameter 1000mm", 17,
+       "17 pages of a grid of 4 rows and 6 columns, numbered 1 to 17; the 7 pages without pins "
+       "are left out (--all-pages prints them)"},
+      {"--diameter 1000mm --all-pages", 24,
+       "24 pages of a grid of 4 rows and 6 columns, numbered 1 to 24\n"},
+      {"--diameter 500mm", 9, "9 pages of a grid of 3 rows and 3 columns, numbered 1 to 9\n"},
+      {"--diameter 20in", 11, "the one page without pins is left out (--all-pages prints it)"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -152,9 +160,13 @@ TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
         RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf");
     ASSERT_EQ(run.status, 0) << c.options << "\n" << run.stderr_text;
     const std::vector<std::string> texts = PageTexts(dir, "t.pdf");
-    ASSERT_EQ(static_cast<int>(texts.size()), c.pdf_pages) << c.options;
-    const std::string of = " of " + std::to_string(c.pdf_pages);
-    EXPECT_NE(texts[0].find("map of the sheets, page 1" + of), std::string::npos) << texts[0];
+    ASSERT_EQ(static_cast<int>(texts.size()), 1 + c.sheets) << c.options;
+    const std::string of = " of " + std::to_string(c.sheets);
+    EXPECT_NE(texts[0].find("map of the sheets\n"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(c.map_says), std::string::npos) << texts[0];
+    // The SVG set names its sheets by the same numbers: s-01.svg .. s-NN.svg, one a sheet.
+    ASSERT_EQ(RunExportProgram(dir, std::string("template ") + c.options + " -o s.svg").status, 0);
+    EXPECT_FALSE(testkit::FileExists(dir.File("s-" + std::to_string(c.sheets + 1) + ".svg")));
     // Where each page stands, and what it says of its neighbours.
     std::map<std::pair<int, int>, int> page_at;
     std::vector<std::pair<int, int>> place(texts.size());
@@ -162,10 +174,13 @@ TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
     for (std::size_t k = 1; k < texts.size(); ++k) {
       std::smatch m;
       ASSERT_TRUE(std::regex_search(texts[k], m, label)) << c.options << " page " << k + 1;
-      EXPECT_EQ(std::stoi(m[1]), static_cast<int>(k) + 1) << c.options;
-      EXPECT_EQ(std::stoi(m[2]), c.pdf_pages) << c.options;
+      EXPECT_EQ(std::stoi(m[1]), static_cast<int>(k)) << c.options;
+      EXPECT_EQ(std::stoi(m[2]), c.sheets) << c.options;
       place[k] = {std::stoi(m[3]), std::stoi(m[4])};
-      page_at[place[k]] = static_cast<int>(k) + 1;
+      page_at[place[k]] = static_cast<int>(k);
+      char name[16];
+      std::snprintf(name, sizeof name, "s-%02d.svg", static_cast<int>(k));
+      EXPECT_TRUE(testkit::FileExists(dir.File(name))) << c.options << " " << name;
     }
     const struct {
       const char* word;
@@ -183,13 +198,13 @@ TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
           EXPECT_EQ(found, page_at.end()) << c.options << " page " << k + 1 << " " << side.word;
         } else {
           ++named;
-          ASSERT_NE(found, page_at.end()) << c.options << " page " << k + 1 << " " << side.word;
+          ASSERT_NE(found, page_at.end()) << c.options << " page " << k << " " << side.word;
           EXPECT_EQ(std::stoi(m[2]), found->second)
               << c.options << " page " << k + 1 << " " << side.word;
         }
       }
     }
-    EXPECT_GT(named, c.pdf_pages) << c.options;  // most pages name two neighbours or more
+    EXPECT_GT(named, c.sheets) << c.options;  // most pages name two neighbours or more
   }
 }
 

@@ -118,7 +118,7 @@ TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
     EXPECT_NE(text.find("Warning: pins stand 2.5 mm apart"), std::string::npos) << "page " << page;
     if (page == 1) {
       EXPECT_NE(text.find("map of the sheets"), std::string::npos) << text;
-      EXPECT_NE(text.find("\n10\n"), std::string::npos) << text;  // the pages' numbers
+      EXPECT_NE(text.find("\n9\n"), std::string::npos) << text;  // the sheets' numbers
     }
   }
 }

@@ -80,7 +80,8 @@ sheets.
 .B \-\-overlap
 adds a grey glue strip along the right and bottom edges of each page that repeats the edge of
 the page laid over it.
-A PDF holds every page, the map first, and a page's k is its page in the PDF; an SVG is written
+The sheets are numbered alike in both formats, "page k of N" among the printed sheets, the map
+before them unnumbered: a PDF holds the map first, then every sheet; an SVG is written
 as
 .IR NAME \-map.svg,
 .IR NAME \-01.svg,

@@ -101,14 +101,12 @@ struct TemplatePages {
   std::vector<int> numbers;  // filled by PaginateTemplate from `printed`
 };
 
-// How the pages are called: the PDF counts its pages with the map of the sheets first; the SVG
-// counts its page files, the map standing beside them under a name of its own.
+// How the sheets are called, alike in the PDF and the SVG files: "page k of N" among the printed
+// sheets, the map of the sheets standing before them unnumbered (the PDF's first page, the SVG's
+// NAME-map.svg), so that a sheet's number is its file's.
 struct SheetNumbering {
-  int before = 0;  // the pages before the first sheet
-  int total = 1;   // all the pages counted
-  int Of(const TemplatePages& pages, int page) const {
-    return pages.Number(page) == 0 ? 0 : before + pages.Number(page);
-  }
+  int total = 1;  // the printed sheets
+  int Of(const TemplatePages& pages, int page) const { return pages.Number(page); }
 };
 
 TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options);

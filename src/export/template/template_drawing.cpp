@@ -307,8 +307,7 @@ std::vector<int> PrintedSheets(const TemplatePages& pages) {
 }
 
 SheetNumbering PrintNumbering(const TemplatePages& pages) {
-  const int before = pages.count() > 1 ? 1 : 0;
-  return {before, before + pages.printed_count()};
+  return {pages.printed_count()};
 }
 
 void DrawTemplateSheet(VectorDrawing& d, int sheet, const TemplateLayout& layout,

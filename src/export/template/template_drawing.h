@@ -21,7 +21,7 @@ Done CheckTemplate(const TemplateOptions& options);
 // is tiled, then each printed page of the grid, row after row.
 std::vector<int> PrintedSheets(const TemplatePages& pages);
 
-// How the sheets of a print are numbered: the map counts as the first page.
+// How the sheets of a print are numbered: among the printed sheets, the map apart.
 SheetNumbering PrintNumbering(const TemplatePages& pages);
 
 // Draws sheet `sheet` (-1: the map of the sheets; else a page of the grid) on `d`. `warning` is

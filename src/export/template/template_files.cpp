@@ -189,7 +189,7 @@ Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
   // numbered among the printed pages. Each appears whole as it is done; when one fails, or a
   // page an earlier template left beyond them cannot be removed, those this run wrote go again,
   // so no part of a template stands under its names.
-  const SheetNumbering numbering{0, pages.printed_count()};
+  const SheetNumbering numbering = PrintNumbering(pages);
   if (!tiled) {
     OutputFile file(output);
     const Done written = WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning);

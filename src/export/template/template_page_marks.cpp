@@ -130,6 +130,11 @@ void ScaleBar(VectorDrawing& d, double right, double y, double words_y, double b
   CentredText(d, Fixed0(bar_mm) + " mm: check the print's scale", right - bar_mm / 2, words_y, 1.6);
 }
 
+// "1 page", "12 pages".
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string Title(const TemplateOptions& options) {
   return "TWL pin template " + FormatLength(options.diameter.mm, options.diameter.unit);
 }
@@ -241,18 +246,18 @@ void DrawSheetMap(VectorDrawing& d, const TemplateLayout& layout, const Template
   const double width = pages.page_width_mm - 2 * m;
   const double centre = pages.page_width_mm / 2;
   d.SetBold(true);
-  const std::string page =
-      numbering.before > 0 ? ", page 1 of " + std::to_string(numbering.total) : "";
-  CentredText(d, Title(options) + ": map of the sheets" + page, centre, m + 3, 4, width);
+  CentredText(d, Title(options) + ": map of the sheets", centre, m + 3, 4, width);
   d.SetBold(false);
   const int left_out = pages.count() - pages.printed_count();
-  std::string count = std::to_string(pages.printed_count()) + " pages of a grid of " +
-                      std::to_string(pages.rows) + " rows and " + std::to_string(pages.columns) +
-                      " columns";
-  if (left_out > 0) {
+  std::string count = Counted(numbering.total, "page", "pages") + " of a grid of " +
+                      Counted(pages.rows, "row", "rows") + " and " +
+                      Counted(pages.columns, "column", "columns");
+  if (numbering.total > 1) count += ", numbered 1 to " + std::to_string(numbering.total);
+  if (left_out == 1) {
+    count += "; the one page without pins is left out (--all-pages prints it)";
+  } else if (left_out > 1) {
     count += "; the " + std::to_string(left_out) +
-             " without pins are left out (--all-pages prints " + (left_out == 1 ? "it" : "them") +
-             ")";
+             " pages without pins are left out (--all-pages prints them)";
   }
   CentredText(d, count, centre, m + 10, 2.4, width);
   CentredText(d,
