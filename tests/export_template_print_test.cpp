@@ -146,11 +146,11 @@ TEST(ExportTemplatePrintTest, PageLabelsAreAlikeInPdfAndSvgAndNameTheRightNeighb
     int sheets;
     const char* map_says;
   } cases[] = {
-      {"--diameter 1000mm", 17,
-       "17 pages of a grid of 4 rows and 6 columns, numbered 1 to 17; the 7 pages without pins "
+      {"--diameter 1000mm", 21,
+       "21 pages of a grid of 5 rows and 7 columns, numbered 1 to 21; the 14 pages without pins "
        "are left out (--all-pages prints them)"},
-      {"--diameter 1000mm --all-pages", 24,
-       "24 pages of a grid of 4 rows and 6 columns, numbered 1 to 24\n"},
+      {"--diameter 1000mm --all-pages", 35,
+       "35 pages of a grid of 5 rows and 7 columns, numbered 1 to 35\n"},
       {"--diameter 500mm", 9, "9 pages of a grid of 3 rows and 3 columns, numbered 1 to 9\n"},
       {"--diameter 20in", 11, "the one page without pins is left out (--all-pages prints it)"},
   };
@@ -205,6 +205,82 @@ TEST(ExportTemplatePrintTest, PageLabelsAreAlikeInPdfAndSvgAndNameTheRightNeighb
       }
     }
     EXPECT_GT(named, c.sheets) << c.options;  // most pages name two neighbours or more
+  }
+}
+
+// The words of each page of a PDF as poppler reads them, each with its box, and the page's
+// size, in millimetres.
+struct PdfWord {
+  std::string text;
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+struct PdfPage {
+  double width = 0, height = 0;
+  std::vector<PdfWord> words;
+};
+std::vector<PdfPage> PageWords(const TempDir& dir, const std::string& name) {
+  const std::string html = dir.File(name + ".html");
+  std::vector<PdfPage> pages;
+  if (std::system(("pdftotext -bbox '" + dir.File(name) + "' '" + html + "'").c_str()) != 0) {
+    return pages;
+  }
+  const std::string text = testkit::ReadFile(html);
+  const std::regex item(
+      "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+      "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  const double mm = 25.4 / 72;
+  for (std::sregex_iterator at(text.begin(), text.end(), item), end; at != end; ++at) {
+    const std::smatch& m = *at;
+    if (m[1].matched) {
+      pages.push_back({std::stod(m[1]) * mm, std::stod(m[2]) * mm, {}});
+    } else if (!pages.empty()) {
+      pages.back().words.push_back({m[7].str(), std::stod(m[3]) * mm, std::stod(m[4]) * mm,
+                                    std::stod(m[5]) * mm, std::stod(m[6]) * mm});
+    }
+  }
+  return pages;
+}
+
+// The title at the centre ("TWL pin template: 628 pins") stands whole on one sheet, at least
+// 20 mm inside the seams of its part (the cut line's 14 mm margin, and the glue strip's edge),
+// where the tiler used to lay the centre on a cut: 600 mm on A3, and on A4 with glue strips.
+TEST(ExportTemplatePrintTest, TheCentresTitleStandsWholeOnOneSheetClearOfTheCuts) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const struct {
+    const char* options;
+    double overlap_mm;
+  } cases[] = {{"--diameter 600mm --paper A3", 0},
+               {"--diameter 600mm --overlap 2cm", 20},
+               {"--diameter 300mm", 0},
+               {"--diameter 1000mm", 0}};
+  constexpr double kMarginMm = 14;
+  for (const auto& c : cases) {
+    TempDir dir;
+    ASSERT_EQ(RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf").status, 0);
+    const std::vector<PdfPage> pages = PageWords(dir, "t.pdf");
+    ASSERT_GT(pages.size(), 2U) << c.options;
+    int holding = 0;
+    for (std::size_t p = 1; p < pages.size(); ++p) {
+      const std::vector<PdfWord>& words = pages[p].words;
+      for (std::size_t i = 3; i + 1 < words.size(); ++i) {
+        if (words[i - 1].text != "template:" || words[i].text != "628" ||
+            words[i + 1].text != "pins") {
+          continue;
+        }
+        ++holding;
+        const double right = pages[p].width - kMarginMm - c.overlap_mm - 20;
+        const double bottom = pages[p].height - kMarginMm - c.overlap_mm - 20;
+        for (std::size_t k = i - 3; k <= i + 1; ++k) {
+          const PdfWord& w = words[k];
+          const std::string where = std::string(c.options) + " page " + std::to_string(p + 1);
+          EXPECT_GE(w.left, kMarginMm + 20) << where << " " << w.text;
+          EXPECT_GE(w.top, kMarginMm + 20) << where << " " << w.text;
+          EXPECT_LE(w.right, right) << where << " " << w.text;
+          EXPECT_LE(w.bottom, bottom) << where << " " << w.text;
+        }
+      }
+    }
+    EXPECT_EQ(holding, 1) << c.options << ": the title must stand whole on exactly one sheet";
   }
 }
 
@@ -343,8 +419,8 @@ TEST(ExportTemplatePrintTest, StaleSvgPagesOfAnEarlierTemplateAreRemoved) {
 
   const testkit::ExportRun run = RunExportProgram(dir, "template --diameter 300mm -o tpl.svg");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  std::vector<std::string> expected = {"tpl-01.svg", "tpl-02.svg", "tpl-03.svg",
-                                       "tpl-04.svg", "tpl-12.svg", "tpl-map.svg"};
+  std::vector<std::string> expected = {"tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg",
+                                       "tpl-05.svg", "tpl-06.svg", "tpl-12.svg", "tpl-map.svg"};
   expected.insert(expected.end(), others.begin(), others.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(testkit::FilesIn(dir), expected);
@@ -423,7 +499,7 @@ TEST(ExportTemplatePrintTest, AStalePageThatCannotBeRemovedFailsTheTemplate) {
     EXPECT_EQ(again.status, 0) << again.stderr_text;
     EXPECT_EQ(testkit::FilesIn(dir),
               (std::vector<std::string>{"tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg",
-                                        "tpl-map.svg"}));
+                                        "tpl-05.svg", "tpl-06.svg", "tpl-map.svg"}));
   }
   if (made == 0) {
     GTEST_SKIP() << "no page can be kept from removal here: the immutable flag is refused, and "

@@ -79,7 +79,7 @@ TEST(ExportTemplateTest, LargeTemplatesAreTiledAcrossPages) {
     const char* paper;
     int count;
   } cases[] = {
-      {150, "A4", 1}, {300, "A4", 4}, {1000, "A4", 24}, {1000, "Letter", 30}, {1000, nullptr, 1}};
+      {150, "A4", 1}, {300, "A4", 6}, {1000, "A4", 35}, {1000, "Letter", 30}, {1000, nullptr, 1}};
   for (const auto& c : cases) {
     exporter::TemplateOptions options;
     options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
@@ -101,15 +101,16 @@ TEST(ExportTemplateTest, TiledPdfHasEveryPageAndSvgOneFileAPage) {
   const testkit::ExportRun pdf = RunExportProgram(dir, "template --diameter 300mm -o t.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.stderr_text;
   const std::string bytes = testkit::ReadFile(dir.File("t.pdf"));
-  EXPECT_EQ(testkit::PdfPageCount(bytes), 1 + 4);  // the map of the sheets, then the pages
+  EXPECT_EQ(testkit::PdfPageCount(bytes), 1 + 6);  // the map of the sheets, then the pages
 
   const testkit::ExportRun svg = RunExportProgram(dir, "template --diameter 300mm -o t.svg");
   ASSERT_EQ(svg.status, 0) << svg.stderr_text;
-  for (const char* name : {"t-map.svg", "t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg"}) {
+  for (const char* name :
+       {"t-map.svg", "t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg", "t-05.svg", "t-06.svg"}) {
     EXPECT_TRUE(testkit::FileExists(dir.File(name))) << name;
   }
   EXPECT_FALSE(testkit::FileExists(dir.File("t.svg")));
-  EXPECT_NE(svg.stderr_text.find("4 pages, written as t-01.svg to t-04.svg"), std::string::npos)
+  EXPECT_NE(svg.stderr_text.find("6 pages, written as t-01.svg to t-06.svg"), std::string::npos)
       << svg.stderr_text;
 }
 
@@ -172,7 +173,7 @@ TEST(ExportTemplateTest, ChecksThePinsUsedAndRefusesABoardThatCannotBeBuilt) {
     const char* said;  // what stderr holds ("" for nothing at all)
   } cases[] = {
       {"template --used-pins --demo 1 --diameter 300mm -o t.pdf", 0,
-       "twl-export: t.pdf: the template takes 4 pages"},
+       "twl-export: t.pdf: the template takes 6 pages"},
       {"template --used-pins --demo 1 --diameter 300mm --nail-diameter 5.5mm -o t.pdf", 0,
        "warning: the pins used stand 6 mm apart on a circle of 300 mm, less than the 6.5 mm a "
        "nail and thread need; the smallest diameter that gives it is 325 mm"},

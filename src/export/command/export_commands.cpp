@@ -72,7 +72,8 @@ numbered, pin 1 marked, an arrow for clockwise, a bar to check the print scale.
 A template larger than the paper is tiled: each page shows a part inside a dashed cut line,
 with registration marks at its corners, a scale bar, "page k of N" and its place on a small map
 of the sheets, every mark at least 6\ mm inside the sheet's edge;
-the cuts never pass through pin 1 nor through the title and scale bar at the centre.
+the cuts never pass through pin 1, stay at least 20\ mm from the centre's cross (for a
+trammel's point) across and down, and leave the title and scale bar round it whole on its sheet.
 Pages without pins are left out unless
 .B \-\-all\-pages
 asks for them (the page of the centre's mark and title never is), and a first page maps the

@@ -3,12 +3,12 @@
 // has its own mark and an arrow shows the clockwise direction of the numbering. A template
 // larger than one sheet is tiled across pages with cut lines, registration marks, page numbers,
 // a scale bar and the page's place on a small map of the sheets, every mark at least 6 mm inside
-// the sheet's edge; the cuts never pass through pin 1's mark and number, nor through the title
-// and scale bar at the centre. Pages without pins are left out unless asked for (the centre's
-// page never is), a page of its own maps the sheets, and glue strips can repeat the neighbours'
-// edges. A template too close for a nail and thread is warned about on every page. Each page
-// draws only what stands on it, so a template of thousands of pages takes time and memory in
-// proportion to its pages.
+// the sheet's edge; the cuts never pass through pin 1's mark and number, stay 20 mm from the
+// centre's cross across and down, and leave the title and scale bar at the centre whole. Pages
+// without pins are left out unless asked for (the centre's page never is), a page of its own
+// maps the sheets, and glue strips can repeat the neighbours' edges. A template too close for a
+// nail and thread is warned about on every page. Each page draws only what stands on it, so a
+// template of thousands of pages takes time and memory in proportion to its pages.
 #pragma once
 
 #include <optional>
