@@ -4,10 +4,12 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
 #include "export/text/file_metadata.h"
+#include "export/text/pdf_print_scaling.h"
 #include "export_test_kit.h"
 #include "machine_tools.h"
 #include "svg_reading.h"
@@ -112,6 +114,51 @@ TEST(ExportMetadataTest, WordsAreEscapedForTheFormat) {
   EXPECT_EQ(texts, (std::vector<std::string>{std::string("Title\0<a & b>", 13),
                                              std::string("Description\0caf?? \"x\"", 21),
                                              std::string("Software\0twl-export", 19)}));
+}
+
+// The update that asks for actual size: a new catalog with the preferences, its cross-reference
+// entry at the byte where it starts, a trailer that keeps the document's information and points
+// back to the old table; and a file that is no PDF of that shape is refused, not spoilt.
+TEST(ExportMetadataTest, PrintScalingUpdateAppendsANewCatalog) {
+  const std::string pdf =
+      "%PDF-1.5\n1 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n2 0 obj\n<< /Title (t) "
+      ">>\nendobj\n3 0 obj\n<< /Type /Catalog\n   /Pages 1 0 R\n>>\nendobj\nxref\n0 4\n"
+      "0000000000 65535 f \n0000000009 00000 n \n0000000062 00000 n \n0000000095 00000 n \n"
+      "trailer\n<< /Size 4\n   /Root 3 0 R\n   /Info 2 0 R\n>>\nstartxref\n150\n%%EOF\n";
+  const Result<std::string> update = exporter::PrintScalingUpdate(pdf, pdf.size());
+  ASSERT_TRUE(update) << update.message();
+  const std::string whole = pdf + *update;
+  EXPECT_EQ(whole.substr(pdf.size(), 9), "3 0 obj\n<");
+  EXPECT_NE(update->find("/Pages 1 0 R\n   /ViewerPreferences << /PrintScaling /None >>\n>>"),
+            std::string::npos)
+      << *update;
+  char entry[32];
+  std::snprintf(entry, sizeof entry, "xref\n3 1\n%010zu 00000 n \n", pdf.size());
+  EXPECT_NE(update->find(entry), std::string::npos) << *update;
+  EXPECT_NE(update->find("/Size 4\n   /Root 3 0 R\n   /Info 2 0 R\n   /Prev 150\n>>"),
+            std::string::npos)
+      << *update;
+  const std::size_t start = whole.rfind("startxref\n") + 10;
+  EXPECT_EQ(whole.substr(std::stoul(whole.substr(start)), 4), "xref");
+  EXPECT_TRUE(update->ends_with("%%EOF\n"));
+
+  const struct {
+    std::string pdf;
+    const char* says;
+  } refused[] = {
+      {"%PDF-1.5\nnothing here\n", "the PDF has no trailer to update"},
+      {"trailer\n<< /Size 4 >>\nstartxref\n9\n%%EOF\n", "the PDF's trailer is not one to update"},
+      {"trailer\n<< /Size 4 /Root 7 0 R >>\nstartxref\n9\n%%EOF\n",
+       "the PDF's catalog is not in its last part"},
+      {"x\n3 0 obj\n<< /Type /Catalog /ViewerPreferences << /HideToolbar true >> >>\nendobj\n"
+       "trailer\n<< /Size 4 /Root 3 0 R >>\nstartxref\n9\n%%EOF\n",
+       "the PDF has viewer preferences of its own"},
+  };
+  for (const auto& c : refused) {
+    const Result<std::string> made = exporter::PrintScalingUpdate(c.pdf, c.pdf.size());
+    ASSERT_FALSE(made) << c.pdf;
+    EXPECT_EQ(made.message(), c.says);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -281,6 +282,61 @@ TEST(ExportTemplatePrintTest, TheCentresTitleStandsWholeOnOneSheetClearOfTheCuts
       }
     }
     EXPECT_EQ(holding, 1) << c.options << ": the title must stand whole on exactly one sheet";
+  }
+}
+
+// The print cannot shrink silently: the map (printed and read first) and every sheet say to print
+// at 100 % and how long the bar below must be, the command says it, and the PDF asks viewers for
+// actual size in its viewer preferences, an update qpdf reads and checks as a whole file.
+TEST(ExportTemplatePrintTest, ThePrintHandOffAsksForActualSizeEverywhere) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::optional<std::string> no_qpdf = testkit::MissingTool("qpdf", "qpdf");
+  if (no_qpdf && testkit::MustRunAnyway(*no_qpdf)) FAIL() << *no_qpdf;
+  const struct {
+    const char* options;
+    int pages;
+    const char* said;
+  } cases[] = {
+      {"--diameter 20in", 12, "the bar on every sheet must measure 50 mm"},
+      {"--diameter 150mm", 1, "the bar on every sheet must measure 50 mm"},
+      {"--diameter 300mm --paper none", 1, "the bar at the centre must measure 50 mm"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const testkit::ExportRun run =
+        RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf");
+    ASSERT_EQ(run.status, 0) << c.options << run.stderr_text;
+    EXPECT_NE(run.stderr_text.find(
+                  std::string("twl-export: t.pdf: print at 100 % (actual size): ") + c.said + "\n"),
+              std::string::npos)
+        << run.stderr_text;
+    const std::vector<std::string> texts = PageTexts(dir, "t.pdf");
+    ASSERT_EQ(static_cast<int>(texts.size()), c.pages) << c.options;
+    if (std::string(c.options).find("none") == std::string::npos) {
+      for (std::size_t p = 0; p < texts.size(); ++p) {
+        EXPECT_NE(texts[p].find("Print at 100 % (actual size): the bar below must measure 50 mm"),
+                  std::string::npos)
+            << c.options << " page " << p + 1;
+      }
+    }
+    if (no_qpdf) continue;
+    EXPECT_EQ(std::system(("qpdf --check '" + dir.File("t.pdf") + "' > /dev/null").c_str()), 0)
+        << c.options;
+    const std::string catalog = dir.File("catalog.txt");
+    ASSERT_EQ(
+        std::system(
+            ("qpdf --show-object=trailer '" + dir.File("t.pdf") + "' > '" + catalog + "'").c_str()),
+        0);
+    std::smatch root;
+    const std::string trailer = testkit::ReadFile(catalog);
+    ASSERT_TRUE(std::regex_search(trailer, root, std::regex("/Root ([0-9]+) 0 R"))) << trailer;
+    ASSERT_EQ(std::system(("qpdf --show-object=" + root[1].str() + " '" + dir.File("t.pdf") +
+                           "' > '" + catalog + "'")
+                              .c_str()),
+              0);
+    EXPECT_NE(testkit::ReadFile(catalog).find("/ViewerPreferences << /PrintScaling /None >>"),
+              std::string::npos)
+        << testkit::ReadFile(catalog);
   }
 }
 

@@ -129,7 +129,9 @@ TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
                               .c_str()),
               0);
     const std::string text = testkit::ReadFile(dir.File("p.txt"));
-    EXPECT_NE(text.find("50 mm: check the print"), std::string::npos) << "page " << page;
+    EXPECT_NE(text.find("Print at 100 % (actual size): the bar below must measure 50 mm"),
+              std::string::npos)
+        << "page " << page;
     EXPECT_NE(text.find("Warning: pins stand 2.5 mm apart"), std::string::npos) << "page " << page;
     if (page == 1) {
       EXPECT_NE(text.find("map of the sheets"), std::string::npos) << text;

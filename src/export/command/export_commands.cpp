@@ -91,6 +91,12 @@ as
 numbered among the printed pages, and removes the pages
 .IR NAME \-NN.svg
 beyond these that an earlier template to the same name left.
+The map and every sheet say "Print at 100\ % (actual size): the bar below must measure
+50\ mm" above a scale bar,
+.B twl\-export
+says so as it writes the template, and the PDF asks viewers to print at actual size
+.RB ( /PrintScaling " " /None
+in its viewer preferences): "fit to page" would shrink every sheet by a few per cent.
 Pins closer than
 .B \-\-min\-spacing
 (among the pins used, with

@@ -306,6 +306,13 @@ std::vector<int> PrintedSheets(const TemplatePages& pages) {
   return sheets;
 }
 
+std::string PrintAtActualSize(const TemplateLayout& layout, const TemplatePages& pages,
+                              const TemplateOptions& options) {
+  const std::string where = options.paper ? "the bar on every sheet" : "the bar at the centre";
+  const double bar_mm = options.paper ? SheetBarMm(pages) : CentreBarMm(layout.radius_mm);
+  return "print at 100 % (actual size): " + where + " must measure " + Fixed(bar_mm, 0) + " mm";
+}
+
 SheetNumbering PrintNumbering(const TemplatePages& pages) {
   return {pages.printed_count()};
 }

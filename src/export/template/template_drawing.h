@@ -24,6 +24,11 @@ std::vector<int> PrintedSheets(const TemplatePages& pages);
 // How the sheets of a print are numbered: among the printed sheets, the map apart.
 SheetNumbering PrintNumbering(const TemplatePages& pages);
 
+// What the maker is told of printing the template: "print at 100 % (actual size): the bar on
+// every sheet must measure 50 mm" (or, on a sheet of its own size, the bar at the centre).
+std::string PrintAtActualSize(const TemplateLayout& layout, const TemplatePages& pages,
+                              const TemplateOptions& options);
+
 // Draws sheet `sheet` (-1: the map of the sheets; else a page of the grid) on `d`. `warning` is
 // the spacing warning, or "".
 void DrawTemplateSheet(VectorDrawing& d, int sheet, const TemplateLayout& layout,
