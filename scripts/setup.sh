@@ -23,7 +23,7 @@ fuzz_packages=(clang libclang-rt-14-dev)
 # clang-format: the C++ files' formatting, for those who change them.
 test_packages=("${gtest_packages[@]}" "${benchmark_packages[@]}" "${fuzz_packages[@]}"
                xvfb openbox xdotool imagemagick x11-utils python3 python3-ezdxf
-               cups cups-client printer-driver-cups-pdf poppler-utils
+               cups cups-client printer-driver-cups-pdf poppler-utils qpdf
                desktop-file-utils appstream man-db dpkg-dev mmdebstrap time clang-format
                emscripten chromium nodejs)
 web_packages=(emscripten cmake make python3)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -161,16 +162,48 @@ TEST(ExportMachinePinsTest, DrawingOptionsAreRefusedWhereTheyMeanNothing) {
   EXPECT_EQ(testkit::FilesIn(dir), std::vector<std::string>{});
 }
 
-// Holes wider than the pins stand apart are drawn as asked, with a word that they meet.
-TEST(ExportMachinePinsTest, HolesThatMeetAreWarnedAbout) {
+// Holes or nails that meet their neighbours among the pins given make a board that cannot be
+// built: refused with the smallest diameter that works, or with --force drawn with a warning.
+// Only the pins a design winds round count when only those are given.
+TEST(ExportMachinePinsTest, HolesAndNailsThatMeetAreRefusedUnlessForced) {
   TempDir dir;
-  const ExportRun run = RunExportProgram(dir, "pins --diameter 500mm --hole-diameter 3mm -o p.dxf");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.stderr_text,
-            "twl-export: warning: holes of 3 mm touch or overlap: neighbouring pins stand 2.5 mm "
-            "apart\n");
-  EXPECT_EQ(RunExportProgram(dir, "pins --diameter 500mm --hole-diameter 2mm -o p.dxf").stderr_text,
-            "");
+  const struct {
+    const char* args;
+    int status;
+    const char* message;  // "" for none
+  } cases[] = {
+      {"pins --diameter 500mm --hole-diameter 3mm -o p.dxf", 1,
+       "the board cannot be built: holes of 3 mm touch or overlap: neighbouring pins stand 2.5 mm "
+       "apart; the smallest diameter that works is 600 mm (--force writes it all the same)"},
+      {"pins --diameter 500mm --hole-diameter 3mm --nail-diameter 2.6mm -o p.dxf", 1,
+       "the board cannot be built: holes of 3 mm touch or overlap: neighbouring pins stand 2.5 mm "
+       "apart, and nails of 2.6 mm touch or overlap: neighbouring pins stand 2.5 mm apart; the "
+       "smallest diameter that works is 600 mm (--force writes it all the same)"},
+      {"pins --diameter 20in --nail-diameter 3mm -o p.csv", 1,
+       "the board cannot be built: nails of 3 mm touch or overlap: neighbouring pins stand 2.54 "
+       "mm apart; the smallest diameter that works is 23.7 in (--force writes it all the same)"},
+      {"pins --diameter 500mm --hole-diameter 2mm -o p.dxf", 0, ""},
+      // Demonstration 1 winds round every fourth pin: 6 mm apart on 300 mm.
+      {"pins --used-pins --demo 1 --diameter 300mm --hole-diameter 5.9mm -o p.dxf", 0, ""},
+      {"pins --used-pins --demo 1 --diameter 300mm --hole-diameter 6.1mm -o p.dxf", 1,
+       "the board cannot be built: holes of 6.1 mm touch or overlap: the pins used stand 6 mm "
+       "apart; the smallest diameter that works is 305 mm (--force writes it all the same)"},
+  };
+  for (const auto& c : cases) {
+    const ExportRun run = RunExportProgram(dir, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.stderr_text, *c.message ? "twl-export: " + std::string(c.message) + "\n" : "")
+        << c.args;
+    EXPECT_EQ(testkit::FilesIn(dir).size(), c.status == 0 ? 1U : 0U) << c.args;
+    for (const std::string& name : testkit::FilesIn(dir)) std::filesystem::remove(dir.File(name));
+  }
+  const ExportRun forced =
+      RunExportProgram(dir, "pins --diameter 500mm --hole-diameter 3mm --force -o p.dxf");
+  EXPECT_EQ(forced.status, 0);
+  EXPECT_EQ(forced.stderr_text,
+            "twl-export: warning: the board cannot be built: holes of 3 mm touch or overlap: "
+            "neighbouring pins stand 2.5 mm apart; the smallest diameter that works is 600 mm\n");
+  EXPECT_EQ(testkit::FilesIn(dir), std::vector<std::string>{"p.dxf"});
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 
 #include <sstream>
 
-#include "export/options/export_formats.h"
-#include "export/options/export_options.h"
 #include "export/command/option_docs.h"
 #include "export/command/option_parsing.h"
+#include "export/options/export_formats.h"
+#include "export/options/export_options.h"
 #include "export/options/option_table.h"
+#include "export/options/template_options.h"
 #include "export_test_kit.h"
 
 namespace twl {
@@ -148,7 +149,7 @@ std::string Described(const exporter::ExportOptions& o) {
        << o.four_by_three << " " << (o.diameter ? o.diameter->mm : -1) << " "
        << (o.page ? o.page->name : "-") << " " << o.paper_none << " " << o.landscape << " "
        << o.margin_mm << " " << o.dpi << " " << o.thread_width_mm << " " << o.white_background
-       << " " << o.show_pins << " " << o.delay_units << " " << o.min_spacing_mm << " "
+       << " " << o.show_pins << " " << o.delay_units << " " << exporter::NeededSpacingMm(o) << " "
        << o.all_pages << " " << static_cast<int>(o.order) << " " << o.budget.wrap_mm << " "
        << o.budget.reserve_percent << " " << static_cast<int>(o.budget.jumps) << " "
        << (o.budget.spool ? o.budget.spool->mm : -1) << " " << o.budget.tail_mm;

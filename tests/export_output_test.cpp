@@ -128,7 +128,7 @@ TEST(ExportOutputTest, AFifoNobodyReadsIsGivenUpOn) {
   // those each product writes as it draws.
   for (const char* command : {"screen --demo 1 --format png -o fifo",
                               "picture --demo 1 --diameter 5cm --dpi 50 --format pdf -o fifo",
-                              "template --diameter 5cm --format svg -o fifo",
+                              "template --diameter 10cm --format svg -o fifo",
                               "sheet --demo 1 --vary index=1..2 --format html -o fifo"}) {
     const ExportRun run = RunExportProgram(dir, command);
     EXPECT_EQ(run.status, 1) << command;
@@ -146,10 +146,48 @@ TEST(ExportOutputTest, AFifoNobodyReadsIsGivenUpOn) {
   EXPECT_EQ(stalled.stderr_text,
             "twl-export: fifo: cannot write: the reader takes nothing (gave up at once; "
             "TWL_EXPORT_TIMEOUT sets how long to wait)\n");
+  // A PNG onto such a reader says the same, not the encoder's own words.
+  const int png_reader = ::open(dir.File("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(png_reader, 0);
+  const ExportRun png =
+      RunExportProgram(dir, "picture --demo 1 --diameter 30cm --dpi 300 --format png -o fifo");
+  ::close(png_reader);
+  EXPECT_EQ(png.status, 1);
+  EXPECT_EQ(png.stderr_text,
+            "twl-export: fifo: cannot write: the reader takes nothing (gave up at once; "
+            "TWL_EXPORT_TIMEOUT sets how long to wait)\n");
   struct stat info {};
   ASSERT_EQ(::lstat(dir.File("fifo").c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   EXPECT_EQ(testkit::FilesIn(dir), std::vector<std::string>{"fifo"});
+}
+
+// Standard output on a full disk fails the run, whatever is printed there: a design's code,
+// --help, --version, a file written to `-`.
+TEST(ExportOutputTest, AFullStandardOutputFailsTheRun) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+  TempDir dir;
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"code --demo 1", "twl-export: standard output: cannot write: it refused the data\n"},
+      {"--help", "twl-export: standard output: cannot write: it refused the data\n"},
+      {"--version", "twl-export: standard output: cannot write: it refused the data\n"},
+      {"list --demo 1 --diameter 1m --format csv -o -",
+       "twl-export: -: cannot write: No space left on device\n"},
+      {"picture --demo 1 --diameter 10cm --format png -o -",
+       "twl-export: -: cannot write: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string err = dir.File("err");
+    const int raw =
+        std::system(("cd '" + dir.path() + "' && '" + testkit::ProgramPath("twl-export") + "' " +
+                     c.args + " > /dev/full 2> '" + err + "'")
+                        .c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << c.args;
+    EXPECT_EQ(testkit::ReadFile(err), c.says) << c.args;
+  }
 }
 
 TEST(ExportOutputTest, AWrongTimeOutIsRefused) {

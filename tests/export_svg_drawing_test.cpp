@@ -9,10 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/options/export_options.h"
 #include "export/command/option_parsing.h"
-#include "export/options/picture_options.h"
-#include "export/options/template_options.h"
 #include "export/design/design_source.h"
 #include "export/design/design_summary.h"
 #include "export/design/pin_loads.h"
@@ -20,6 +17,9 @@
 #include "export/drawing/cairo_drawing.h"
 #include "export/drawing/sans_widths.h"
 #include "export/drawing/svg_drawing.h"
+#include "export/options/export_options.h"
+#include "export/options/picture_options.h"
+#include "export/options/template_options.h"
 #include "export/picture/physical_picture.h"
 #include "export/picture/picture_svg.h"
 #include "export/template/template_document.h"
@@ -74,7 +74,7 @@ TEST(SansWidths, TableIsWhatCairoMeasures) {
       "620",
       "Warning: pins stand 0.75 mm apart on a circle of 150 mm, less than the 5 mm a nail",
       "right: none (left out, empty), laid over the grey glue strip",
-      "50 mm: check the print's scale",
+      "Print at 100 % (actual size): the bar below must measure 50 mm",
       all_ascii,
   };
   std::string discarded;

@@ -10,7 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -134,17 +137,23 @@ TEST(ExportTemplatePrintTest, NoInkWithinSixMillimetresOfAnyEdge) {
   }
 }
 
-// Each page says "page k of N" with k its page in the PDF; its neighbours are named by the
-// pages that say they stand there.
-TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
+// Each sheet says "page k of N", k among the printed sheets after the map, as the SVG set names
+// its files (NAME-kk.svg, drawn with the same numbering); its neighbours are named by the pages
+// that say they stand there; the map's words count the pages as they are, one or many.
+TEST(ExportTemplatePrintTest, PageLabelsAreAlikeInPdfAndSvgAndNameTheRightNeighbours) {
   if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
   const struct {
     const char* options;
-    int pdf_pages;
+    int sheets;
+    const char* map_says;
   } cases[] = {
-      {"--diameter 1000mm", 1 + 17},  // 7 pages of the grid of 4 by 6 left out
-      {"--diameter 1000mm --all-pages", 1 + 24},
-      {"--diameter 500mm", 1 + 9},
+      {"--diameter 1000mm", 21,
+       "21 pages of a grid of 5 rows and 7 columns, numbered 1 to 21; the 14 pages without pins "
+       "are left out (--all-pages prints them)"},
+      {"--diameter 1000mm --all-pages", 35,
+       "35 pages of a grid of 5 rows and 7 columns, numbered 1 to 35\n"},
+      {"--diameter 500mm", 9, "9 pages of a grid of 3 rows and 3 columns, numbered 1 to 9\n"},
+      {"--diameter 20in", 11, "the one page without pins is left out (--all-pages prints it)"},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -152,9 +161,13 @@ TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
         RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf");
     ASSERT_EQ(run.status, 0) << c.options << "\n" << run.stderr_text;
     const std::vector<std::string> texts = PageTexts(dir, "t.pdf");
-    ASSERT_EQ(static_cast<int>(texts.size()), c.pdf_pages) << c.options;
-    const std::string of = " of " + std::to_string(c.pdf_pages);
-    EXPECT_NE(texts[0].find("map of the sheets, page 1" + of), std::string::npos) << texts[0];
+    ASSERT_EQ(static_cast<int>(texts.size()), 1 + c.sheets) << c.options;
+    const std::string of = " of " + std::to_string(c.sheets);
+    EXPECT_NE(texts[0].find("map of the sheets\n"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(c.map_says), std::string::npos) << texts[0];
+    // The SVG set names its sheets by the same numbers: s-01.svg .. s-NN.svg, one a sheet.
+    ASSERT_EQ(RunExportProgram(dir, std::string("template ") + c.options + " -o s.svg").status, 0);
+    EXPECT_FALSE(testkit::FileExists(dir.File("s-" + std::to_string(c.sheets + 1) + ".svg")));
     // Where each page stands, and what it says of its neighbours.
     std::map<std::pair<int, int>, int> page_at;
     std::vector<std::pair<int, int>> place(texts.size());
@@ -162,10 +175,13 @@ TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
     for (std::size_t k = 1; k < texts.size(); ++k) {
       std::smatch m;
       ASSERT_TRUE(std::regex_search(texts[k], m, label)) << c.options << " page " << k + 1;
-      EXPECT_EQ(std::stoi(m[1]), static_cast<int>(k) + 1) << c.options;
-      EXPECT_EQ(std::stoi(m[2]), c.pdf_pages) << c.options;
+      EXPECT_EQ(std::stoi(m[1]), static_cast<int>(k)) << c.options;
+      EXPECT_EQ(std::stoi(m[2]), c.sheets) << c.options;
       place[k] = {std::stoi(m[3]), std::stoi(m[4])};
-      page_at[place[k]] = static_cast<int>(k) + 1;
+      page_at[place[k]] = static_cast<int>(k);
+      char name[16];
+      std::snprintf(name, sizeof name, "s-%02d.svg", static_cast<int>(k));
+      EXPECT_TRUE(testkit::FileExists(dir.File(name))) << c.options << " " << name;
     }
     const struct {
       const char* word;
@@ -183,13 +199,144 @@ TEST(ExportTemplatePrintTest, PageLabelsArePdfPagesAndNameTheRightNeighbours) {
           EXPECT_EQ(found, page_at.end()) << c.options << " page " << k + 1 << " " << side.word;
         } else {
           ++named;
-          ASSERT_NE(found, page_at.end()) << c.options << " page " << k + 1 << " " << side.word;
+          ASSERT_NE(found, page_at.end()) << c.options << " page " << k << " " << side.word;
           EXPECT_EQ(std::stoi(m[2]), found->second)
               << c.options << " page " << k + 1 << " " << side.word;
         }
       }
     }
-    EXPECT_GT(named, c.pdf_pages) << c.options;  // most pages name two neighbours or more
+    EXPECT_GT(named, c.sheets) << c.options;  // most pages name two neighbours or more
+  }
+}
+
+// The words of each page of a PDF as poppler reads them, each with its box, and the page's
+// size, in millimetres.
+struct PdfWord {
+  std::string text;
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+struct PdfPage {
+  double width = 0, height = 0;
+  std::vector<PdfWord> words;
+};
+std::vector<PdfPage> PageWords(const TempDir& dir, const std::string& name) {
+  const std::string html = dir.File(name + ".html");
+  std::vector<PdfPage> pages;
+  if (std::system(("pdftotext -bbox '" + dir.File(name) + "' '" + html + "'").c_str()) != 0) {
+    return pages;
+  }
+  const std::string text = testkit::ReadFile(html);
+  const std::regex item(
+      "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" "
+      "yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  const double mm = 25.4 / 72;
+  for (std::sregex_iterator at(text.begin(), text.end(), item), end; at != end; ++at) {
+    const std::smatch& m = *at;
+    if (m[1].matched) {
+      pages.push_back({std::stod(m[1]) * mm, std::stod(m[2]) * mm, {}});
+    } else if (!pages.empty()) {
+      pages.back().words.push_back({m[7].str(), std::stod(m[3]) * mm, std::stod(m[4]) * mm,
+                                    std::stod(m[5]) * mm, std::stod(m[6]) * mm});
+    }
+  }
+  return pages;
+}
+
+// The title at the centre ("TWL pin template: 628 pins") stands whole on one sheet, at least
+// 20 mm inside the seams of its part (the cut line's 14 mm margin, and the glue strip's edge),
+// where the tiler used to lay the centre on a cut: 600 mm on A3, and on A4 with glue strips.
+TEST(ExportTemplatePrintTest, TheCentresTitleStandsWholeOnOneSheetClearOfTheCuts) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const struct {
+    const char* options;
+    double overlap_mm;
+  } cases[] = {{"--diameter 600mm --paper A3", 0},
+               {"--diameter 600mm --overlap 2cm", 20},
+               {"--diameter 300mm", 0},
+               {"--diameter 1000mm", 0}};
+  constexpr double kMarginMm = 14;
+  for (const auto& c : cases) {
+    TempDir dir;
+    ASSERT_EQ(RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf").status, 0);
+    const std::vector<PdfPage> pages = PageWords(dir, "t.pdf");
+    ASSERT_GT(pages.size(), 2U) << c.options;
+    int holding = 0;
+    for (std::size_t p = 1; p < pages.size(); ++p) {
+      const std::vector<PdfWord>& words = pages[p].words;
+      for (std::size_t i = 3; i + 1 < words.size(); ++i) {
+        if (words[i - 1].text != "template:" || words[i].text != "628" ||
+            words[i + 1].text != "pins") {
+          continue;
+        }
+        ++holding;
+        const double right = pages[p].width - kMarginMm - c.overlap_mm - 20;
+        const double bottom = pages[p].height - kMarginMm - c.overlap_mm - 20;
+        for (std::size_t k = i - 3; k <= i + 1; ++k) {
+          const PdfWord& w = words[k];
+          const std::string where = std::string(c.options) + " page " + std::to_string(p + 1);
+          EXPECT_GE(w.left, kMarginMm + 20) << where << " " << w.text;
+          EXPECT_GE(w.top, kMarginMm + 20) << where << " " << w.text;
+          EXPECT_LE(w.right, right) << where << " " << w.text;
+          EXPECT_LE(w.bottom, bottom) << where << " " << w.text;
+        }
+      }
+    }
+    EXPECT_EQ(holding, 1) << c.options << ": the title must stand whole on exactly one sheet";
+  }
+}
+
+// The print cannot shrink silently: the map (printed and read first) and every sheet say to print
+// at 100 % and how long the bar below must be, the command says it, and the PDF asks viewers for
+// actual size in its viewer preferences, an update qpdf reads and checks as a whole file.
+TEST(ExportTemplatePrintTest, ThePrintHandOffAsksForActualSizeEverywhere) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::optional<std::string> no_qpdf = testkit::MissingTool("qpdf", "qpdf");
+  if (no_qpdf && testkit::MustRunAnyway(*no_qpdf)) FAIL() << *no_qpdf;
+  const struct {
+    const char* options;
+    int pages;
+    const char* said;
+  } cases[] = {
+      {"--diameter 20in", 12, "the bar on every sheet must measure 50 mm"},
+      {"--diameter 150mm", 1, "the bar on every sheet must measure 50 mm"},
+      {"--diameter 300mm --paper none", 1, "the bar at the centre must measure 50 mm"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const testkit::ExportRun run =
+        RunExportProgram(dir, std::string("template ") + c.options + " -o t.pdf");
+    ASSERT_EQ(run.status, 0) << c.options << run.stderr_text;
+    EXPECT_NE(run.stderr_text.find(
+                  std::string("twl-export: t.pdf: print at 100 % (actual size): ") + c.said + "\n"),
+              std::string::npos)
+        << run.stderr_text;
+    const std::vector<std::string> texts = PageTexts(dir, "t.pdf");
+    ASSERT_EQ(static_cast<int>(texts.size()), c.pages) << c.options;
+    if (std::string(c.options).find("none") == std::string::npos) {
+      for (std::size_t p = 0; p < texts.size(); ++p) {
+        EXPECT_NE(texts[p].find("Print at 100 % (actual size): the bar below must measure 50 mm"),
+                  std::string::npos)
+            << c.options << " page " << p + 1;
+      }
+    }
+    if (no_qpdf) continue;
+    EXPECT_EQ(std::system(("qpdf --check '" + dir.File("t.pdf") + "' > /dev/null").c_str()), 0)
+        << c.options;
+    const std::string catalog = dir.File("catalog.txt");
+    ASSERT_EQ(
+        std::system(
+            ("qpdf --show-object=trailer '" + dir.File("t.pdf") + "' > '" + catalog + "'").c_str()),
+        0);
+    std::smatch root;
+    const std::string trailer = testkit::ReadFile(catalog);
+    ASSERT_TRUE(std::regex_search(trailer, root, std::regex("/Root ([0-9]+) 0 R"))) << trailer;
+    ASSERT_EQ(std::system(("qpdf --show-object=" + root[1].str() + " '" + dir.File("t.pdf") +
+                           "' > '" + catalog + "'")
+                              .c_str()),
+              0);
+    EXPECT_NE(testkit::ReadFile(catalog).find("/ViewerPreferences << /PrintScaling /None >>"),
+              std::string::npos)
+        << testkit::ReadFile(catalog);
   }
 }
 
@@ -328,8 +475,8 @@ TEST(ExportTemplatePrintTest, StaleSvgPagesOfAnEarlierTemplateAreRemoved) {
 
   const testkit::ExportRun run = RunExportProgram(dir, "template --diameter 300mm -o tpl.svg");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  std::vector<std::string> expected = {"tpl-01.svg", "tpl-02.svg", "tpl-03.svg",
-                                       "tpl-04.svg", "tpl-12.svg", "tpl-map.svg"};
+  std::vector<std::string> expected = {"tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg",
+                                       "tpl-05.svg", "tpl-06.svg", "tpl-12.svg", "tpl-map.svg"};
   expected.insert(expected.end(), others.begin(), others.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(testkit::FilesIn(dir), expected);
@@ -408,7 +555,7 @@ TEST(ExportTemplatePrintTest, AStalePageThatCannotBeRemovedFailsTheTemplate) {
     EXPECT_EQ(again.status, 0) << again.stderr_text;
     EXPECT_EQ(testkit::FilesIn(dir),
               (std::vector<std::string>{"tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg",
-                                        "tpl-map.svg"}));
+                                        "tpl-05.svg", "tpl-06.svg", "tpl-map.svg"}));
   }
   if (made == 0) {
     GTEST_SKIP() << "no page can be kept from removal here: the immutable flag is refused, and "

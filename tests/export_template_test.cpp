@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
@@ -78,7 +79,7 @@ TEST(ExportTemplateTest, LargeTemplatesAreTiledAcrossPages) {
     const char* paper;
     int count;
   } cases[] = {
-      {150, "A4", 1}, {300, "A4", 4}, {1000, "A4", 24}, {1000, "Letter", 30}, {1000, nullptr, 1}};
+      {150, "A4", 1}, {300, "A4", 6}, {1000, "A4", 35}, {1000, "Letter", 30}, {1000, nullptr, 1}};
   for (const auto& c : cases) {
     exporter::TemplateOptions options;
     options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
@@ -100,15 +101,16 @@ TEST(ExportTemplateTest, TiledPdfHasEveryPageAndSvgOneFileAPage) {
   const testkit::ExportRun pdf = RunExportProgram(dir, "template --diameter 300mm -o t.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.stderr_text;
   const std::string bytes = testkit::ReadFile(dir.File("t.pdf"));
-  EXPECT_EQ(testkit::PdfPageCount(bytes), 1 + 4);  // the map of the sheets, then the pages
+  EXPECT_EQ(testkit::PdfPageCount(bytes), 1 + 6);  // the map of the sheets, then the pages
 
   const testkit::ExportRun svg = RunExportProgram(dir, "template --diameter 300mm -o t.svg");
   ASSERT_EQ(svg.status, 0) << svg.stderr_text;
-  for (const char* name : {"t-map.svg", "t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg"}) {
+  for (const char* name :
+       {"t-map.svg", "t-01.svg", "t-02.svg", "t-03.svg", "t-04.svg", "t-05.svg", "t-06.svg"}) {
     EXPECT_TRUE(testkit::FileExists(dir.File(name))) << name;
   }
   EXPECT_FALSE(testkit::FileExists(dir.File("t.svg")));
-  EXPECT_NE(svg.stderr_text.find("4 pages, written as t-01.svg to t-04.svg"), std::string::npos)
+  EXPECT_NE(svg.stderr_text.find("6 pages, written as t-01.svg to t-06.svg"), std::string::npos)
       << svg.stderr_text;
 }
 
@@ -158,6 +160,46 @@ TEST(ExportTemplateTest, WarnsWhenPinsStandTooCloseAndNamesTheSmallestDiameter) 
   // The smallest diameter really gives the spacing.
   EXPECT_GE(exporter::PinSpacing(1000), 5.0);
   EXPECT_LT(exporter::PinSpacing(999), 5.0);
+}
+
+// The checks are made on the nails actually driven: with --used-pins, demonstration 1's pins
+// stand four gaps apart (6 mm on 300 mm), so a 5 mm spacing needs no warning there, while a
+// board whose nails or marks cannot stand is refused with the smallest diameter that works.
+TEST(ExportTemplateTest, ChecksThePinsUsedAndRefusesABoardThatCannotBeBuilt) {
+  TempDir dir;
+  const struct {
+    const char* args;
+    int status;
+    const char* said;  // what stderr holds ("" for nothing at all)
+  } cases[] = {
+      {"template --used-pins --demo 1 --diameter 300mm -o t.pdf", 0,
+       "twl-export: t.pdf: the template takes 6 pages"},
+      {"template --used-pins --demo 1 --diameter 300mm --nail-diameter 5.5mm -o t.pdf", 0,
+       "warning: the pins used stand 6 mm apart on a circle of 300 mm, less than the 6.5 mm a "
+       "nail and thread need; the smallest diameter that gives it is 325 mm"},
+      {"template --used-pins --demo 1 --diameter 300mm --nail-diameter 6.1mm -o t.pdf", 1,
+       "twl-export: the board cannot be built: nails of 6.1 mm touch: the pins used stand 6 mm "
+       "apart; the smallest diameter that works is 305 mm (--force writes it all the same)\n"},
+      {"template --diameter 1mm -o t.pdf", 1,
+       "the board cannot be built: its numbers and notes do not fit round a circle of 1 mm; the "
+       "smallest diameter that works is 55 mm (--force writes it all the same)\n"},
+      {"template --diameter 2in --paper none -o t.svg", 1,
+       "the smallest diameter that works is 2.2 in (--force"},
+      {"template --diameter 1mm --force -o t.pdf", 0,
+       "twl-export: warning: the board cannot be built: its numbers and notes do not fit round a "
+       "circle of 1 mm; the smallest diameter that works is 55 mm\n"},
+      {"template --diameter 55mm --paper none -o t.svg", 0, "pins stand 0.28 mm apart"},
+  };
+  for (const auto& c : cases) {
+    const testkit::ExportRun run = RunExportProgram(dir, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(run.stderr_text.find(c.said), std::string::npos) << c.args << ": " << run.stderr_text;
+    const bool written =
+        testkit::FileExists(dir.File("t.pdf")) || testkit::FileExists(dir.File("t.svg"));
+    EXPECT_EQ(written, c.status == 0) << c.args;
+    std::remove(dir.File("t.pdf").c_str());
+    std::remove(dir.File("t.svg").c_str());
+  }
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ using testkit::TempDir;
 // The page (row * columns + column) on which the box stands whole, or -1 when a cut crosses it.
 int PageHolding(const exporter::TemplatePages& pages, double left, double top, double right,
                 double bottom) {
-  const double w = pages.page_width_mm - 2 * pages.margin_mm;
-  const double h = pages.page_height_mm - 2 * pages.margin_mm;
+  const double w = pages.cell_width_mm();
+  const double h = pages.cell_height_mm();
   const int column = static_cast<int>((left + pages.offset_x_mm) / w);
   const int row = static_cast<int>((top + pages.offset_y_mm) / h);
   if (static_cast<int>((right + pages.offset_x_mm) / w) != column) return -1;
@@ -35,16 +35,31 @@ TEST(ExportTemplateTilingTest, CutsPassClearOfPin1AndTheNotes) {
   const struct {
     double diameter_mm;
     const char* paper;
-  } cases[] = {{300, "A4"},  {334, "A4"},     {500, "A4"},       {700, "Letter"}, {1000, "A4"},
-               {1000, "A3"}, {1200, "Legal"}, {1500, "Tabloid"}, {2000, "A4"},    {400, "A4"}};
+    double overlap_mm;
+  } cases[] = {{300, "A4", 0},     {334, "A4", 0},  {500, "A4", 0},     {700, "Letter", 0},
+               {1000, "A4", 0},    {1000, "A3", 0}, {1200, "Legal", 0}, {1500, "Tabloid", 0},
+               {2000, "A4", 0},    {400, "A4", 0},  {600, "A3", 0},     {600, "A4", 20},
+               {600, "Letter", 0}, {300, "A4", 50}};
   for (const auto& c : cases) {
     exporter::TemplateOptions options;
     options.diameter = {c.diameter_mm, exporter::LengthUnit::kMillimetre};
     options.paper = exporter::FindPaper(c.paper);
+    options.overlap_mm = c.overlap_mm;
     const exporter::TemplateLayout layout = exporter::LayOutTemplate(c.diameter_mm);
     const exporter::TemplatePages pages = exporter::PaginateTemplate(layout, options);
-    const std::string what = std::to_string(c.diameter_mm) + " mm on " + c.paper;
+    const std::string what = std::to_string(c.diameter_mm) + " mm on " + c.paper + ", overlap " +
+                             std::to_string(c.overlap_mm);
     ASSERT_GT(pages.count(), 1) << what;
+    // The centre's cross, a trammel's point, at least 20 mm from every cut, rows as columns.
+    const double arm = 2 * layout.note_height_mm;
+    for (int k = 1; k < pages.columns; ++k) {
+      const double cut = k * pages.cell_width_mm() - pages.offset_x_mm;
+      EXPECT_GE(std::abs(cut - layout.centre.x), arm + 20) << what << ": column cut " << k;
+    }
+    for (int k = 1; k < pages.rows; ++k) {
+      const double cut = k * pages.cell_height_mm() - pages.offset_y_mm;
+      EXPECT_GE(std::abs(cut - layout.centre.y), arm + 20) << what << ": row cut " << k;
+    }
     // Pin 1's box holds its mark and its number.
     const exporter::Box& pin1 = layout.pin1_box;
     const exporter::PinMark& first = layout.pins.front();
@@ -74,28 +89,28 @@ TEST(ExportTemplateTilingTest, CutsPassClearOfPin1AndTheNotes) {
 
 TEST(ExportTemplateTilingTest, PagesWithoutPinsAreLeftOutAndTheMapComesFirst) {
   TempDir dir;
-  // 1000 mm on A4: a grid of 4 by 6 of which 7 pages inside the circle hold no pin (the
-  // centre's page, which holds none either, is printed for the centre).
+  // 1000 mm on A4: a grid of 5 by 7 (the centre 20 mm clear of every cut) of which 14 pages
+  // hold no pin (the centre's page, which holds none either, is printed for the centre).
   const auto run = RunExportProgram(dir, "template --diameter 1000mm -o t.pdf");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
-  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("t.pdf"))), 1 + 17);
-  EXPECT_NE(run.stderr_text.find("t.pdf: the template takes 17 pages and a map of the sheets "
-                                 "before them; 7 pages of its grid of 4 by 6 without pins left "
+  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("t.pdf"))), 1 + 21);
+  EXPECT_NE(run.stderr_text.find("t.pdf: the template takes 21 pages and a map of the sheets "
+                                 "before them; 14 pages of its grid of 5 by 7 without pins left "
                                  "out (--all-pages prints them)\n"),
             std::string::npos)
       << run.stderr_text;
   const auto all = RunExportProgram(dir, "template --diameter 1000mm --all-pages -o all.pdf");
   ASSERT_EQ(all.status, 0) << all.stderr_text;
-  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("all.pdf"))), 1 + 24);
+  EXPECT_EQ(testkit::PdfPageCount(testkit::ReadFile(dir.File("all.pdf"))), 1 + 35);
 
   // The SVG's pages are numbered among the printed ones, as the pages say.
   const auto svg = RunExportProgram(dir, "template --diameter 1000mm -o s.svg");
   ASSERT_EQ(svg.status, 0) << svg.stderr_text;
   EXPECT_TRUE(testkit::FileExists(dir.File("s-map.svg")));
   EXPECT_TRUE(testkit::FileExists(dir.File("s-01.svg")));
-  EXPECT_TRUE(testkit::FileExists(dir.File("s-17.svg")));
-  EXPECT_FALSE(testkit::FileExists(dir.File("s-18.svg")));
-  EXPECT_NE(svg.stderr_text.find("17 pages, written as s-01.svg to s-17.svg"), std::string::npos)
+  EXPECT_TRUE(testkit::FileExists(dir.File("s-21.svg")));
+  EXPECT_FALSE(testkit::FileExists(dir.File("s-22.svg")));
+  EXPECT_NE(svg.stderr_text.find("21 pages, written as s-01.svg to s-21.svg"), std::string::npos)
       << svg.stderr_text;
 }
 
@@ -114,11 +129,13 @@ TEST(ExportTemplateTilingTest, EveryPageCarriesTheScaleBarAndTheWarning) {
                               .c_str()),
               0);
     const std::string text = testkit::ReadFile(dir.File("p.txt"));
-    EXPECT_NE(text.find("50 mm: check the print"), std::string::npos) << "page " << page;
+    EXPECT_NE(text.find("Print at 100 % (actual size): the bar below must measure 50 mm"),
+              std::string::npos)
+        << "page " << page;
     EXPECT_NE(text.find("Warning: pins stand 2.5 mm apart"), std::string::npos) << "page " << page;
     if (page == 1) {
       EXPECT_NE(text.find("map of the sheets"), std::string::npos) << text;
-      EXPECT_NE(text.find("\n10\n"), std::string::npos) << text;  // the pages' numbers
+      EXPECT_NE(text.find("\n9\n"), std::string::npos) << text;  // the sheets' numbers
     }
   }
 }

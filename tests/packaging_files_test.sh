@@ -137,7 +137,7 @@ template MY|
 template --used-pins MY|MYDESIGN.T^W
 pins --diameter 1m --used-pins MY|MYDESIGN.T^W
 list --diameter |
-template --diameter 1m -|--all-pages --diameter --format --help --min-spacing --output --overlap --paper --used-pins -o
+template --diameter 1m -|--all-pages --diameter --force --format --help --min-spacing --nail-diameter --output --overlap --paper --used-pins -o
 list --jumps |cut rim
 code -|--demo --help
 EOF

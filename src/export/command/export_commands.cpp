@@ -65,14 +65,15 @@ says so.)"},
      DesignUse::kWithUsedPins,
      true,
      true,
-     {"--diameter (needed, at most 100\\ m)", "--paper", "--min-spacing", "--all-pages",
-      "--overlap", "--used-pins"},
+     {"--diameter (needed, at most 100\\ m)", "--paper", "--min-spacing", "--nail-diameter",
+      "--force", "--all-pages", "--overlap", "--used-pins"},
      R"(SVG or PDF pin template at 1:1: every pin ringed and crossed, a tick every 5th, every 10th
 numbered, pin 1 marked, an arrow for clockwise, a bar to check the print scale.
 A template larger than the paper is tiled: each page shows a part inside a dashed cut line,
 with registration marks at its corners, a scale bar, "page k of N" and its place on a small map
 of the sheets, every mark at least 6\ mm inside the sheet's edge;
-the cuts never pass through pin 1 nor through the title and scale bar at the centre.
+the cuts never pass through pin 1, stay at least 20\ mm from the centre's cross (for a
+trammel's point) across and down, and leave the title and scale bar round it whole on its sheet.
 Pages without pins are left out unless
 .B \-\-all\-pages
 asks for them (the page of the centre's mark and title never is), and a first page maps the
@@ -80,7 +81,8 @@ sheets.
 .B \-\-overlap
 adds a grey glue strip along the right and bottom edges of each page that repeats the edge of
 the page laid over it.
-A PDF holds every page, the map first, and a page's k is its page in the PDF; an SVG is written
+The sheets are numbered alike in both formats, "page k of N" among the printed sheets, the map
+before them unnumbered: a PDF holds the map first, then every sheet; an SVG is written
 as
 .IR NAME \-map.svg,
 .IR NAME \-01.svg,
@@ -89,9 +91,23 @@ as
 numbered among the printed pages, and removes the pages
 .IR NAME \-NN.svg
 beyond these that an earlier template to the same name left.
+The map and every sheet say "Print at 100\ % (actual size): the bar below must measure
+50\ mm" above a scale bar,
+.B twl\-export
+says so as it writes the template, and the PDF asks viewers to print at actual size
+.RB ( /PrintScaling " " /None
+in its viewer preferences): "fit to page" would shrink every sheet by a few per cent.
 Pins closer than
 .B \-\-min\-spacing
+(among the pins used, with
+.BR \-\-used\-pins )
 draw a warning, on every page, that names the smallest diameter that gives it.
+A template that cannot be built (nails of
+.B \-\-nail\-diameter
+touching, numbers and notes that do not fit round the circle) is refused with status 1, naming
+the smallest diameter that works, unless
+.B \-\-force
+writes it with a warning.
 It takes no design, unless
 .B \-\-used\-pins
 rings and crosses only the pins a design winds round (every tick and number stays).)"},
@@ -164,7 +180,8 @@ A variation differs from the design in one way and draws as TWL draws it.)"},
      DesignUse::kWithUsedPins,
      true,
      true,
-     {"--diameter (needed)", "--used-pins", "--hole-diameter", "--numbers", "--board-diameter"},
+     {"--diameter (needed)", "--used-pins", "--hole-diameter", "--nail-diameter", "--force",
+      "--numbers", "--board-diameter"},
      R"(The pin positions for a CNC router or a laser: CSV
 .RB ( pin,x_mm,y_mm
 from the centre, y upwards, pin 1 at the top), or DXF (AutoCAD R12) or SVG in millimetres with
@@ -188,7 +205,13 @@ the pin circle, never to cut (grey, 8: the usual conventions cut in red, score i
 raster in black, so grey's operation stays off).
 It takes no design, unless
 .B \-\-used\-pins
-gives only the pins a design winds round.)"},
+gives only the pins a design winds round.
+Holes or nails
+.RB ( \-\-nail\-diameter )
+that touch their neighbours among the pins given are refused with status 1, naming the smallest
+diameter that works, unless
+.B \-\-force
+writes them with a warning.)"},
     {K::kCode,
      "code",
      "prints the design's short code",

@@ -38,6 +38,16 @@ Done WriteOutput(const ExportOptions& options, const std::string& bytes) {
   return {};
 }
 
+// Prints `text` on standard output: done only when all of it reached it (a full disk under it
+// fails the run).
+int Print(std::ostream& out, std::ostream& err, const std::string& text) {
+  out << text;
+  out.flush();
+  if (out) return kDone;
+  Tell(err, "standard output", "cannot write: it refused the data", false);
+  return kFailed;
+}
+
 // Makes and writes the export `options` ask for.
 int Run(const ExportOptions& options, std::ostream& out, std::ostream& err) {
   Export made = MakeExport(options);
@@ -48,8 +58,7 @@ int Run(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     Tell(err, done.failure().about(), done.message(), false);
     return kFailed;
   }
-  out << made.made->printed;
-  return kDone;
+  return Print(out, err, made.made->printed);
 }
 
 }  // namespace
@@ -65,14 +74,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << kProgram << ": " << options.message() << "\nTry '" << kProgram << " --help'.\n";
     return kWrongUse;
   }
-  if (options->help) {
-    out << ExportUsage();
-    return kDone;
-  }
-  if (options->version) {
-    out << kProgram << " " << kVersion << "\n";
-    return kDone;
-  }
+  if (options->help) return Print(out, err, ExportUsage());
+  if (options->version) return Print(out, err, std::string(kProgram) + " " + kVersion + "\n");
   const Result<int> timeout = OutputTimeoutMs(std::getenv("TWL_EXPORT_TIMEOUT"));
   if (!timeout) {
     err << kProgram << ": " << timeout.message() << "\n";

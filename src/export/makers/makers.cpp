@@ -2,15 +2,19 @@
 // the design's code.
 #include "export/makers/makers.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "export/design/design_summary.h"
+#include "export/design/pin_spacing.h"
 #include "export/design/true_circle.h"
 #include "export/machine/pin_positions.h"
 #include "export/options/picture_options.h"
 #include "export/screen/spin_animation.h"
 #include "export/screen/spin_gif.h"
+#include "export/template/template_fit.h"
 #include "export/winding/thread_budget.h"
 #include "export/winding/winding_files.h"
 #include "export/winding/winding_list.h"
@@ -37,6 +41,41 @@ Result<WindingList> ListOf(const ExportJob& job) {
   return list;
 }
 
+// What keeps the pins from being drilled and nailed: holes or nails touching their neighbours
+// among the pins given, said with the smallest diameter that works; "" when nothing does.
+std::string PinsProblem(const MachinePins& pins, const ExportOptions& options) {
+  const int gap = ClosestGap(pins.pins);
+  const double spacing = GapSpacing(pins.diameter_mm, gap);
+  const std::string who = options.used_pins ? "the pins used" : "neighbouring pins";
+  std::vector<std::string> problems;
+  double widest = 0;
+  const auto check = [&](const std::optional<Length>& given, const std::string& what) {
+    if (!given || given->mm < spacing) return;
+    problems.push_back(what + " of " + FormatLength(given->mm, given->unit) +
+                       " touch or overlap: " + who + " stand " +
+                       FormatLength(spacing, given->unit) + " apart");
+    widest = std::max(widest, given->mm);
+  };
+  check(options.hole_diameter, "holes");
+  check(options.nail_diameter, "nails");
+  if (problems.empty()) return "";
+  std::string said = "the board cannot be built: " + problems.front();
+  for (std::size_t i = 1; i < problems.size(); ++i) said += ", and " + problems[i];
+  const LengthUnit unit = options.diameter->unit;
+  return said + "; the smallest diameter that works is " +
+         FormatLength(RoundedUp(DiameterForGap(widest, gap) * (1 + 1e-6), unit), unit);
+}
+
+// A board that cannot be built is refused; with --force it is made, with a warning.
+Done RefusedUnlessForced(const ExportJob& job, const std::string& problem) {
+  if (problem.empty()) return {};
+  if (job.options.force) {
+    job.notes.push_back({"", problem, true});
+    return {};
+  }
+  return Failed(problem + " (--force writes it all the same)");
+}
+
 // The pins `job` asks for, with their holes, numbers and board.
 Result<MachinePins> PinsOf(const ExportJob& job) {
   Done diameter = DiameterGiven(job);
@@ -57,15 +96,8 @@ Result<MachinePins> PinsOf(const ExportJob& job) {
                     (pins.hole_mm ? " (the pin circle and its holes)" : " (the pin circle)"));
     }
   }
-  const double spacing = PinSpacing(pins.diameter_mm);
-  if (pins.hole_mm && *pins.hole_mm >= spacing) {
-    const LengthUnit unit = options.hole_diameter->unit;
-    job.notes.push_back({"",
-                         "holes of " + FormatLength(*pins.hole_mm, unit) +
-                             " touch or overlap: neighbouring pins stand " +
-                             FormatLength(spacing, unit) + " apart",
-                         true});
-  }
+  const Done buildable = RefusedUnlessForced(job, PinsProblem(pins, options));
+  if (!buildable) return buildable.failure();
   return pins;
 }
 
@@ -85,9 +117,10 @@ Done DiameterGiven(const ExportJob& job) {
   return CheckDiameter(job.options.diameter);
 }
 
-void NoteSpacing(const ExportJob& job, const TemplateOptions& options) {
+Done CheckTemplateBoard(const ExportJob& job, const TemplateOptions& options) {
   const std::string warning = SpacingWarning(options);
   if (!warning.empty()) job.notes.push_back({"", warning, true});
+  return RefusedUnlessForced(job, TemplateProblem(options));
 }
 
 Result<Made> MakeSpinGif(const ExportJob& job) {

@@ -38,7 +38,8 @@ DesignTitle TitleOf(const LoadedDesign& design);
 Made FileOf(std::string bytes);
 // A diameter the list, the player's thread and the pins are measured on.
 Done DiameterGiven(const ExportJob& job);
-// The template's warning of pins too close, as a note.
-void NoteSpacing(const ExportJob& job, const TemplateOptions& options);
+// The template's warning of pins too close, as a note; a board that cannot be built refused
+// (with --force, a warning).
+[[nodiscard]] Done CheckTemplateBoard(const ExportJob& job, const TemplateOptions& options);
 
 }  // namespace twl::exporter

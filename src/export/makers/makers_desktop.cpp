@@ -13,6 +13,7 @@
 #include "export/screen/screen_picture.h"
 #include "export/screen/screen_raster.h"
 #include "export/sheet/contact_sheet.h"
+#include "export/template/template_drawing.h"
 #include "export/template/template_files.h"
 #include "model/variations.h"
 
@@ -39,8 +40,9 @@ Result<Made> Picture(const ExportJob& job, PictureFormat format) {
 Result<Made> Template(const ExportJob& job, TemplateFormat format) {
   const ExportOptions& options = job.options;
   const TemplateOptions layout = TemplateOptionsOf(options, job.used_pins);
-  NoteSpacing(job, layout);
-  const TemplatePages pages = PaginateTemplate(LayOutTemplate(layout.diameter.mm), layout);
+  if (const Done board = CheckTemplateBoard(job, layout); !board) return board.failure();
+  const TemplateLayout drawn = LayOutTemplate(layout.diameter.mm);
+  const TemplatePages pages = PaginateTemplate(drawn, layout);
   if (format == TemplateFormat::kSvg && pages.count() > 1 && IsStandardOutput(options.output)) {
     return FailedAbout(options.output,
                        "a tiled SVG template is a file a page, which standard output cannot hold: "
@@ -68,6 +70,7 @@ Result<Made> Template(const ExportJob& job, TemplateFormat format) {
     }
     job.notes.push_back({options.output, note});
   }
+  job.notes.push_back({options.output, PrintAtActualSize(drawn, pages, layout)});
   return made;
 }
 

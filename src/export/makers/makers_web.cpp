@@ -54,7 +54,7 @@ Result<Made> MakePictureSvg(const ExportJob& job) {
 // The page's template is its print document, whatever the format.
 Result<Made> MakeTemplateSvg(const ExportJob& job) {
   const TemplateOptions options = TemplateOptionsOf(job.options, job.used_pins);
-  NoteSpacing(job, options);
+  if (const Done board = CheckTemplateBoard(job, options); !board) return board.failure();
   Result<std::string> document = TemplatePrintDocument(options);
   if (!document) return document.failure();
   return FileOf(std::move(*document));

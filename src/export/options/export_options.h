@@ -39,7 +39,9 @@ struct ExportOptions {
   bool white_background = false;
   bool show_pins = false;
   int delay_units = 50;
-  double min_spacing_mm = 5;
+  std::optional<double> min_spacing_mm;  // template: --min-spacing (none: 5 mm, or the nail's)
+  std::optional<Length> nail_diameter;   // template, pins: the nails, for the spacing check
+  bool force = false;                    // template, pins: write a board that cannot be built
   bool all_pages = false;                // template: also the pages without pins
   double overlap_mm = 0;                 // template: the glue strips' width
   bool used_pins = false;                // template, pins: only the pins the design winds round

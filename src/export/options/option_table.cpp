@@ -141,6 +141,16 @@ Done TakeMinSpacing(const OptionValue& v, ExportOptions& o) {
   return {};
 }
 
+Done TakeNailDiameter(const OptionValue& v, ExportOptions& o) {
+  o.nail_diameter = v.length;
+  return {};
+}
+
+Done TakeForce(const OptionValue&, ExportOptions& o) {
+  o.force = true;
+  return {};
+}
+
 Done TakeAllPages(const OptionValue&, ExportOptions& o) {
   o.all_pages = true;
   return {};
@@ -256,7 +266,7 @@ Done TakeVersion(const OptionValue&, ExportOptions& o) {
 using V = ValueKind;
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 34> kOptions = {{
+const std::array<OptionEntry, 36> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -337,6 +347,21 @@ or
      "template: the pin spacing a nail and thread need\n"
      "(default 5mm)",
      "template: the pin spacing a nail and thread need (default 5mm).", TakeMinSpacing},
+    {"--nail-diameter", "", false, "", V::kLength, "LENGTH", "nail diameter", "", false, "",
+     "template, pins: the nails' diameter; pins then need it\n"
+     "and 1mm for the thread, and nails that touch refuse",
+     R"(template and pins: the nails' diameter. The spacing the pins need is then the nail's
+diameter and 1mm of room for the thread (or
+.BR \-\-min\-spacing ,
+when larger), and a board whose nails touch among the pins it carries is refused.)",
+     TakeNailDiameter},
+    {"--force", "", false, "", V::kFlag, "", "", "", false, "",
+     "template, pins: write a board that cannot be built\n"
+     "(its nails, holes or marks touching) with a warning",
+     R"(template and pins: write a board that cannot be built (nails or holes touching their
+neighbours among the pins it carries, marks that do not fit the sheet) with a warning, instead
+of refusing it with status 1.)",
+     TakeForce},
     {"--all-pages", "", false, "", V::kFlag, "", "", "", false, "",
      "template: print the pages without pins too", "template: print the pages without pins too.",
      TakeAllPages},
@@ -454,13 +479,14 @@ the page beside the sheet).)",
 // value: the parser refuses a value outside it, and --help and the manual page show it. Lengths
 // end where a value stops being a board, a thread or a spool and before any number the outputs
 // compute from it could overflow.
-constexpr std::array<ValueRange, 15> kRanges = {{
+constexpr std::array<ValueRange, 16> kRanges = {{
     {"--diameter", "1mm", "100m"},
     {"--margin", "0", "1m"},
     {"--dpi", "1", "10000"},
     {"--thread", "0.01mm", "10mm"},
     {"--delay", "5", "32767"},
     {"--min-spacing", "0.1mm", "100mm"},
+    {"--nail-diameter", "0.1mm", "50mm"},
     {"--wrap", "0", "1m"},
     {"--reserve", "0", "1000"},
     {"--spool", "1m", "100000m"},

@@ -12,6 +12,7 @@
 #include "export/picture/picture_drawing.h"
 #include "export/picture/thread_raster.h"
 #include "export/text/file_metadata.h"
+#include "export/text/xml_text.h"
 
 namespace twl::exporter {
 
@@ -63,9 +64,9 @@ Done WritePicture(const std::vector<WalkedChord>& chords, const PictureOptions& 
       surface.reset(
           cairo_pdf_surface_create_for_stream(WriteToOutputFile, &file, width_pt, height_pt));
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                     metadata.title.c_str());
+                                     WellFormedUtf8(metadata.title).c_str());
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT,
-                                     metadata.description.c_str());
+                                     WellFormedUtf8(metadata.description).c_str());
       cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
       break;
   }

@@ -8,6 +8,7 @@
 #include "export/output/png_output.h"
 #include "export/sheet/contact_sheet.h"
 #include "export/text/base64_text.h"
+#include "export/text/xml_text.h"
 #include "model/share_address.h"
 
 namespace twl::exporter {
@@ -42,24 +43,6 @@ Result<std::string> CellPngBase64(const SheetCell& cell, const SheetLayout& layo
   return Base64(bytes);
 }
 
-std::string Xml(std::string_view text) {
-  std::string xml;
-  for (const char c : text) {
-    if (c == '<') {
-      xml += "&lt;";
-    } else if (c == '>') {
-      xml += "&gt;";
-    } else if (c == '&') {
-      xml += "&amp;";
-    } else if (c == '"') {
-      xml += "&quot;";
-    } else {
-      xml += c;
-    }
-  }
-  return xml;
-}
-
 // Writes `text` as the file `output`; a text that could not be made fails it before any file.
 Done WriteAll(const Result<std::string>& text, const OutputTarget& output) {
   if (!text) return text.failure();
@@ -82,7 +65,7 @@ Result<std::string> SheetSvg(const std::vector<SheetCell>& cells, const SheetLay
     const int index = static_cast<int>(i);
     const Result<std::string> png = CellPngBase64(cells[i], layout);
     if (!png) return png.failure();
-    svg += "<g class=\"cell\">\n<title>" + Xml(cells[i].code) + "</title>\n<image x=\"" +
+    svg += "<g class=\"cell\">\n<title>" + XmlText(cells[i].code) + "</title>\n<image x=\"" +
            std::to_string(layout.cell_x(index)) + "\" y=\"" + std::to_string(layout.cell_y(index)) +
            "\" width=\"" + std::to_string(layout.cell_width) + "\" height=\"" +
            std::to_string(layout.cell_height) + "\" href=\"data:image/png;base64," + *png +
@@ -92,8 +75,8 @@ Result<std::string> SheetSvg(const std::vector<SheetCell>& cells, const SheetLay
       // The baseline sits 11 of the line's 14 pixels down, as the font's glyphs stand.
       svg += "<text x=\"" + std::to_string(layout.cell_x(index)) + "\" y=\"" +
              std::to_string(layout.label_y(index, static_cast<int>(line)) + 11) +
-             "\" font-family=\"monospace\" font-size=\"13\" fill=\"#AAAAAA\">" + Xml(lines[line]) +
-             "</text>\n";
+             "\" font-family=\"monospace\" font-size=\"13\" fill=\"#AAAAAA\">" +
+             XmlText(lines[line]) + "</text>\n";
     }
     svg += "</g>\n";
   }
@@ -110,9 +93,9 @@ Done WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layou
         WriteToOutputFile, &file, layout.width() * kPointsPerPixel,
         layout.height() * kPointsPerPixel));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   options.metadata.title.c_str());
+                                   WellFormedUtf8(options.metadata.title).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT,
-                                   options.metadata.description.c_str());
+                                   WellFormedUtf8(options.metadata.description).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS,
                                    AllCodes(cells).c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "twl-export");
@@ -162,8 +145,8 @@ Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLa
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"generator\" content=\"twl-export\">\n<title>" +
-      Xml(options.metadata.title) + "</title>\n<meta name=\"description\" content=\"" +
-      Xml(options.metadata.description) +
+      XmlText(options.metadata.title) + "</title>\n<meta name=\"description\" content=\"" +
+      XmlText(options.metadata.description) +
       "\">\n<style>\n"
       "body { background: #202020; color: #aaa; font-family: monospace; margin: 8px; }\n"
       ".sheet { display: grid; grid-template-columns: repeat(" +
@@ -176,12 +159,13 @@ Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLa
       ".cell:hover, .cell:focus { color: #fff; }\n"
       "</style>\n</head>\n<body>\n<div class=\"sheet\">\n";
   for (const SheetCell& cell : cells) {
-    const std::string code = Xml(cell.code);
+    const std::string code = XmlText(cell.code);
     const Result<std::string> png = CellPngBase64(cell, layout);
     if (!png) return png.failure();
-    html += "<a class=\"cell\" href=\"" + Xml(CellLink(options.site, cell.code, options.palette)) +
-            "\" data-code=\"" + code + "\"><img width=\"" + w + "\" height=\"" + h + "\" alt=\"" +
-            code + "\" src=\"data:image/png;base64," + *png + "\"><span>" + code + "</span></a>\n";
+    html += "<a class=\"cell\" href=\"" +
+            XmlText(CellLink(options.site, cell.code, options.palette)) + "\" data-code=\"" + code +
+            "\"><img width=\"" + w + "\" height=\"" + h + "\" alt=\"" + code +
+            "\" src=\"data:image/png;base64," + *png + "\"><span>" + code + "</span></a>\n";
   }
   html += "</div>\n</body>\n</html>\n";
   return html;

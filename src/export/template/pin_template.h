@@ -3,12 +3,12 @@
 // has its own mark and an arrow shows the clockwise direction of the numbering. A template
 // larger than one sheet is tiled across pages with cut lines, registration marks, page numbers,
 // a scale bar and the page's place on a small map of the sheets, every mark at least 6 mm inside
-// the sheet's edge; the cuts never pass through pin 1's mark and number, nor through the title
-// and scale bar at the centre. Pages without pins are left out unless asked for (the centre's
-// page never is), a page of its own maps the sheets, and glue strips can repeat the neighbours'
-// edges. A template too close for a nail and thread is warned about on every page. Each page
-// draws only what stands on it, so a template of thousands of pages takes time and memory in
-// proportion to its pages.
+// the sheet's edge; the cuts never pass through pin 1's mark and number, stay 20 mm from the
+// centre's cross across and down, and leave the title and scale bar at the centre whole. Pages
+// without pins are left out unless asked for (the centre's page never is), a page of its own
+// maps the sheets, and glue strips can repeat the neighbours' edges. A template too close for a
+// nail and thread is warned about on every page. Each page draws only what stands on it, so a
+// template of thousands of pages takes time and memory in proportion to its pages.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,7 @@ struct TemplateOptions {
   Length diameter;
   std::optional<PaperSize> paper;  // none: one sheet the size of the template
   double min_spacing_mm = 5;       // what a nail and a thread need between pins
+  std::optional<double> nail_mm;   // the nails' diameter, when the maker gave it
   bool all_pages = false;          // print the pages without pins too
   // The pins whose nails are marked, pin p at [p - 1]; empty: every pin. The ticks and numbers
   // stay for every pin, to count along.
@@ -100,19 +101,18 @@ struct TemplatePages {
   std::vector<int> numbers;  // filled by PaginateTemplate from `printed`
 };
 
-// How the pages are called: the PDF counts its pages with the map of the sheets first; the SVG
-// counts its page files, the map standing beside them under a name of its own.
+// How the sheets are called, alike in the PDF and the SVG files: "page k of N" among the printed
+// sheets, the map of the sheets standing before them unnumbered (the PDF's first page, the SVG's
+// NAME-map.svg), so that a sheet's number is its file's.
 struct SheetNumbering {
-  int before = 0;  // the pages before the first sheet
-  int total = 1;   // all the pages counted
-  int Of(const TemplatePages& pages, int page) const {
-    return pages.Number(page) == 0 ? 0 : before + pages.Number(page);
-  }
+  int total = 1;  // the printed sheets
+  int Of(const TemplatePages& pages, int page) const { return pages.Number(page); }
 };
 
 TemplatePages PaginateTemplate(const TemplateLayout& layout, const TemplateOptions& options);
 
-// The warning for pins closer than `options.min_spacing_mm`, or "" when they are far enough.
+// The warning for pins closer than `options.min_spacing_mm` (among the pins used, when only
+// those are marked), or "" when they are far enough.
 std::string SpacingWarning(const TemplateOptions& options);
 
 }  // namespace twl::exporter

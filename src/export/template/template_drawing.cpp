@@ -306,9 +306,15 @@ std::vector<int> PrintedSheets(const TemplatePages& pages) {
   return sheets;
 }
 
+std::string PrintAtActualSize(const TemplateLayout& layout, const TemplatePages& pages,
+                              const TemplateOptions& options) {
+  const std::string where = options.paper ? "the bar on every sheet" : "the bar at the centre";
+  const double bar_mm = options.paper ? SheetBarMm(pages) : CentreBarMm(layout.radius_mm);
+  return "print at 100 % (actual size): " + where + " must measure " + Fixed(bar_mm, 0) + " mm";
+}
+
 SheetNumbering PrintNumbering(const TemplatePages& pages) {
-  const int before = pages.count() > 1 ? 1 : 0;
-  return {before, before + pages.printed_count()};
+  return {pages.printed_count()};
 }
 
 void DrawTemplateSheet(VectorDrawing& d, int sheet, const TemplateLayout& layout,

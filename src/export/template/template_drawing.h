@@ -21,8 +21,13 @@ Done CheckTemplate(const TemplateOptions& options);
 // is tiled, then each printed page of the grid, row after row.
 std::vector<int> PrintedSheets(const TemplatePages& pages);
 
-// How the sheets of a print are numbered: the map counts as the first page.
+// How the sheets of a print are numbered: among the printed sheets, the map apart.
 SheetNumbering PrintNumbering(const TemplatePages& pages);
+
+// What the maker is told of printing the template: "print at 100 % (actual size): the bar on
+// every sheet must measure 50 mm" (or, on a sheet of its own size, the bar at the centre).
+std::string PrintAtActualSize(const TemplateLayout& layout, const TemplatePages& pages,
+                              const TemplateOptions& options);
 
 // Draws sheet `sheet` (-1: the map of the sheets; else a page of the grid) on `d`. `warning` is
 // the spacing warning, or "".

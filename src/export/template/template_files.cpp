@@ -18,6 +18,7 @@
 #include "export/drawing/cairo_output.h"
 #include "export/output/output_file.h"
 #include "export/template/template_drawing.h"
+#include "export/text/pdf_print_scaling.h"
 
 namespace twl::exporter {
 
@@ -143,14 +144,33 @@ Done WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
   return FinishAndCommit(std::move(surface), file);
 }
 
-// The PDF: the map of the sheets first when the template is tiled, then every printed page.
+// A PDF on its way into its file, its last part kept for the update that follows it.
+struct PdfStream {
+  OutputFile& file;
+  std::string tail;
+  std::size_t written = 0;
+};
+
+cairo_status_t WriteKeepingTail(void* closure, const unsigned char* data, unsigned int length) {
+  auto* stream = static_cast<PdfStream*>(closure);
+  stream->written += length;
+  stream->tail.append(reinterpret_cast<const char*>(data), length);
+  if (stream->tail.size() > 2 * kPdfTailBytes) {
+    stream->tail.erase(0, stream->tail.size() - kPdfTailBytes);
+  }
+  return WriteToOutputFile(&stream->file, data, length);
+}
+
+// The PDF: the map of the sheets first when the template is tiled, then every printed page; it
+// asks viewers to print at actual size, which cairo cannot say, by an update after cairo's end.
 Done WritePdf(const OutputTarget& output, const TemplateLayout& layout, const TemplatePages& pages,
               const PinsByPage& pins, const TemplateOptions& options,
               const SheetNumbering& numbering, const std::string& warning) {
   OutputFile file(output);
   if (!file.is_open()) return Failed(file.error());
+  PdfStream stream{file, {}, 0};
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
-      WriteToOutputFile, &file, pages.page_width_mm * kPointsPerMillimetre,
+      WriteKeepingTail, &stream, pages.page_width_mm * kPointsPerMillimetre,
       pages.page_height_mm * kPointsPerMillimetre));
   if (const Done made = CairoOk(cairo_surface_status(surface.get())); !made) return made;
   const std::string title =
@@ -165,7 +185,15 @@ Done WritePdf(const OutputTarget& output, const TemplateLayout& layout, const Te
     drawing.NewPage();
     if (const Done drawn = CairoOk(cairo_status(cr.get())); !drawn) return drawn;
   }
-  return FinishAndCommit(std::move(surface), file);
+  cairo_surface_finish(surface.get());
+  if (const Done finished = CairoOk(cairo_surface_status(surface.get())); !finished) {
+    return finished;
+  }
+  surface.reset();
+  const Result<std::string> update = PrintScalingUpdate(stream.tail, stream.written);
+  if (!update) return update.failure();
+  file.Write(update->data(), update->size());
+  return file.Commit();
 }
 
 }  // namespace
@@ -189,7 +217,7 @@ Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
   // numbered among the printed pages. Each appears whole as it is done; when one fails, or a
   // page an earlier template left beyond them cannot be removed, those this run wrote go again,
   // so no part of a template stands under its names.
-  const SheetNumbering numbering{0, pages.printed_count()};
+  const SheetNumbering numbering = PrintNumbering(pages);
   if (!tiled) {
     OutputFile file(output);
     const Done written = WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning);

@@ -21,11 +21,11 @@ constexpr double kNumberedCellMm = 3;  // and numbers them when they are this ta
 // stays within 1.5 mm of.
 constexpr double kMapTopMm = 7;  // the small map of the sheets, 6 mm tall
 constexpr double kMapHeightMm = 6;
-constexpr double kBarMm = 8;          // the scale bar's line; its ticks 1 mm either side
-constexpr double kBarWordsMm = 11.5;  // its words below it
-constexpr double kNeighbourMm = 10;   // "above: page 3", and the sides' words
-constexpr double kTitleMm = 11;       // from the bottom: the page's title and "below: ..."
-constexpr double kWarningMm = 7.6;    // from the bottom: the spacing warning
+constexpr double kBarWordsMm = 7.6;  // what the scale bar is for, above it
+constexpr double kBarMm = 11.2;      // the scale bar's line; its ticks 1 mm either side
+constexpr double kNeighbourMm = 10;  // "above: page 3", and the sides' words
+constexpr double kTitleMm = 11;      // from the bottom: the page's title and "below: ..."
+constexpr double kWarningMm = 7.6;   // from the bottom: the spacing warning
 
 std::string Fixed0(double value) {
   return std::to_string(static_cast<long long>(value + 0.5));
@@ -117,8 +117,9 @@ void DrawGrid(VectorDrawing& d, const TemplateLayout& layout, const TemplatePage
 }
 
 // A bar of `bar_mm` from (right - bar_mm, y) to (right, y) with a tick every 10 mm, and what
-// it is for beneath it at `words_y`.
-void ScaleBar(VectorDrawing& d, double right, double y, double words_y, double bar_mm) {
+// it is for above it at `words_y`, ending where the bar ends and at most `words_room` wide.
+void ScaleBar(VectorDrawing& d, double right, double y, double words_y, double bar_mm,
+              double words_room) {
   d.SetLineWidth(0.3);
   d.MoveTo(right - bar_mm, y);
   d.LineTo(right, y);
@@ -127,7 +128,15 @@ void ScaleBar(VectorDrawing& d, double right, double y, double words_y, double b
     d.LineTo(right - bar_mm + at, y + (at == 0 || at + 1e-9 >= bar_mm ? 1 : 0));
   }
   d.Stroke();
-  CentredText(d, Fixed0(bar_mm) + " mm: check the print's scale", right - bar_mm / 2, words_y, 1.6);
+  const std::string words = ActualSizeWords(bar_mm);
+  constexpr double kWordsMm = 1.6;
+  const double width = std::min(TextWidth(d, words, kWordsMm), words_room);
+  CentredText(d, words, right - std::max(width, bar_mm) / 2, words_y, kWordsMm, words_room);
+}
+
+// "1 page", "12 pages".
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string Title(const TemplateOptions& options) {
@@ -135,6 +144,14 @@ std::string Title(const TemplateOptions& options) {
 }
 
 }  // namespace
+
+double SheetBarMm(const TemplatePages& pages) {
+  return pages.page_width_mm - 2 * pages.margin_mm >= 120 ? 50 : 20;
+}
+
+std::string ActualSizeWords(double bar_mm) {
+  return "Print at 100 % (actual size): the bar below must measure " + Fixed0(bar_mm) + " mm";
+}
 
 void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const TemplatePages& pages,
                    const PageView& view, int row, int column, const TemplateOptions& options,
@@ -159,8 +176,10 @@ void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const Templat
   const double printed_w = page_w - 2 * m;
   CentredText(d, Title(options) + where, pages.count() > 1 ? m + printed_w * 0.34 : page_w / 2,
               page_h - kTitleMm, 2.2, printed_w * 0.66);
-  // A scale bar on every page, top right, its words clear of the registration mark.
-  ScaleBar(d, m + w - 3, kBarMm, kBarWordsMm, printed_w >= 120 ? 50 : 20);
+  // A scale bar on every page, top right, clear of the registration mark, its words clear of
+  // the small map of the sheets at the top left.
+  const double map_right = pages.count() > 1 ? m + 6 + std::min(40.0, printed_w / 4) + 3 : m;
+  ScaleBar(d, m + w - 3, kBarMm, kBarWordsMm, SheetBarMm(pages), m + w - 3 - map_right);
   if (!warning.empty() && pages.count() > 1) {
     d.SetBold(true);
     CentredText(d, "Warning: " + warning, page_w / 2, page_h - kWarningMm, 1.8, printed_w);
@@ -241,18 +260,18 @@ void DrawSheetMap(VectorDrawing& d, const TemplateLayout& layout, const Template
   const double width = pages.page_width_mm - 2 * m;
   const double centre = pages.page_width_mm / 2;
   d.SetBold(true);
-  const std::string page =
-      numbering.before > 0 ? ", page 1 of " + std::to_string(numbering.total) : "";
-  CentredText(d, Title(options) + ": map of the sheets" + page, centre, m + 3, 4, width);
+  CentredText(d, Title(options) + ": map of the sheets", centre, m + 3, 4, width);
   d.SetBold(false);
   const int left_out = pages.count() - pages.printed_count();
-  std::string count = std::to_string(pages.printed_count()) + " pages of a grid of " +
-                      std::to_string(pages.rows) + " rows and " + std::to_string(pages.columns) +
-                      " columns";
-  if (left_out > 0) {
+  std::string count = Counted(numbering.total, "page", "pages") + " of a grid of " +
+                      Counted(pages.rows, "row", "rows") + " and " +
+                      Counted(pages.columns, "column", "columns");
+  if (numbering.total > 1) count += ", numbered 1 to " + std::to_string(numbering.total);
+  if (left_out == 1) {
+    count += "; the one page without pins is left out (--all-pages prints it)";
+  } else if (left_out > 1) {
     count += "; the " + std::to_string(left_out) +
-             " without pins are left out (--all-pages prints " + (left_out == 1 ? "it" : "them") +
-             ")";
+             " pages without pins are left out (--all-pages prints them)";
   }
   CentredText(d, count, centre, m + 10, 2.4, width);
   CentredText(d,
@@ -271,8 +290,8 @@ void DrawSheetMap(VectorDrawing& d, const TemplateLayout& layout, const Template
   const double top = m + 26;
   DrawGrid(d, layout, pages, m, top, width, pages.page_height_mm - top - m - 12, -1, &numbering);
   d.SetColor(0, 0, 0);
-  ScaleBar(d, m + width, pages.page_height_mm - m - 6, pages.page_height_mm - m - 2.5,
-           width >= 120 ? 50 : 20);
+  ScaleBar(d, m + width, pages.page_height_mm - m - 4.5, pages.page_height_mm - m - 8,
+           SheetBarMm(pages), width);
 }
 
 }  // namespace twl::exporter

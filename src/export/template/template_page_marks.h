@@ -15,6 +15,14 @@ namespace twl::exporter {
 // Nothing is printed nearer the sheet's edge than this.
 constexpr double kUnprintedEdgeMm = 6;
 
+// The length of the scale bar in the margins of the sheets and the map: 50 mm, or 20 mm on
+// paper too narrow for it.
+double SheetBarMm(const TemplatePages& pages);
+
+// What the sheets and the map say above their scale bar: "Print at 100 % (actual size): the bar
+// below must measure 50 mm".
+std::string ActualSizeWords(double bar_mm);
+
 // The marks round page (row, column), which shows `view`. `warning` is the spacing warning, or "".
 void DrawPageMarks(VectorDrawing& d, const TemplateLayout& layout, const TemplatePages& pages,
                    const PageView& view, int row, int column, const TemplateOptions& options,
