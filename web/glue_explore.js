@@ -2,20 +2,18 @@
 // (the list and the order the module gives, the contact sheet's), and the gallery's designs
 // (gallery.json); each thumbnail drawn by the module with the sheet's thumbnail rule, the
 // screen after the drawing at 4:3 in the palette in force, one after another between display
-// frames so the page stays responsive while large designs draw. A tap on one makes it the
-// current design: the page's address becomes "#d=CODE&p=N" and TWL starts again with it, as a
-// shared address starts it, drawing it as G draws a file's design. Explore stays open across
-// that start (the tab's sessionStorage), around the new design. `program` is the running
-// program (twl_glue.js), `sharing` the address's design and palette, `message` the page's
-// message line.
-function twlExplore(program, sharing, message) {
+// frames so the page stays responsive while large designs draw. A tap on one opens it in the
+// studio, in place (TWL's state and the page's kept), and Explore walks on around it. `program`
+// is the running program (twl_glue.js), `sharing` the address's design and palette, `message`
+// the page's message line, `studio` the studio (glue_studio.js), whose design is the current
+// one once it has one.
+function twlExplore(program, sharing, message, studio) {
   'use strict';
 
   const GRID = 24;           // the grid's thumbnails
   const WIDTH = 160;         // a thumbnail's pixels, at 4:3
   const HEIGHT = 120;
   const FRAME_BUDGET = 12;   // milliseconds of drawing between two display frames
-  const OPEN_KEY = 'twl-explore-open';
 
   const state = {
     queue: [],         // { code, canvas, grid } still to draw, in order
@@ -44,6 +42,7 @@ function twlExplore(program, sharing, message) {
   }
 
   function palette() {
+    if (studio.has()) return studio.get().palette;
     if (program.frontEnd) return Module._twl_palette_number(program.frontEnd);
     const named = Number(sharing.addressPalette());
     return [1, 2, 3].includes(named) ? named : 1;
@@ -51,6 +50,7 @@ function twlExplore(program, sharing, message) {
 
   // The current design's code: the one Share gives, else the one the address starts with.
   function currentCode() {
+    if (studio.has()) return studio.get().code;
     const drawn = program.frontEnd ? UTF8ToString(Module._twl_design_code(program.frontEnd)) : '';
     return drawn !== '' ? drawn : sharing.addressCode();
   }
@@ -122,7 +122,7 @@ function twlExplore(program, sharing, message) {
     cell.type = 'button';
     cell.className = 'thumbnail';
     cell.dataset.code = code;
-    cell.title = 'Draw ' + code + ' in TWL';
+    cell.title = 'Open ' + code + ' in the studio';
     const canvas = document.createElement('canvas');
     canvas.width = WIDTH;
     canvas.height = HEIGHT;
@@ -134,14 +134,14 @@ function twlExplore(program, sharing, message) {
     return cell;
   }
 
-  // Makes `code` the current design: TWL starts again with it from the page's address.
+  // Opens `code` in the studio (a new step, a new history entry); an open Explore walks on
+  // around it. Resolves once the studio has drawn it.
   function choose(code) {
-    const address = sharing.addressOf(code, palette());
-    if (element('explore-box') && !element('explore-box').hidden) {
-      sessionStorage.setItem(OPEN_KEY, '1');
-    }
-    history.pushState(null, '', address);
-    location.reload();
+    const around = element('explore-box') && !element('explore-box').hidden;
+    return studio.open(code, palette()).then((shown) => {
+      if (around) explore(code);
+      return shown;
+    }, (error) => message(error.message + '.', 'error'));
   }
 
   // Opens Explore around `code` (the current design when none is given): the grid of its
@@ -204,24 +204,15 @@ function twlExplore(program, sharing, message) {
     return state.gallery;
   }
 
-  // The page's buttons, and Explore opened again around the design a tap has just started.
+  // The page's buttons.
   function start() {
     const button = element('explore');
     if (button) button.addEventListener('click', () => explore());
     const close = element('explore-close');
-    if (close) {
-      close.addEventListener('click', () => {
-        element('explore-box').hidden = true;
-        sessionStorage.removeItem(OPEN_KEY);
-      });
-    }
+    if (close) close.addEventListener('click', () => { element('explore-box').hidden = true; });
     const galleryBox = element('gallery-box');
     if (galleryBox) {
       galleryBox.addEventListener('toggle', () => { if (galleryBox.open) gallery(); });
-    }
-    if (sessionStorage.getItem(OPEN_KEY) === '1') {
-      sessionStorage.removeItem(OPEN_KEY);
-      explore();
     }
   }
 

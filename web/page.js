@@ -128,12 +128,6 @@
     showMessage({ text: 'The address of this design is below (and copied, where allowed).' });
   });
 
-  // Another design typed into the address starts TWL again with it.
-  const startedWith = location.hash;
-  window.addEventListener('hashchange', () => {
-    if (location.hash !== startedWith && /^#d=/.test(location.hash)) location.reload();
-  });
-
   showFiles([]);
   showStep(twl.awaiting());
   screen.focus();

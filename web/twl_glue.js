@@ -20,7 +20,8 @@ const TWL = (function () {
   const title = twlTitle();
   const sharing = twlSharing(program);
   const tools = twlTools(program);
-  const explore = twlExplore(program, sharing, events.message);
+  const studio = twlStudio(program, sharing, events);
+  const explore = twlExplore(program, sharing, events.message, studio);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -54,7 +55,10 @@ const TWL = (function () {
     turns.ready.reject(new Error('TWL stopped: ' + what));
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
   };
-  Module.onRuntimeInitialized = explore.start;
+  Module.onRuntimeInitialized = () => {
+    explore.start();
+    studio.start();
+  };
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
@@ -90,6 +94,17 @@ const TWL = (function () {
     codeProblem: explore.codeProblem,
     choose: explore.choose,
     gallery: explore.gallery,
+    studio: {
+      get: studio.get,
+      set: studio.set,
+      undo: studio.undo,
+      redo: studio.redo,
+      open: studio.open,
+      rules: studio.rules,
+      drawn: studio.drawn,
+      fields: studio.fields,
+      report: studio.report,
+    },
   };
 
   return {

@@ -1,6 +1,6 @@
 // Explore and the gallery: the grid around a design holds its variations in the module's order,
-// each thumbnail the module's thumbnail of its code, pixel for pixel; a tap draws that design in
-// TWL as a shared address does; the gallery's designs all draw; the first grid's time.
+// each thumbnail the module's thumbnail of its code, pixel for pixel; a tap opens that design in
+// the studio without a reload; the gallery's designs all draw; the first grid's time.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -25,14 +25,16 @@ function thumbnailsMatch(page, box) {
   }));
 }
 
-// Taps (or clicks) `selector` and waits for TWL to have started again in the reloaded page.
-async function chooseAndRestart(page, selector, tap) {
+// Taps (or clicks) `selector` and waits for the studio to show its design, in the same page
+// (a value set in `window` before is still there).
+async function chooseInPlace(page, selector, tap) {
   await page.evaluate(() => { window.beforeChoice = true; });
+  const code = await page.$eval(selector, (cell) => cell.dataset.code);
   if (tap) await page.tap(selector);
   else await page.click(selector);
-  await page.waitForFunction(() => !window.beforeChoice && window.twl !== undefined,
-    { polling: 20, timeout: 30000 });
-  await page.evaluate(() => window.twl.ready);
+  await page.waitForFunction((c) => window.twl.studio.get() !== null &&
+    window.twl.studio.get().code === c, { polling: 20, timeout: 30000 }, code);
+  assert.equal(await page.evaluate(() => window.beforeChoice), true, 'no reload');
 }
 
 test('every variation of the demonstrations is shown as the module draws its thumbnail',
@@ -97,7 +99,7 @@ test('the thumbnail rule draws a design as TWL draws it in the page', async () =
   await page.done();
 });
 
-test('a click on a thumbnail draws that design in TWL, and Share gives its address',
+test('a click on a thumbnail opens that design in the studio, in place, and Share gives TWL\'s',
   async () => {
     const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
     await kit.untilRow(page, 22, 'TDELAY 2');
@@ -107,20 +109,14 @@ test('a click on a thumbnail draws that design in TWL, and Share gives its addre
       list.map((cell) => cell.dataset.code));
     assert.equal(cells.length, 24);
     const chosen = cells[5];
-    await chooseAndRestart(page, '[data-code="' + chosen + '"]', false);
-    await kit.untilRow(page, 22, 'TDELAY');
+    const rows = await page.evaluate(() => window.twl.rows());
+    await chooseInPlace(page, '[data-code="' + chosen + '"]', false);
     assert.equal(await page.evaluate(() => window.twl.addressCode()), chosen);
-    // The data table (T) shows the chosen design's numbers.
-    const [type, length1, length2, rotations, index] = chosen.split('-');
-    assert.equal(type, 'T');
-    await kit.typeAndSettle(page, 'Q');
-    const rows = (await page.evaluate(() => window.twl.rows())).join('\n');
-    for (const value of [length1, length2, rotations, index]) {
-      assert.ok(rows.includes(value), 'the screen shows ' + value + ' of ' + chosen + ':\n' + rows);
-    }
+    // TWL's screen is left as it was, and Share still gives TWL's own design.
+    assert.deepEqual(await page.evaluate(() => window.twl.rows()), rows);
     await page.click('#share');
     const address = await page.$eval('#share-address', (field) => field.value);
-    assert.ok(address.includes('#d=' + chosen + '&p=1'), address);
+    assert.ok(address.includes('#d=' + DEMONSTRATIONS[0] + '&p=1'), address);
     // Explore stays open, now around the chosen design, and walks on from it.
     assert.equal(await page.$eval('#explore-box', (box) => box.hidden), false);
     const around = await page.evaluate(() => window.twl.explored());
@@ -174,10 +170,9 @@ test('the gallery lists the demonstrations and at least twenty more, each drawn'
     assert.ok(cell.same && cell.lit, cell.code);
   }
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
-  // A tap on a gallery design draws it.
+  // A tap on a gallery design opens it in the studio.
   const code = entries[6].code;
-  await chooseAndRestart(page, '#gallery [data-code="' + code + '"]', true);
-  await kit.untilRow(page, 22, 'TDELAY');
+  await chooseInPlace(page, '#gallery [data-code="' + code + '"]', true);
   assert.equal(await page.evaluate(() => window.twl.addressCode()), code);
   assert.deepEqual(page.errors, []);
   await page.done();
