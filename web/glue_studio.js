@@ -6,8 +6,9 @@
 // a change is made); the picture drawn by the module on #studio-screen exactly as the export's
 // screen, a few passes at a time between frames, the newest request drawn and older ones
 // dropped. It tells the page (studio.js) what to show through `events` ('studio'). `sharing` is
-// the address's part, `program` the running program.
-function twlStudio(program, sharing, events) {
+// the address's part, `program` the running program, `twl` what the studio asks of TWL's side:
+// { typeKey(name), awaiting() } (the keyboard's typing, what TWL waits for).
+function twlStudio(program, sharing, events, twl) {
   'use strict';
 
   const WIDTH = 640;
@@ -29,6 +30,7 @@ function twlStudio(program, sharing, events) {
     drawn: null,       // { code, palette, milliseconds } of the picture on the canvas
     report: null,      // what the page was told last
     twlCode: '',       // the design TWL drew last, as the studio saw it
+    drawnInTwl: null,  // settles toTwl()'s promise once TWL has drawn the studio's design
   };
 
   function takeText(pointer) {
@@ -340,8 +342,41 @@ function twlStudio(program, sharing, events) {
     open(code, palette, 'keep').catch((error) => events.message(error.message + '.', 'error'));
   }
 
+  // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and,
+  // at TWL's main menu, L draws it, as the visitor's L would. Elsewhere in TWL the design waits
+  // for L. Resolves to what was done: 'drawn' (once TWL has drawn it), 'taken' or a reason.
+  function toTwl() {
+    if (state.shown === null) return Promise.resolve('the studio has no design yet');
+    if (!program.state || program.ended !== null) return Promise.resolve('TWL is not running');
+    const code = state.shown.code;
+    if (!withText(code, (text) => Module._twl_take_design(program.state, text))) {
+      return Promise.resolve('TWL does not take ' + code);
+    }
+    state.twlCode = code;
+    const waiting = twl.awaiting();
+    const atMenu = waiting.wait === 'key' && ['T', 'L', 'G', 'R'].every((letter) =>
+      (waiting.menu || '').includes(letter));
+    const palette = Module._twl_palette_number(program.frontEnd);
+    const inPalette = palette === state.shown.palette ? ''
+      : ' TWL shows it in its own palette, ' + palette + ' (P on its main menu chooses another).';
+    if (!atMenu) {
+      events.message('TWL\'s last design is now ' + code + ': L on its main menu draws it.' +
+        inPalette);
+      return Promise.resolve('taken');
+    }
+    const drawn = new Promise((resolve) => { state.drawnInTwl = resolve; });
+    twl.typeKey('L');
+    events.message('TWL draws ' + code + ' as its last design.' + inPalette);
+    return drawn;
+  }
+
   // A design TWL has drawn anew (typed in, got from a file, a demonstration) opens in the studio.
   function watchTwl(awaiting) {
+    if (state.drawnInTwl !== null && awaiting.activity === 'viewing') {
+      const resolve = state.drawnInTwl;
+      state.drawnInTwl = null;
+      resolve('drawn');
+    }
     if (!program.frontEnd || !['drawing', 'viewing', 'spinning'].includes(awaiting.activity)) return;
     const code = UTF8ToString(Module._twl_design_code(program.frontEnd));
     if (code === '' || code === state.twlCode) return;
@@ -367,6 +402,7 @@ function twlStudio(program, sharing, events) {
     start: start,
     rules: rules,
     open: open,
+    toTwl: toTwl,
     set: set,
     get: get,
     undo: undo,

@@ -194,6 +194,11 @@
     add.replaceChildren(...buttons);
     element('studio-undo').addEventListener('click', () => twl.studio.undo());
     element('studio-redo').addEventListener('click', () => twl.studio.redo());
+    element('studio-to-twl').addEventListener('click', () => {
+      twl.studio.toTwl().then((done) => {
+        if (done === 'drawn') element('screen').focus({ preventScroll: true });
+      });
+    });
     // The studio's keys are its own: none reaches TWL's screen.
     element('studio').addEventListener('keydown', (event) => {
       event.stopPropagation();

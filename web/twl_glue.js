@@ -7,6 +7,7 @@ const TWL = (function () {
 
   const program = {
     frontEnd: 0,   // the front end the module's calls go to (0: none yet, or gone)
+    state: 0,      // the designer's program state, for the studio's "Draw it in TWL" (0: none)
     ended: null,   // the last screen once the program has ended: { status, rows, pixels }
   };
   const events = twlEvents();
@@ -20,8 +21,6 @@ const TWL = (function () {
   const title = twlTitle();
   const sharing = twlSharing(program);
   const tools = twlTools(program);
-  const studio = twlStudio(program, sharing, events);
-  const explore = twlExplore(program, sharing, events.message, studio);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -30,6 +29,9 @@ const TWL = (function () {
     wakeAudio: sound.start,
   });
   const keyBar = twlKeyBar(events, keyboard, () => screen.canvas && screen.canvas.focus());
+  const studio = twlStudio(program, sharing, events, { typeKey: keyboard.typeKeyName,
+    awaiting: keyBar.state });
+  const explore = twlExplore(program, sharing, events.message, studio);
 
   function attach(pointer, keysWaitingPointer, keyTable) {
     program.frontEnd = pointer;
@@ -100,6 +102,7 @@ const TWL = (function () {
       undo: studio.undo,
       redo: studio.redo,
       open: studio.open,
+      toTwl: studio.toTwl,
       rules: studio.rules,
       drawn: studio.drawn,
       fields: studio.fields,
@@ -109,6 +112,7 @@ const TWL = (function () {
 
   return {
     attach: attach,
+    programState: (state) => { program.state = state; },
     present: screen.present,
     wait: turns.wait,
     yieldTurn: turns.yieldTurn,

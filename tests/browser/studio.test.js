@@ -300,3 +300,33 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
   await page.done();
 });
 
+
+test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen, as L draws the last design',
+  async () => {
+    const page = await openStudio(null, '');
+    const code = 'T-10-50-100-12-D588';
+    await page.evaluate((c) => window.twl.studio.open(c, 1), code);
+    await page.evaluate(() => { window.keptAcrossDrawing = true; });
+    await page.click('#studio-to-twl');
+    await kit.untilRow(page, 22, 'TDELAY');
+    // TWL's screen is twl-export's, but for the rows where the drawing writes its words.
+    const expected = nativeScreen(code, 1);
+    const differing = await page.evaluate((wanted) => {
+      const screen = window.twl.pixels();
+      const rows = window.twl.rows();
+      let count = 0;
+      for (let y = 0; y < 350; y += 1) {
+        if (/[A-Z]{4}/.test(rows[Math.floor(y / 14)] || '')) continue;
+        for (let i = y * 640 * 4; i < (y + 1) * 640 * 4; i += 1) count += screen[i] !== wanted[i];
+      }
+      return count;
+    }, Array.from(expected));
+    assert.equal(differing, 0);
+    // It is TWL's last design now: Share gives it, and TWL's data table shows its numbers.
+    await page.click('#share');
+    assert.match(await page.$eval('#share-address', (field) => field.value),
+      new RegExp('#d=' + code + '&p=1$'));
+    assert.equal(await page.evaluate(() => window.keptAcrossDrawing), true, 'no reload');
+    assert.deepEqual(page.errors, []);
+    await page.done();
+  });
