@@ -342,6 +342,15 @@ function twlStudio(program, sharing, events, twl) {
     open(code, palette, 'keep').catch((error) => events.message(error.message + '.', 'error'));
   }
 
+  // The facts of the studio's design on a circle of `diameter` ("500mm"): { passes, chords,
+  // colours, pins, diameter, lines } (the winding list's summary lines), or { problem }.
+  function facts(diameter) {
+    if (state.shown === null) return { problem: 'the studio has no design yet' };
+    const shown = state.shown;
+    return JSON.parse(withText(shown.code, (code) => withText(String(diameter), (size) =>
+      takeText(Module._twl_studio_facts(code, shown.palette, size)))));
+  }
+
   // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and,
   // at TWL's main menu, L draws it, as the visitor's L would. Elsewhere in TWL the design waits
   // for L. Resolves to what was done: 'drawn' (once TWL has drawn it), 'taken' or a reason.
@@ -403,6 +412,7 @@ function twlStudio(program, sharing, events, twl) {
     rules: rules,
     open: open,
     toTwl: toTwl,
+    facts: facts,
     set: set,
     get: get,
     undo: undo,

@@ -257,9 +257,50 @@
     if (field) field.setAttribute('aria-invalid', why ? 'true' : 'false');
   }
 
-  twl.on('studio', show);
+  // The facts of the design shown, once the page has a moment: the passes, the colours, and the
+  // winding list's summary at the maker's tools' pin circle.
+  const facts = { timer: 0 };
+  function showFacts() {
+    clearTimeout(facts.timer);
+    facts.timer = setTimeout(() => {
+      const diameter = element('tool-diameter') ? element('tool-diameter').value : '500mm';
+      const made = twl.studio.facts(diameter);
+      const list = element('studio-facts');
+      const lines = element('studio-list-facts');
+      if (made.problem !== undefined) {
+        list.replaceChildren();
+        const item = document.createElement('li');
+        item.textContent = 'No winding facts: ' + made.problem + '.';
+        lines.replaceChildren(item);
+        return;
+      }
+      const terms = [['Passes', made.passes], ['Chords', made.chords], ['Colours', made.colours],
+        ['Pins used', made.pins + ' of 628'], ['Pin circle', made.diameter]];
+      list.replaceChildren(...terms.flatMap(([term, value]) => {
+        const name = document.createElement('dt');
+        name.textContent = term;
+        const shown = document.createElement('dd');
+        shown.textContent = String(value);
+        return [name, shown];
+      }));
+      lines.replaceChildren(...made.lines.map((line) => {
+        const item = document.createElement('li');
+        item.textContent = line;
+        return item;
+      }));
+    }, 120);
+  }
+
+  twl.on('studio', (report) => {
+    show(report);
+    showFacts();
+  });
+  if (element('tool-diameter')) element('tool-diameter').addEventListener('input', showFacts);
   twl.ready.then(() => {
     const report = twl.studio.report ? twl.studio.report() : null;
-    if (report) show(report);
+    if (report) {
+      show(report);
+      showFacts();
+    }
   }, () => {});
 })();

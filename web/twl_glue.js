@@ -20,7 +20,6 @@ const TWL = (function () {
   const printer = twlPrinter(events);
   const title = twlTitle();
   const sharing = twlSharing(program);
-  const tools = twlTools(program);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -32,6 +31,7 @@ const TWL = (function () {
   const studio = twlStudio(program, sharing, events, { typeKey: keyboard.typeKeyName,
     awaiting: keyBar.state });
   const explore = twlExplore(program, sharing, events.message, studio);
+  const tools = twlTools(program, studio);
 
   function attach(pointer, keysWaitingPointer, keyTable) {
     program.frontEnd = pointer;
@@ -103,6 +103,7 @@ const TWL = (function () {
       redo: studio.redo,
       open: studio.open,
       toTwl: studio.toTwl,
+      facts: studio.facts,
       rules: studio.rules,
       drawn: studio.drawn,
       fields: studio.fields,

@@ -3,12 +3,14 @@
 // the resulting code, on a desktop and on a phone; a value out of range is marked while the
 // picture keeps the last good design; undo and redo walk the same pictures; the address follows
 // and Back opens the previous design; Explore and Gallery taps open in place (no reload, TWL's
-// options kept); "Draw it in TWL" draws the studio's design on TWL's screen. The time from an
+// options kept); "Draw it in TWL" draws the studio's design on TWL's screen; the facts beside the
+// picture are the winding list's and the maker's tools take the studio's design. The time from an
 // input to the drawn canvas is printed as a benchmark, not checked.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const kit = require('./browser_kit');
@@ -327,6 +329,43 @@ test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen, as L draws t
     assert.match(await page.$eval('#share-address', (field) => field.value),
       new RegExp('#d=' + code + '&p=1$'));
     assert.equal(await page.evaluate(() => window.keptAcrossDrawing), true, 'no reload');
+    assert.deepEqual(page.errors, []);
+    await page.done();
+  });
+
+test('the facts beside the picture are twl-export list\'s, and the maker\'s tools take the studio\'s design',
+  async () => {
+    const page = await openStudio(null);
+    const shown = await page.evaluate(() => window.twl.studio.set({ index: 9, colours: [1, 14, 4] }));
+    await page.evaluate(() => {
+      const field = document.getElementById('tool-diameter');
+      field.value = '50cm';
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    const native = (args, extension) => {
+      const file = path.join(kit.tempDir('twl-studio-list-'), 'list.' + extension);
+      const made = spawnSync(path.join(kit.build, 'twl-export'), args.concat(['-o', file]),
+        { encoding: 'utf8' });
+      assert.equal(made.status, 0, made.stderr);
+      return fs.readFileSync(file);
+    };
+    const list = native(['list', shown.code, '--diameter', '50cm', '--palette', '2'], 'txt')
+      .toString().split('\n');
+    await page.waitForFunction((line) => Array.from(document.querySelectorAll('#studio-list-facts li'))
+      .some((item) => item.textContent === line), { polling: 20, timeout: 10000 }, list[3]);
+    const lines = await page.$$eval('#studio-list-facts li', (items) => items.map((i) => i.textContent));
+    assert.deepEqual(lines, list.slice(3, 6));
+    const facts = await page.$$eval('#studio-facts dd', (items) => items.map((i) => i.textContent));
+    assert.equal(facts[1], list[3].split(' ')[0], 'the chords');
+    assert.equal(facts[2], '3', 'the colours');
+    assert.equal(facts[3], list[5].split(' ')[0] + ' of 628', 'the pins used');
+    const csv = await page.evaluate(async () => {
+      const blob = await window.twl.export('list-csv', { diameter: '500mm' });
+      return { name: blob.name, text: await blob.text() };
+    });
+    assert.equal(csv.name, shown.code + '.csv');
+    assert.equal(csv.text, native(['list', shown.code, '--diameter', '500mm', '--palette', '2'],
+      'csv').toString());
     assert.deepEqual(page.errors, []);
     await page.done();
   });
