@@ -30,6 +30,9 @@ function twlStudio(program, sharing, events, twl) {
     drawn: null,       // { code, palette, milliseconds } of the picture on the canvas
     report: null,      // what the page was told last
     twlCode: '',       // the design TWL drew last, as the studio saw it
+    kept: null,        // the last finished drawing, which the spin recolours
+    colors: 0,         // the module's buffer for a spin's 16 colour values
+    spin: { on: false, delay: 50, delaySet: false, writes: [], colors: [], at: 0, since: 0 },
     drawnInTwl: null,  // settles toTwl()'s promise once TWL has drawn the studio's design
   };
 
@@ -97,6 +100,7 @@ function twlStudio(program, sharing, events, twl) {
       problems: Object.assign({}, state.problems),
       code: state.shown.code, palette: state.shown.palette,
       canUndo: state.live || state.at > 0, canRedo: !state.live && state.at < state.steps.length - 1,
+      spin: { on: state.spin.on, delay: state.spin.delay },
     };
     events.emit('studio', state.report);
   }
@@ -158,9 +162,83 @@ function twlStudio(program, sharing, events, twl) {
     present(drawing);
     state.drawn = { code: drawing.code, palette: drawing.palette,
       milliseconds: performance.now() - drawing.requested, failed: outcome === 'failed' };
-    endDrawing();
+    // The finished screen is kept for the spin to turn its colours.
+    if (state.kept) Module._twl_studio_end(state.kept.pointer);
+    state.kept = drawing;
+    state.drawing = null;
+    if (state.spin.on) startCycle();
     settle(Object.assign({}, state.drawn));
   }
+
+  // --- The spin: TWL's palette writes, one after each pause, shown once a display frame ---
+
+  function startCycle() {
+    const kept = state.kept;
+    const made = JSON.parse(withText(kept.code, (code) =>
+      takeText(Module._twl_studio_spin(code, kept.palette))));
+    const spin = state.spin;
+    spin.writes = made.writes || [];
+    spin.colors = made.start || [];
+    spin.at = 0;
+    spin.since = performance.now();
+  }
+
+  function spinFrame(now) {
+    const spin = state.spin;
+    if (!spin.on) return;
+    requestAnimationFrame(spinFrame);
+    if (state.drawing || !state.kept || spin.writes.length === 0) return;
+    const due = Math.floor((now - spin.since) / spin.delay);
+    if (due <= 0) return;
+    // Writes that fall in one frame are made together; a page left for long goes on from now.
+    const writes = Math.min(due, spin.writes.length);
+    for (let i = 0; i < writes; i += 1) {
+      const [attribute, color] = spin.writes[spin.at];
+      spin.colors[attribute] = color;
+      spin.at = (spin.at + 1) % spin.writes.length;
+    }
+    spin.since = due > writes ? now : spin.since + due * spin.delay;
+    recolor();
+  }
+
+  function recolor() {
+    if (!state.pixels) state.pixels = Module._malloc(WIDTH * HEIGHT * 4);
+    if (!state.colors) state.colors = Module._malloc(16);
+    HEAPU8.set(state.spin.colors, state.colors);
+    Module._twl_studio_recolor(state.kept.pointer, state.colors, state.pixels);
+    const target = canvas();
+    if (!target) return;
+    const rgba = new Uint8ClampedArray(HEAPU8.buffer, state.pixels, WIDTH * HEIGHT * 4);
+    target.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT), 0, 0);
+  }
+
+  // Spins the studio's design (on) or puts its palette back (off); `delay` the pause after each
+  // palette write in milliseconds (TWL's rotation delay units), at least 5 as TWL's.
+  function spin(on, delay) {
+    const spinning = state.spin;
+    if (delay !== undefined && Number.isFinite(Number(delay))) {
+      spinning.delay = Math.max(5, Number(delay));
+    }
+    if (on === undefined || Boolean(on) === spinning.on) return spinState();
+    spinning.on = Boolean(on);
+    if (spinning.on && delay === undefined && !spinning.delaySet && program.frontEnd) {
+      // TWL's own start colour rotation delay, as set in its options.
+      spinning.delay = Math.max(5, Module._twl_rotation_delay(program.frontEnd));
+    }
+    if (delay !== undefined) spinning.delaySet = true;
+    if (spinning.on) {
+      if (state.kept) startCycle();
+      requestAnimationFrame(spinFrame);
+    } else if (state.kept && !state.drawing) {
+      present(state.kept);
+    }
+    if (state.report) {
+      state.report.spin = spinState();
+      events.emit('studio', state.report);
+    }
+    return spinState();
+  }
+  const spinState = () => ({ on: state.spin.on, delay: state.spin.delay });
 
   // The next slice as soon as the page has had its turn (a message, not a timer: no clamping).
   const channel = new MessageChannel();
@@ -413,6 +491,7 @@ function twlStudio(program, sharing, events, twl) {
     open: open,
     toTwl: toTwl,
     facts: facts,
+    spin: spin,
     set: set,
     get: get,
     undo: undo,

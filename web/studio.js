@@ -194,6 +194,13 @@
     add.replaceChildren(...buttons);
     element('studio-undo').addEventListener('click', () => twl.studio.undo());
     element('studio-redo').addEventListener('click', () => twl.studio.redo());
+    // The spin, as TWL's R spins: never on its own (a visitor who asks for less motion, or any
+    // other, starts it), its pause per palette write set by the slider.
+    const spinDelay = element('studio-spin-delay');
+    element('studio-spin').addEventListener('click', () => {
+      twl.studio.spin(element('studio-spin').getAttribute('aria-pressed') !== 'true');
+    });
+    spinDelay.addEventListener('input', () => twl.studio.spin(undefined, Number(spinDelay.value)));
     element('studio-to-twl').addEventListener('click', () => {
       twl.studio.toTwl().then((done) => {
         if (done === 'drawn') element('screen').focus({ preventScroll: true });
@@ -243,6 +250,14 @@
     showColours();
     element('studio-undo').disabled = !report.canUndo;
     element('studio-redo').disabled = !report.canRedo;
+    if (report.spin) {
+      const spin = element('studio-spin');
+      spin.setAttribute('aria-pressed', report.spin.on ? 'true' : 'false');
+      spin.textContent = report.spin.on ? 'Stop the spin' : 'Spin';
+      const delay = element('studio-spin-delay');
+      if (delay !== typing) delay.value = String(report.spin.delay);
+      element('studio-spin-delay-shown').textContent = report.spin.delay + ' ms';
+    }
     const code = element('studio-code');
     const said = 'Design ' + report.code + ', palette ' + report.palette;
     if (code.textContent !== said) code.textContent = said;

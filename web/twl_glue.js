@@ -104,6 +104,7 @@ const TWL = (function () {
       open: studio.open,
       toTwl: studio.toTwl,
       facts: studio.facts,
+      spin: studio.spin,
       rules: studio.rules,
       drawn: studio.drawn,
       fields: studio.fields,

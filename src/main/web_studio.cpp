@@ -1,7 +1,8 @@
 // The page's studio: the rules of a design's fields as data (the one table the designer's ranges
 // come from), a design code made from the fields a person sets (or, for each field, why not),
 // and the screen-exact drawing of a design a few passes at a time, so the page draws the largest
-// designs between its display frames and shows exactly what `twl-export screen` writes. Pure
+// designs between its display frames and shows exactly what `twl-export screen` writes, and its
+// spin as TWL turns the colours (the export's rotation cycle). Pure
 // calls on design codes, never the running program, so the page may make them while TWL waits.
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "export/options/picture_options.h"
+#include "export/screen/spin_frames.h"
 #include "export/screen/stepwise_screen.h"
 #include "model/design_code.h"
 #include "model/design_fields.h"
@@ -195,6 +198,41 @@ int twl_studio_pass_count(const twl::StepwiseScreen* drawing) {
 // The drawing's screen through palette `palette`, 640 x 350 bytes R, G, B, A into `rgba`.
 void twl_studio_pixels(const twl::StepwiseScreen* drawing, int palette, std::uint8_t* rgba) {
   drawing->Rgba(palette, reinterpret_cast<std::uint32_t*>(rgba));
+}
+
+// The drawing's screen through the 16 colour values at `colors` (a palette a spin has turned),
+// 640 x 350 bytes R, G, B, A into `rgba`.
+void twl_studio_recolor(const twl::StepwiseScreen* drawing, const std::uint8_t* colors,
+                        std::uint8_t* rgba) {
+  twl::Screen::Palette palette{};
+  std::memcpy(palette.data(), colors, palette.size());
+  drawing->Rgba(palette, reinterpret_cast<std::uint32_t*>(rgba));
+}
+
+// The spin of `code` in palette `palette` as TWL turns its colours: {"start": the 16 colour
+// values, "writes": [[attribute, colour value], ...] of one full cycle}, each write followed by
+// one pause; {"problem": why} when the design does not spin.
+char* twl_studio_spin(const char* code, int palette) {
+  const twl::Result<twl::DesignNumbers> record = twl::DecodeDesignCode(code);
+  twl::DesignState design;
+  if (!record || !twl::LoadRecord(*record, design)) {
+    return PageString("{\"problem\":\"no design\"}");
+  }
+  const twl::exporter::ColorValues colors = twl::exporter::PaletteColors(palette);
+  const auto cycle = twl::exporter::RotationCycle(twl::WindingDesign{design}, colors);
+  if (!cycle) return PageString("{\"problem\":\"its colours do not turn\"}");
+  std::string json = "{\"start\":[";
+  for (std::size_t a = 0; a < colors.size(); ++a) {
+    json += (a ? "," : "") + std::to_string(colors[a]);
+  }
+  json += "],\"writes\":[";
+  bool first = true;
+  for (const twl::exporter::PaletteWrite& write : *cycle) {
+    json += std::string(first ? "" : ",") + "[" + std::to_string(write.attribute) + "," +
+            std::to_string(write.color) + "]";
+    first = false;
+  }
+  return PageString(json + "]}");
 }
 
 void twl_studio_end(twl::StepwiseScreen* drawing) {

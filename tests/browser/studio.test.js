@@ -369,3 +369,25 @@ test('the facts beside the picture are twl-export list\'s, and the maker\'s tool
     assert.deepEqual(page.errors, []);
     await page.done();
   });
+
+test('the spin turns the studio\'s colours as TWL does, goes on as numbers change, and stops back',
+  async () => {
+    const page = await openStudio(null);
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    assert.equal(await page.$eval('#studio-spin', (b) => b.getAttribute('aria-pressed')), 'false');
+    await page.click('#studio-spin');
+    await page.evaluate(() => window.twl.studio.spin(undefined, 5));
+    // The colours move: a frame soon differs from the still picture, in the palette's colours.
+    const still = nativeScreen(FIRST, 2);
+    await page.waitForFunction((first) => {
+      const canvas = document.getElementById('studio-screen');
+      const data = canvas.getContext('2d').getImageData(0, 0, 640, 350).data;
+      return data.some((value, i) => value !== first[i]);
+    }, { polling: 'raf', timeout: 10000 }, Array.from(still));
+    await page.evaluate(() => window.twl.studio.set({ index: 6 }));
+    assert.equal(await page.$eval('#studio-spin', (b) => b.getAttribute('aria-pressed')), 'true');
+    await page.click('#studio-spin');
+    await assertStudioShows(page, 'T-120-120-5-6-68C8', 2, 'the spin stopped');
+    assert.deepEqual(page.errors, []);
+    await page.done();
+  });

@@ -36,7 +36,11 @@ std::array<std::uint32_t, 16> PaletteRgb(int palette) {
 }
 
 void StepwiseScreen::Rgba(int palette, std::uint32_t* rgba) const {
-  AttributesToPixels(screen_->pixels().data(), kScreenWidth, kScreenHeight, PaletteOf(palette),
+  Rgba(PaletteOf(palette), rgba);
+}
+
+void StepwiseScreen::Rgba(const Screen::Palette& colors, std::uint32_t* rgba) const {
+  AttributesToPixels(screen_->pixels().data(), kScreenWidth, kScreenHeight, colors,
                      PixelOrder::kRgba, rgba, kScreenWidth * 4);
 }
 

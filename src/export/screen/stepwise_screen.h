@@ -35,6 +35,8 @@ class StepwiseScreen {
   // The screen through palette `palette` (1..3) as 640 x 350 pixels, bytes R, G, B, A, into
   // `rgba`, as the screen-exact export shows it.
   void Rgba(int palette, std::uint32_t* rgba) const;
+  // The same through the colour values `colors` (a palette as a spin has turned it).
+  void Rgba(const Screen::Palette& colors, std::uint32_t* rgba) const;
 
  private:
   explicit StepwiseScreen(ChordWalk walk) : walk_(std::move(walk)) {}
