@@ -2,7 +2,9 @@
 // (the list and the order the module gives, the contact sheet's), and the gallery's designs
 // (gallery.json); each thumbnail drawn by the module with the sheet's thumbnail rule, the
 // screen after the drawing at 4:3 in the palette in force, one after another between display
-// frames so the page stays responsive while large designs draw. A tap on one opens it in the
+// frames so the page stays responsive while large designs draw. Each tile of the grid says what
+// it changed ("index 13"), and a tile whose thumbnail is the design's own or an earlier tile's is
+// left out (their pixels compared). A tap on one opens it in the
 // studio, in place (TWL's state and the page's kept), and Explore walks on around it. `program`
 // is the running program (twl_glue.js), `sharing` the address's design and palette, `message`
 // the page's message line, `studio` the studio (glue_studio.js), whose design is the current
@@ -60,10 +62,27 @@ function twlExplore(program, sharing, message, studio) {
     return withText(code, (text) => takeText(Module._twl_code_problem(text)));
   }
 
-  // The codes of the variations of `code`, in the grid's order ([] for no design TWL draws).
+  // The variations of `code`, in the grid's order, as { code, label } (what it changed, "index
+  // 13"); [] for no design TWL draws.
   function variations(code, count) {
     const text = withText(code, (pointer) => takeText(Module._twl_explore_codes(pointer, count)));
-    return text === '' ? [] : text.replace(/\n$/, '').split('\n');
+    if (text === '') return [];
+    return text.replace(/\n$/, '').split('\n').map((line) => {
+      const [variation, label] = line.split('\t');
+      return { code: variation, label: label };
+    });
+  }
+
+  // A short fingerprint of a thumbnail's pixels, to find tiles that look alike.
+  function fingerprint(rgba) {
+    const words = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length >> 2);
+    let a = 0x811c9dc5;
+    let b = 0;
+    for (let i = 0; i < words.length; i += 1) {
+      a = Math.imul(a ^ words[i], 16777619) >>> 0;
+      b = (b + words[i] * (i + 1)) >>> 0;
+    }
+    return a + ':' + b;
   }
 
   // The thumbnail of `code` as RGBA bytes (width x height x 4), or null when it does not draw.
@@ -103,7 +122,13 @@ function twlExplore(program, sharing, message, studio) {
     const cell = item.canvas.parentElement;
     if (rgba === null) {
       cell.classList.add('undrawn');
+    } else if (item.grid && item.grid.seen.has(fingerprint(rgba))) {
+      // A tile that looks like the design itself or like one before it is left out.
+      cell.hidden = true;
+      cell.classList.add('alike');
+      item.grid.alike.push(item.code);
     } else {
+      if (item.grid) item.grid.seen.add(fingerprint(rgba));
       item.canvas.getContext('2d').putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
       cell.classList.add('drawn');
     }
@@ -123,6 +148,7 @@ function twlExplore(program, sharing, message, studio) {
     cell.className = 'thumbnail';
     cell.dataset.code = code;
     cell.title = 'Open ' + code + ' in the studio';
+    cell.setAttribute('aria-label', label + ': open ' + code + ' in the studio');
     const canvas = document.createElement('canvas');
     canvas.width = WIDTH;
     canvas.height = HEIGHT;
@@ -160,28 +186,37 @@ function twlExplore(program, sharing, message, studio) {
       state.grid = null;
       return [];
     }
+    const listed = variations(around, GRID);
+    const itself = thumbnail(around);
     const shown = {
-      around: around, codes: variations(around, GRID), opened: performance.now(), drawn: 0,
-      milliseconds: null, done: twlSettlers(),
+      around: around, codes: listed.map((entry) => entry.code),
+      labels: listed.map((entry) => entry.label), opened: performance.now(), drawn: 0,
+      milliseconds: null, done: twlSettlers(), alike: [],
+      seen: new Set(itself === null ? [] : [fingerprint(itself)]),
     };
     // The thumbnails of an earlier grid still waiting are no longer wanted.
     state.queue = state.queue.filter((item) => !item.grid);
     state.grid = shown;
     if (grid) {
-      grid.replaceChildren(...shown.codes.map((variation) => cellOf(variation, variation, shown)));
+      grid.replaceChildren(...listed.map((entry) => cellOf(entry.code, entry.label, shown)));
       const about = element('explore-about');
-      if (about) about.textContent = 'Variations of ' + around + ': tap one to draw it.';
+      if (about) {
+        about.textContent = 'Variations of ' + around + ', each named by what it changes: tap ' +
+          'one to open it in the studio.';
+      }
     }
     if (!grid || shown.codes.length === 0) shown.done.resolve(shown);
     return shown.codes.slice();
   }
 
-  // The last grid once every thumbnail of it is drawn: { around, codes, milliseconds } (the
-  // time from opening it to its last thumbnail on the page).
+  // The last grid once every thumbnail of it is drawn: { around, codes, labels, alike,
+  // milliseconds } (what each changed; the codes left out as looking like the design or a tile
+  // before them; the time from opening it to its last thumbnail on the page).
   function explored() {
     if (state.grid === null) return Promise.resolve(null);
     return state.grid.done.promise.then((grid) => ({
-      around: grid.around, codes: grid.codes.slice(), milliseconds: grid.milliseconds,
+      around: grid.around, codes: grid.codes.slice(), labels: grid.labels.slice(),
+      alike: grid.alike.slice(), milliseconds: grid.milliseconds,
     }));
   }
 

@@ -54,6 +54,7 @@ test('every variation of the demonstrations is shown as the module draws its thu
       const shown = await thumbnailsMatch(page, '#explore-grid');
       assert.deepEqual(shown.map((cell) => cell.code), codes);
       for (const cell of shown) {
+        if (grid.alike.includes(cell.code)) continue;
         assert.ok(cell.same, cell.code + ': the canvas is the module\'s thumbnail');
         assert.ok(cell.lit, cell.code + ': the thumbnail shows chords');
       }
@@ -64,6 +65,46 @@ test('every variation of the demonstrations is shown as the module draws its thu
     assert.deepEqual(page.errors, []);
     await page.done();
   });
+
+test('each tile says what it changed, and tiles that look alike are left out', async () => {
+  const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
+  await page.evaluate((code) => window.twl.explore(code), DEMONSTRATIONS[0]);
+  const grid = await page.evaluate(() => window.twl.explored());
+  // What each tile changed, read off its code against the design's (T-120-120-5-4-68C8).
+  const [, length1, length2, rotations, index] = DEMONSTRATIONS[0].split('-');
+  for (let i = 0; i < grid.codes.length; i += 1) {
+    const [type, l1, l2, r, n] = grid.codes[i].split('-');
+    const label = grid.labels[i];
+    const expected = type !== 'T' ? { O: 'one-line', W: 'two-line' }[type]
+      : n !== index ? 'index ' + n : l1 !== length1 ? 'length 1 ' + l1
+        : l2 !== length2 ? 'length 2 ' + l2 : r !== rotations ? 'rotations ' + r : null;
+    if (expected !== null) assert.equal(label, expected, grid.codes[i]);
+    else assert.match(label, /^colours (turned|\d+ and \d+ swapped)/, grid.codes[i]);
+  }
+  assert.deepEqual(await page.$$eval('#explore-grid [data-code] span', (spans) =>
+    spans.map((span) => span.textContent)), grid.labels);
+  // Each tile left out has the very pixels of the design or of a tile before it.
+  const twins = await page.evaluate((around, codes, alike) => {
+    const same = (a, b) => a !== null && b !== null && a.every((v, i) => v === b[i]);
+    return alike.map((code) => {
+      const mine = window.twl.thumbnail(code);
+      const before = [around].concat(codes.slice(0, codes.indexOf(code)));
+      return before.some((other) => !alike.includes(other) && same(mine, window.twl.thumbnail(other)));
+    });
+  }, DEMONSTRATIONS[0], grid.codes, grid.alike);
+  assert.ok(twins.every(Boolean), JSON.stringify(grid.alike));
+  assert.ok(grid.alike.length < 6, JSON.stringify(grid.alike));
+  // One pass at 24 rotations, and at 25 and 26 too: those tiles are left out, hidden.
+  const plateau = 'T-120-120-24-628-0123456789ABCDEF';
+  await page.evaluate((code) => window.twl.explore(code), plateau);
+  const flat = await page.evaluate(() => window.twl.explored());
+  assert.ok(flat.alike.includes('T-120-120-25-628-0123456789ABCDEF'), JSON.stringify(flat.alike));
+  const hidden = await page.$$eval('#explore-grid [data-code]', (cells) =>
+    cells.filter((cell) => cell.hidden).map((cell) => cell.dataset.code));
+  assert.deepEqual(hidden, flat.alike);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
 
 test('the thumbnail rule draws a design as TWL draws it in the page', async () => {
   // The page's drawing of a design is the headless one (share.test.js). At 640 x 350 the rule
