@@ -492,6 +492,7 @@ function twlStudio(program, sharing, events, twl) {
     toTwl: toTwl,
     facts: facts,
     spin: spin,
+    address: () => (state.shown ? addressOf(state.shown) : null),
     set: set,
     get: get,
     undo: undo,

@@ -115,7 +115,9 @@
   onClick('full-screen', () => twl.fullScreen());
   onClick('print-dialogue', () => printText(offered.text));
   onClick('share', () => {
-    const address = twl.shareAddress ? twl.shareAddress() : null;
+    // The studio's design once it has one, else the design TWL drew last.
+    const studio = twl.studio && twl.studio.address ? twl.studio.address() : null;
+    const address = studio !== null ? studio : twl.shareAddress ? twl.shareAddress() : null;
     const field = element('share-address');
     if (address === null) {
       field.value = '';

@@ -105,6 +105,7 @@ const TWL = (function () {
       toTwl: studio.toTwl,
       facts: studio.facts,
       spin: studio.spin,
+      address: studio.address,
       rules: studio.rules,
       drawn: studio.drawn,
       fields: studio.fields,

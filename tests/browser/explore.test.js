@@ -140,7 +140,7 @@ test('the thumbnail rule draws a design as TWL draws it in the page', async () =
   await page.done();
 });
 
-test('a click on a thumbnail opens that design in the studio, in place, and Share gives TWL\'s',
+test('a click on a thumbnail opens that design in the studio, in place, and Share gives it',
   async () => {
     const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
     await kit.untilRow(page, 22, 'TDELAY 2');
@@ -153,11 +153,13 @@ test('a click on a thumbnail opens that design in the studio, in place, and Shar
     const rows = await page.evaluate(() => window.twl.rows());
     await chooseInPlace(page, '[data-code="' + chosen + '"]', false);
     assert.equal(await page.evaluate(() => window.twl.addressCode()), chosen);
-    // TWL's screen is left as it was, and Share still gives TWL's own design.
+    // TWL's screen is left as it was; Share gives the studio's design, TWL's its own.
     assert.deepEqual(await page.evaluate(() => window.twl.rows()), rows);
     await page.click('#share');
     const address = await page.$eval('#share-address', (field) => field.value);
-    assert.ok(address.includes('#d=' + DEMONSTRATIONS[0] + '&p=1'), address);
+    assert.ok(address.includes('#d=' + chosen + '&p=1'), address);
+    assert.match(await page.evaluate(() => window.twl.shareAddress()),
+      new RegExp('#d=' + DEMONSTRATIONS[0] + '&p=1$'));
     // Explore stays open, now around the chosen design, and walks on from it.
     assert.equal(await page.$eval('#explore-box', (box) => box.hidden), false);
     const around = await page.evaluate(() => window.twl.explored());
