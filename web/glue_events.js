@@ -1,10 +1,10 @@
 // What the glue tells the page (window.twl.on): messages beside the screen, the list of design
-// files, a print that has ended, what the program waits for, its end; and promises the glue
-// settles later.
+// files, a print that has ended, what the program waits for, its end, what the studio shows;
+// and promises the glue settles later.
 function twlEvents() {
   'use strict';
 
-  const listeners = { files: [], message: [], printed: [], awaiting: [], ended: [] };
+  const listeners = { files: [], message: [], printed: [], awaiting: [], ended: [], studio: [] };
 
   function emit(kind, value) {
     for (const listener of listeners[kind]) listener(value);

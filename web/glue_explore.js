@@ -2,20 +2,20 @@
 // (the list and the order the module gives, the contact sheet's), and the gallery's designs
 // (gallery.json); each thumbnail drawn by the module with the sheet's thumbnail rule, the
 // screen after the drawing at 4:3 in the palette in force, one after another between display
-// frames so the page stays responsive while large designs draw. A tap on one makes it the
-// current design: the page's address becomes "#d=CODE&p=N" and TWL starts again with it, as a
-// shared address starts it, drawing it as G draws a file's design. Explore stays open across
-// that start (the tab's sessionStorage), around the new design. `program` is the running
-// program (twl_glue.js), `sharing` the address's design and palette, `message` the page's
-// message line.
-function twlExplore(program, sharing, message) {
+// frames so the page stays responsive while large designs draw. Each tile of the grid says what
+// it changed ("index 13"), and a tile whose thumbnail is the design's own or an earlier tile's is
+// left out (their pixels compared). A tap on one opens it in the
+// studio, in place (TWL's state and the page's kept), and Explore walks on around it. `program`
+// is the running program (twl_glue.js), `sharing` the address's design and palette, `message`
+// the page's message line, `studio` the studio (glue_studio.js), whose design is the current
+// one once it has one.
+function twlExplore(program, sharing, message, studio) {
   'use strict';
 
   const GRID = 24;           // the grid's thumbnails
   const WIDTH = 160;         // a thumbnail's pixels, at 4:3
   const HEIGHT = 120;
   const FRAME_BUDGET = 12;   // milliseconds of drawing between two display frames
-  const OPEN_KEY = 'twl-explore-open';
 
   const state = {
     queue: [],         // { code, canvas, grid } still to draw, in order
@@ -44,6 +44,7 @@ function twlExplore(program, sharing, message) {
   }
 
   function palette() {
+    if (studio.has()) return studio.get().palette;
     if (program.frontEnd) return Module._twl_palette_number(program.frontEnd);
     const named = Number(sharing.addressPalette());
     return [1, 2, 3].includes(named) ? named : 1;
@@ -51,6 +52,7 @@ function twlExplore(program, sharing, message) {
 
   // The current design's code: the one Share gives, else the one the address starts with.
   function currentCode() {
+    if (studio.has()) return studio.get().code;
     const drawn = program.frontEnd ? UTF8ToString(Module._twl_design_code(program.frontEnd)) : '';
     return drawn !== '' ? drawn : sharing.addressCode();
   }
@@ -60,10 +62,27 @@ function twlExplore(program, sharing, message) {
     return withText(code, (text) => takeText(Module._twl_code_problem(text)));
   }
 
-  // The codes of the variations of `code`, in the grid's order ([] for no design TWL draws).
+  // The variations of `code`, in the grid's order, as { code, label } (what it changed, "index
+  // 13"); [] for no design TWL draws.
   function variations(code, count) {
     const text = withText(code, (pointer) => takeText(Module._twl_explore_codes(pointer, count)));
-    return text === '' ? [] : text.replace(/\n$/, '').split('\n');
+    if (text === '') return [];
+    return text.replace(/\n$/, '').split('\n').map((line) => {
+      const [variation, label] = line.split('\t');
+      return { code: variation, label: label };
+    });
+  }
+
+  // A short fingerprint of a thumbnail's pixels, to find tiles that look alike.
+  function fingerprint(rgba) {
+    const words = new Uint32Array(rgba.buffer, rgba.byteOffset, rgba.length >> 2);
+    let a = 0x811c9dc5;
+    let b = 0;
+    for (let i = 0; i < words.length; i += 1) {
+      a = Math.imul(a ^ words[i], 16777619) >>> 0;
+      b = (b + words[i] * (i + 1)) >>> 0;
+    }
+    return a + ':' + b;
   }
 
   // The thumbnail of `code` as RGBA bytes (width x height x 4), or null when it does not draw.
@@ -103,7 +122,13 @@ function twlExplore(program, sharing, message) {
     const cell = item.canvas.parentElement;
     if (rgba === null) {
       cell.classList.add('undrawn');
+    } else if (item.grid && item.grid.seen.has(fingerprint(rgba))) {
+      // A tile that looks like the design itself or like one before it is left out.
+      cell.hidden = true;
+      cell.classList.add('alike');
+      item.grid.alike.push(item.code);
     } else {
+      if (item.grid) item.grid.seen.add(fingerprint(rgba));
       item.canvas.getContext('2d').putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
       cell.classList.add('drawn');
     }
@@ -122,7 +147,8 @@ function twlExplore(program, sharing, message) {
     cell.type = 'button';
     cell.className = 'thumbnail';
     cell.dataset.code = code;
-    cell.title = 'Draw ' + code + ' in TWL';
+    cell.title = 'Open ' + code + ' in the studio';
+    cell.setAttribute('aria-label', label + ': open ' + code + ' in the studio');
     const canvas = document.createElement('canvas');
     canvas.width = WIDTH;
     canvas.height = HEIGHT;
@@ -134,14 +160,14 @@ function twlExplore(program, sharing, message) {
     return cell;
   }
 
-  // Makes `code` the current design: TWL starts again with it from the page's address.
+  // Opens `code` in the studio (a new step, a new history entry); an open Explore walks on
+  // around it. Resolves once the studio has drawn it.
   function choose(code) {
-    const address = sharing.addressOf(code, palette());
-    if (element('explore-box') && !element('explore-box').hidden) {
-      sessionStorage.setItem(OPEN_KEY, '1');
-    }
-    history.pushState(null, '', address);
-    location.reload();
+    const around = element('explore-box') && !element('explore-box').hidden;
+    return studio.open(code, palette()).then((shown) => {
+      if (around) explore(code);
+      return shown;
+    }, (error) => message(error.message + '.', 'error'));
   }
 
   // Opens Explore around `code` (the current design when none is given): the grid of its
@@ -160,28 +186,37 @@ function twlExplore(program, sharing, message) {
       state.grid = null;
       return [];
     }
+    const listed = variations(around, GRID);
+    const itself = thumbnail(around);
     const shown = {
-      around: around, codes: variations(around, GRID), opened: performance.now(), drawn: 0,
-      milliseconds: null, done: twlSettlers(),
+      around: around, codes: listed.map((entry) => entry.code),
+      labels: listed.map((entry) => entry.label), opened: performance.now(), drawn: 0,
+      milliseconds: null, done: twlSettlers(), alike: [],
+      seen: new Set(itself === null ? [] : [fingerprint(itself)]),
     };
     // The thumbnails of an earlier grid still waiting are no longer wanted.
     state.queue = state.queue.filter((item) => !item.grid);
     state.grid = shown;
     if (grid) {
-      grid.replaceChildren(...shown.codes.map((variation) => cellOf(variation, variation, shown)));
+      grid.replaceChildren(...listed.map((entry) => cellOf(entry.code, entry.label, shown)));
       const about = element('explore-about');
-      if (about) about.textContent = 'Variations of ' + around + ': tap one to draw it.';
+      if (about) {
+        about.textContent = 'Variations of ' + around + ', each named by what it changes: tap ' +
+          'one to open it in the studio.';
+      }
     }
     if (!grid || shown.codes.length === 0) shown.done.resolve(shown);
     return shown.codes.slice();
   }
 
-  // The last grid once every thumbnail of it is drawn: { around, codes, milliseconds } (the
-  // time from opening it to its last thumbnail on the page).
+  // The last grid once every thumbnail of it is drawn: { around, codes, labels, alike,
+  // milliseconds } (what each changed; the codes left out as looking like the design or a tile
+  // before them; the time from opening it to its last thumbnail on the page).
   function explored() {
     if (state.grid === null) return Promise.resolve(null);
     return state.grid.done.promise.then((grid) => ({
-      around: grid.around, codes: grid.codes.slice(), milliseconds: grid.milliseconds,
+      around: grid.around, codes: grid.codes.slice(), labels: grid.labels.slice(),
+      alike: grid.alike.slice(), milliseconds: grid.milliseconds,
     }));
   }
 
@@ -204,24 +239,15 @@ function twlExplore(program, sharing, message) {
     return state.gallery;
   }
 
-  // The page's buttons, and Explore opened again around the design a tap has just started.
+  // The page's buttons.
   function start() {
     const button = element('explore');
     if (button) button.addEventListener('click', () => explore());
     const close = element('explore-close');
-    if (close) {
-      close.addEventListener('click', () => {
-        element('explore-box').hidden = true;
-        sessionStorage.removeItem(OPEN_KEY);
-      });
-    }
+    if (close) close.addEventListener('click', () => { element('explore-box').hidden = true; });
     const galleryBox = element('gallery-box');
     if (galleryBox) {
       galleryBox.addEventListener('toggle', () => { if (galleryBox.open) gallery(); });
-    }
-    if (sessionStorage.getItem(OPEN_KEY) === '1') {
-      sessionStorage.removeItem(OPEN_KEY);
-      explore();
     }
   }
 

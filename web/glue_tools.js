@@ -1,9 +1,10 @@
-// The maker's tools (window.twl.export): twl-export's outputs of the current design, made inside
+// The maker's tools (window.twl.export): twl-export's outputs of the current design (the
+// studio's once it has one, else the one TWL drew last), made inside
 // the module by twl-export's own code (twl_tool_export, src/main/web_tools.cpp). The page only
 // turns an options object into twl-export's `--name value` words and the module's block into a
 // Blob; a PNG's pixels come from the module and are encoded by the browser's canvas, with the
 // chunks the module made for its resolution and words put after its header.
-function twlTools(program) {
+function twlTools(program, studio) {
   'use strict';
 
   const TYPES = {
@@ -71,8 +72,9 @@ function twlTools(program) {
   // with twl-export's message when it cannot.
   async function exportDesign(kind, options) {
     if (!program.frontEnd) throw new Error('TWL is not running');
-    const code = UTF8ToString(Module._twl_design_code(program.frontEnd));
-    const palette = String(Module._twl_palette_number(program.frontEnd));
+    const shown = studio.get();
+    const code = shown ? shown.code : UTF8ToString(Module._twl_design_code(program.frontEnd));
+    const palette = String(shown ? shown.palette : Module._twl_palette_number(program.frontEnd));
     const delay = String(Module._twl_rotation_delay(program.frontEnd));
     const made = callTool([String(kind), code, palette, delay].concat(optionWords(options)));
     if (!made.ok) throw new Error(made.text);

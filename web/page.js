@@ -115,7 +115,9 @@
   onClick('full-screen', () => twl.fullScreen());
   onClick('print-dialogue', () => printText(offered.text));
   onClick('share', () => {
-    const address = twl.shareAddress ? twl.shareAddress() : null;
+    // The studio's design once it has one, else the design TWL drew last.
+    const studio = twl.studio && twl.studio.address ? twl.studio.address() : null;
+    const address = studio !== null ? studio : twl.shareAddress ? twl.shareAddress() : null;
     const field = element('share-address');
     if (address === null) {
       field.value = '';
@@ -126,12 +128,6 @@
     history.replaceState(null, '', address);
     if (navigator.clipboard) navigator.clipboard.writeText(address).catch(() => {});
     showMessage({ text: 'The address of this design is below (and copied, where allowed).' });
-  });
-
-  // Another design typed into the address starts TWL again with it.
-  const startedWith = location.hash;
-  window.addEventListener('hashchange', () => {
-    if (location.hash !== startedWith && /^#d=/.test(location.hash)) location.reload();
   });
 
   showFiles([]);

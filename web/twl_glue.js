@@ -7,6 +7,7 @@ const TWL = (function () {
 
   const program = {
     frontEnd: 0,   // the front end the module's calls go to (0: none yet, or gone)
+    state: 0,      // the designer's program state, for the studio's "Draw it in TWL" (0: none)
     ended: null,   // the last screen once the program has ended: { status, rows, pixels }
   };
   const events = twlEvents();
@@ -19,8 +20,6 @@ const TWL = (function () {
   const printer = twlPrinter(events);
   const title = twlTitle();
   const sharing = twlSharing(program);
-  const tools = twlTools(program);
-  const explore = twlExplore(program, sharing, events.message);
   const ended = twlSettlers();
   const keyboard = twlKeyboard(program, screen, {
     type: turns.typeKey,
@@ -29,6 +28,10 @@ const TWL = (function () {
     wakeAudio: sound.start,
   });
   const keyBar = twlKeyBar(events, keyboard, () => screen.canvas && screen.canvas.focus());
+  const studio = twlStudio(program, sharing, events, { typeKey: keyboard.typeKeyName,
+    awaiting: keyBar.state });
+  const explore = twlExplore(program, sharing, events.message, studio);
+  const tools = twlTools(program, studio);
 
   function attach(pointer, keysWaitingPointer, keyTable) {
     program.frontEnd = pointer;
@@ -54,7 +57,10 @@ const TWL = (function () {
     turns.ready.reject(new Error('TWL stopped: ' + what));
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
   };
-  Module.onRuntimeInitialized = explore.start;
+  Module.onRuntimeInitialized = () => {
+    explore.start();
+    studio.start();
+  };
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
 
@@ -90,10 +96,26 @@ const TWL = (function () {
     codeProblem: explore.codeProblem,
     choose: explore.choose,
     gallery: explore.gallery,
+    studio: {
+      get: studio.get,
+      set: studio.set,
+      undo: studio.undo,
+      redo: studio.redo,
+      open: studio.open,
+      toTwl: studio.toTwl,
+      facts: studio.facts,
+      spin: studio.spin,
+      address: studio.address,
+      rules: studio.rules,
+      drawn: studio.drawn,
+      fields: studio.fields,
+      report: studio.report,
+    },
   };
 
   return {
     attach: attach,
+    programState: (state) => { program.state = state; },
     present: screen.present,
     wait: turns.wait,
     yieldTurn: turns.yieldTurn,

@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
   twl_page_attach: function (frontEnd, keysWaiting, keyTable) {
     TWL.attach(frontEnd, keysWaiting, keyTable !== 0 ? UTF8ToString(keyTable) : null);
   },
+  twl_page_program: function (state) {
+    TWL.programState(state);
+  },
   twl_page_present: function (rgba) {
     TWL.present(rgba);
   },

@@ -18,8 +18,9 @@ struct StartOptions {
   // the record, into the design state, into the drawing of its type.
   std::optional<DesignNumbers> first_design;
   // Told of the program state once it exists, before the first screen, so that the entry can
-  // read the current design from it while the designer runs.
-  std::function<void(const Program&)> started;
+  // read the current design from it while the designer runs (and the page give it a design
+  // to draw as its last one).
+  std::function<void(Program&)> started;
   // The palette (1..3) in force from the start, as if chosen in the palette menu.
   int first_palette = 1;
 };

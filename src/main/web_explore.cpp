@@ -7,11 +7,13 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "export/screen/design_thumbnail.h"
 #include "model/design_code.h"
+#include "model/design_fields.h"
 #include "model/design_record.h"
 #include "model/palette_table.h"
 #include "model/share_address.h"
@@ -50,6 +52,35 @@ twl::Screen::Palette PaletteColors(int number) {
   return colors;
 }
 
+// What a variation changed, in a tile's words: "index 13", "rotations 101", "colours turned",
+// "one-line".
+std::string ChangeWords(const twl::Variation& variation) {
+  const auto number = [&variation]() {
+    std::ostringstream out;
+    out.precision(6);
+    out << variation.value;
+    return out.str();
+  };
+  switch (variation.varied) {
+    case twl::VariedValue::kIndex:
+      return "index " + number();
+    case twl::VariedValue::kLength1:
+      return "length 1 " + number();
+    case twl::VariedValue::kLength2:
+      return "length 2 " + number();
+    case twl::VariedValue::kRotations:
+      return "rotations " + number();
+    case twl::VariedValue::kColors:
+      return variation.value == 1 ? "colours turned" : "colours turned by " + number();
+    case twl::VariedValue::kColorSwap:
+      return "colours " + number() + " and " +
+             std::to_string(static_cast<int>(variation.value) + 1) + " swapped";
+    case twl::VariedValue::kType:
+      break;
+  }
+  return std::string(twl::KindWords(variation.design.DesignType));
+}
+
 }  // namespace
 
 extern "C" {
@@ -65,14 +96,15 @@ char* twl_share_address(const char* page, const char* code, int palette) {
   return PageString(twl::ShareAddress(page, code, palette));
 }
 
-// The codes of up to `count` variations of the design `code`, "\n" after each, in the order
-// the contact sheet lays them out (DefaultVariations); "" when `code` is no design TWL draws.
+// The codes of up to `count` variations of the design `code`, each followed by a tab, what it
+// changed ("index 13") and "\n", in the order the contact sheet lays them out
+// (DefaultVariations); "" when `code` is no design TWL draws.
 char* twl_explore_codes(const char* code, int count) {
   const twl::Result<twl::DesignState> design = DrawnDesignOf(code);
   std::string codes;
   if (design) {
     for (const twl::Variation& variation : twl::DefaultVariations(*design, count)) {
-      codes += twl::CodeOfDesign(variation.design) + "\n";
+      codes += twl::CodeOfDesign(variation.design) + "\t" + ChangeWords(variation) + "\n";
     }
   }
   return PageString(codes);

@@ -23,6 +23,10 @@
 #include "platform/web/quiet_front_end.h"
 #include "platform/web/web_front_end.h"
 
+// Tells the page where the program state is (nullptr once the program has ended), for the
+// calls it makes on it (twl_library.js).
+extern "C" void twl_page_program(twl::Program* program);
+
 namespace {
 
 // The printer is a file in the page's memory; the page offers it as a download when a print
@@ -99,8 +103,9 @@ int main(int argc, char** argv) {
   twl::WebFrontEnd front_end;
   front_end.AddProgram("DOCLST", twl::PrintManual);
 
-  // The page's "share" asks for the code of the design drawn last (the one "S" would save).
-  const twl::Program* state = nullptr;
+  // The page's "share" asks for the code of the design drawn last (the one "S" would save); the
+  // page's studio may make one of its designs the last (web_last_design.cpp).
+  twl::Program* state = nullptr;
   front_end.SetDesignCode([&state]() -> std::string {
     if (state == nullptr) return "";
     return twl::EncodeDesignCode(state->DesignRecord).value_or("");
@@ -111,7 +116,10 @@ int main(int argc, char** argv) {
   twl::StartOptions options;
   options.first_design = AddressDesign(argc, argv, front_end);
   options.first_palette = AddressPalette(argc, argv, front_end);
-  options.started = [&state](const twl::Program& program) { state = &program; };
+  options.started = [&state](twl::Program& program) {
+    state = &program;
+    twl_page_program(&program);
+  };
 
   int status = 0;
   {
@@ -120,6 +128,7 @@ int main(int argc, char** argv) {
     status =
         twl::RunToEnd(machine, "TWL", [&options](twl::Machine& m) { return StartUp(m, options); });
     state = nullptr;
+    twl_page_program(nullptr);
     front_end.Finish(status);
   }
   return status;

@@ -1,6 +1,6 @@
 // Explore and the gallery: the grid around a design holds its variations in the module's order,
-// each thumbnail the module's thumbnail of its code, pixel for pixel; a tap draws that design in
-// TWL as a shared address does; the gallery's designs all draw; the first grid's time.
+// each thumbnail the module's thumbnail of its code, pixel for pixel; a tap opens that design in
+// the studio without a reload; the gallery's designs all draw; the first grid's time.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -25,14 +25,16 @@ function thumbnailsMatch(page, box) {
   }));
 }
 
-// Taps (or clicks) `selector` and waits for TWL to have started again in the reloaded page.
-async function chooseAndRestart(page, selector, tap) {
+// Taps (or clicks) `selector` and waits for the studio to show its design, in the same page
+// (a value set in `window` before is still there).
+async function chooseInPlace(page, selector, tap) {
   await page.evaluate(() => { window.beforeChoice = true; });
+  const code = await page.$eval(selector, (cell) => cell.dataset.code);
   if (tap) await page.tap(selector);
   else await page.click(selector);
-  await page.waitForFunction(() => !window.beforeChoice && window.twl !== undefined,
-    { polling: 20, timeout: 30000 });
-  await page.evaluate(() => window.twl.ready);
+  await page.waitForFunction((c) => window.twl.studio.get() !== null &&
+    window.twl.studio.get().code === c, { polling: 20, timeout: 30000 }, code);
+  assert.equal(await page.evaluate(() => window.beforeChoice), true, 'no reload');
 }
 
 test('every variation of the demonstrations is shown as the module draws its thumbnail',
@@ -52,6 +54,7 @@ test('every variation of the demonstrations is shown as the module draws its thu
       const shown = await thumbnailsMatch(page, '#explore-grid');
       assert.deepEqual(shown.map((cell) => cell.code), codes);
       for (const cell of shown) {
+        if (grid.alike.includes(cell.code)) continue;
         assert.ok(cell.same, cell.code + ': the canvas is the module\'s thumbnail');
         assert.ok(cell.lit, cell.code + ': the thumbnail shows chords');
       }
@@ -62,6 +65,46 @@ test('every variation of the demonstrations is shown as the module draws its thu
     assert.deepEqual(page.errors, []);
     await page.done();
   });
+
+test('each tile says what it changed, and tiles that look alike are left out', async () => {
+  const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
+  await page.evaluate((code) => window.twl.explore(code), DEMONSTRATIONS[0]);
+  const grid = await page.evaluate(() => window.twl.explored());
+  // What each tile changed, read off its code against the design's (T-120-120-5-4-68C8).
+  const [, length1, length2, rotations, index] = DEMONSTRATIONS[0].split('-');
+  for (let i = 0; i < grid.codes.length; i += 1) {
+    const [type, l1, l2, r, n] = grid.codes[i].split('-');
+    const label = grid.labels[i];
+    const expected = type !== 'T' ? { O: 'one-line', W: 'two-line' }[type]
+      : n !== index ? 'index ' + n : l1 !== length1 ? 'length 1 ' + l1
+        : l2 !== length2 ? 'length 2 ' + l2 : r !== rotations ? 'rotations ' + r : null;
+    if (expected !== null) assert.equal(label, expected, grid.codes[i]);
+    else assert.match(label, /^colours (turned|\d+ and \d+ swapped)/, grid.codes[i]);
+  }
+  assert.deepEqual(await page.$$eval('#explore-grid [data-code] span', (spans) =>
+    spans.map((span) => span.textContent)), grid.labels);
+  // Each tile left out has the very pixels of the design or of a tile before it.
+  const twins = await page.evaluate((around, codes, alike) => {
+    const same = (a, b) => a !== null && b !== null && a.every((v, i) => v === b[i]);
+    return alike.map((code) => {
+      const mine = window.twl.thumbnail(code);
+      const before = [around].concat(codes.slice(0, codes.indexOf(code)));
+      return before.some((other) => !alike.includes(other) && same(mine, window.twl.thumbnail(other)));
+    });
+  }, DEMONSTRATIONS[0], grid.codes, grid.alike);
+  assert.ok(twins.every(Boolean), JSON.stringify(grid.alike));
+  assert.ok(grid.alike.length < 6, JSON.stringify(grid.alike));
+  // One pass at 24 rotations, and at 25 and 26 too: those tiles are left out, hidden.
+  const plateau = 'T-120-120-24-628-0123456789ABCDEF';
+  await page.evaluate((code) => window.twl.explore(code), plateau);
+  const flat = await page.evaluate(() => window.twl.explored());
+  assert.ok(flat.alike.includes('T-120-120-25-628-0123456789ABCDEF'), JSON.stringify(flat.alike));
+  const hidden = await page.$$eval('#explore-grid [data-code]', (cells) =>
+    cells.filter((cell) => cell.hidden).map((cell) => cell.dataset.code));
+  assert.deepEqual(hidden, flat.alike);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
 
 test('the thumbnail rule draws a design as TWL draws it in the page', async () => {
   // The page's drawing of a design is the headless one (share.test.js). At 640 x 350 the rule
@@ -97,7 +140,7 @@ test('the thumbnail rule draws a design as TWL draws it in the page', async () =
   await page.done();
 });
 
-test('a click on a thumbnail draws that design in TWL, and Share gives its address',
+test('a click on a thumbnail opens that design in the studio, in place, and Share gives it',
   async () => {
     const page = await kit.openPage(web.browser, web.url + '#d=' + DEMONSTRATIONS[0]);
     await kit.untilRow(page, 22, 'TDELAY 2');
@@ -107,20 +150,16 @@ test('a click on a thumbnail draws that design in TWL, and Share gives its addre
       list.map((cell) => cell.dataset.code));
     assert.equal(cells.length, 24);
     const chosen = cells[5];
-    await chooseAndRestart(page, '[data-code="' + chosen + '"]', false);
-    await kit.untilRow(page, 22, 'TDELAY');
+    const rows = await page.evaluate(() => window.twl.rows());
+    await chooseInPlace(page, '[data-code="' + chosen + '"]', false);
     assert.equal(await page.evaluate(() => window.twl.addressCode()), chosen);
-    // The data table (T) shows the chosen design's numbers.
-    const [type, length1, length2, rotations, index] = chosen.split('-');
-    assert.equal(type, 'T');
-    await kit.typeAndSettle(page, 'Q');
-    const rows = (await page.evaluate(() => window.twl.rows())).join('\n');
-    for (const value of [length1, length2, rotations, index]) {
-      assert.ok(rows.includes(value), 'the screen shows ' + value + ' of ' + chosen + ':\n' + rows);
-    }
+    // TWL's screen is left as it was; Share gives the studio's design, TWL's its own.
+    assert.deepEqual(await page.evaluate(() => window.twl.rows()), rows);
     await page.click('#share');
     const address = await page.$eval('#share-address', (field) => field.value);
     assert.ok(address.includes('#d=' + chosen + '&p=1'), address);
+    assert.match(await page.evaluate(() => window.twl.shareAddress()),
+      new RegExp('#d=' + DEMONSTRATIONS[0] + '&p=1$'));
     // Explore stays open, now around the chosen design, and walks on from it.
     assert.equal(await page.$eval('#explore-box', (box) => box.hidden), false);
     const around = await page.evaluate(() => window.twl.explored());
@@ -174,10 +213,9 @@ test('the gallery lists the demonstrations and at least twenty more, each drawn'
     assert.ok(cell.same && cell.lit, cell.code);
   }
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
-  // A tap on a gallery design draws it.
+  // A tap on a gallery design opens it in the studio.
   const code = entries[6].code;
-  await chooseAndRestart(page, '#gallery [data-code="' + code + '"]', true);
-  await kit.untilRow(page, 22, 'TDELAY');
+  await chooseInPlace(page, '#gallery [data-code="' + code + '"]', true);
   assert.equal(await page.evaluate(() => window.twl.addressCode()), code);
   assert.deepEqual(page.errors, []);
   await page.done();

@@ -8,6 +8,7 @@
 
 #include "export/design/color_names.h"
 #include "export/design/true_circle.h"
+#include "export/winding/winding_summary.h"
 #include "platform/machine/ega_colors.h"
 
 namespace twl::exporter {
@@ -24,22 +25,6 @@ std::string Percent(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%g%%", value);
   return text;
-}
-
-// "157 of the 628 pins wound round; the most thread ends at one pin: 30 (pins 5, 121, ...)".
-std::string PinLoadLine(const PinLoads& loads) {
-  const std::vector<int> busiest = loads.BusiestPins();
-  std::string line =
-      std::to_string(loads.UsedPins().size()) + " of the " + std::to_string(kPins) +
-      " pins wound round; the most thread ends at one pin: " + std::to_string(loads.Most());
-  if (busiest.empty()) return line;
-  constexpr std::size_t kNamed = 6;
-  line += busiest.size() == 1 ? " (pin " : " (pins ";
-  for (std::size_t i = 0; i < busiest.size() && i < kNamed; ++i) {
-    line += (i > 0 ? ", " : "") + std::to_string(busiest[i]);
-  }
-  if (busiest.size() > kNamed) line += " and " + std::to_string(busiest.size() - kNamed) + " more";
-  return line + ")";
 }
 
 }  // namespace
@@ -92,21 +77,13 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
   const std::string u(UnitName(unit));
   const auto length = [unit](double mm) { return FormatLength(mm, unit); };
   const auto fixed = [unit](double mm) { return FixedLength(mm, unit); };
-  const auto long_length = [unit](double mm) { return LongLength(mm, unit); };
   std::string text = "Winding list of " + title.name + "\n";
   text += "628 pins on a circle of " + length(list.diameter.mm) +
           ", pin 1 at the top, numbered clockwise\n";
   if (!title.code.empty()) text += "Design code " + title.code + ": " + title.description + "\n";
-  text += std::to_string(list.steps.size()) + " chords, " + long_length(list.length_mm) +
-          " of thread in the chords, " + std::to_string(list.thread_changes) + " thread changes, " +
-          std::to_string(list.jumps) + " jumps\n";
+  for (const std::string& line : WindingSummary(list, budget)) text += line + "\n";
+  text += "\n";
   const BudgetOptions& o = budget.options;
-  text += "To wind it takes " + long_length(budget.design.total_mm) + " of thread";
-  if (o.spool) {
-    text += ", " + std::to_string(budget.design.spools) + " spools of " +
-            FormatLength(o.spool->mm, o.spool->unit);
-  }
-  text += "\n" + PinLoadLine(list.pin_loads) + "\n\n";
   text += std::string("Thread per colour (") +
           (o.jumps == JumpThread::kAlongRim ? "jumps carried along the rim"
                                             : "a jump cuts the thread for a new start") +
