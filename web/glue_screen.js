@@ -1,6 +1,7 @@
 // The screen on the page: each frame of 640 x 350 RGBA pixels drawn into the canvas "screen",
-// scaled up by whole numbers, at most once a display frame (the newest frame of each); the screen's rows and pixels as the program shows them (or as it
-// left them when it ended); full screen. `program` is the running program (twl_glue.js).
+// scaled up by whole numbers, at most once a display frame (the newest frame of each; only the
+// rows that changed are copied and put); the screen's rows and pixels as the program shows them
+// (or as it left them when it ended); full screen. `program` is the running program (twl_glue.js).
 function twlScreen(program) {
   'use strict';
 
@@ -16,12 +17,18 @@ function twlScreen(program) {
   }
   const context = frame ? frame.getContext('2d') : null;
   const image = context ? context.createImageData(WIDTH, HEIGHT) : null;
-  const drawing = { pending: false, frames: 0 };
+  // The rows changed since the frame canvas was last drawn: firstRow..endRow.
+  const drawing = { pending: false, frames: 0, firstRow: HEIGHT, endRow: 0 };
 
-  function present(rgba) {
-    if (context === null) return;
+  // A frame whose `rows` rows from `firstRow` on changed; the others are as last presented.
+  function present(rgba, firstRow, rows) {
+    if (context === null || rows <= 0) return;
+    const from = firstRow * WIDTH * 4;
+    const to = (firstRow + rows) * WIDTH * 4;
     // A new view each time: the heap's buffer is replaced when memory grows.
-    image.data.set(HEAPU8.subarray(rgba, rgba + WIDTH * HEIGHT * 4));
+    image.data.set(HEAPU8.subarray(rgba + from, rgba + to), from);
+    drawing.firstRow = Math.min(drawing.firstRow, firstRow);
+    drawing.endRow = Math.max(drawing.endRow, firstRow + rows);
     if (drawing.pending) return;
     drawing.pending = true;
     requestAnimationFrame(drawFrame);
@@ -30,7 +37,10 @@ function twlScreen(program) {
   function drawFrame() {
     drawing.pending = false;
     drawing.frames += 1;
-    context.putImageData(image, 0, 0);
+    context.putImageData(image, 0, 0, 0, drawing.firstRow, WIDTH,
+      drawing.endRow - drawing.firstRow);
+    drawing.firstRow = HEIGHT;
+    drawing.endRow = 0;
     showFrame();
   }
 

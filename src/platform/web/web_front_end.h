@@ -89,6 +89,13 @@ class WebFrontEnd : public FrontEnd {
   std::optional<Key> TakeKey();
   bool FrameOutdated() const;
   void ConvertFrame();
+  // Converts the rows that differ from the frame shown last (all of them when the palette
+  // changed or none was shown) and keeps the attributes shown; the rows converted, first..end.
+  struct RowRange {
+    int first = 0;
+    int end = 0;
+  };
+  RowRange ConvertChangedRows();
   void Show();
   // Hands the browser a turn when the program has computed without one for a frame's time.
   void YieldWhenDue();
@@ -98,6 +105,9 @@ class WebFrontEnd : public FrontEnd {
   const Screen* screen_ = nullptr;
   std::vector<InProcessProgram> programs_;
   std::vector<std::uint32_t> rgba_;
+  // The attributes and palette of the frame handed to the page last (valid once shown_).
+  std::vector<std::uint8_t> shown_attributes_;
+  Screen::Palette shown_palette_{};
   std::string rows_;
   std::function<std::string()> design_code_;
   std::function<int()> palette_number_;
