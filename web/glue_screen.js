@@ -1,7 +1,7 @@
 // The screen on the page: each frame of 640 x 350 RGBA pixels drawn into the canvas "screen",
-// scaled up by whole numbers, at most once a display frame (the newest frame of each; only the
-// rows that changed are copied and put); the screen's rows and pixels as the program shows them
-// (or as it left them when it ended); full screen. `program` is the running program (twl_glue.js).
+// scaled up by whole numbers, at most once a display frame (the newest frame of each, fetched
+// from the module then; only the rows that changed are converted, copied and put); the screen's
+// rows and pixels as the program shows them (or as it left them when it ended); full screen. `program` is the running program (twl_glue.js).
 function twlScreen(program) {
   'use strict';
 
@@ -17,30 +17,37 @@ function twlScreen(program) {
   }
   const context = frame ? frame.getContext('2d') : null;
   const image = context ? context.createImageData(WIDTH, HEIGHT) : null;
-  // The rows changed since the frame canvas was last drawn: firstRow..endRow.
-  const drawing = { pending: false, frames: 0, firstRow: HEIGHT, endRow: 0 };
+  const drawing = { pending: false, frames: 0, rowsAt: 0 };
 
-  // A frame whose `rows` rows from `firstRow` on changed; the others are as last presented.
-  function present(rgba, firstRow, rows) {
-    if (context === null || rows <= 0) return;
-    const from = firstRow * WIDTH * 4;
-    const to = (firstRow + rows) * WIDTH * 4;
-    // A new view each time: the heap's buffer is replaced when memory grows.
-    image.data.set(HEAPU8.subarray(rgba + from, rgba + to), from);
-    drawing.firstRow = Math.min(drawing.firstRow, firstRow);
-    drawing.endRow = Math.max(drawing.endRow, firstRow + rows);
-    if (drawing.pending) return;
+  // A new frame is to be shown: it is fetched from the module when the browser next draws, so
+  // that the program goes on meanwhile and frames presented faster than the display are never
+  // converted.
+  function present() {
+    if (context === null || drawing.pending) return;
     drawing.pending = true;
     requestAnimationFrame(drawFrame);
   }
 
   function drawFrame() {
     drawing.pending = false;
+    let first = 0;
+    let rows = HEIGHT;
+    if (program.ended !== null) {
+      image.data.set(program.ended.pixels);
+    } else if (program.frontEnd) {
+      if (drawing.rowsAt === 0) drawing.rowsAt = Module._malloc(8);
+      const rgba = Module._twl_frame(program.frontEnd, drawing.rowsAt);
+      first = HEAP32[drawing.rowsAt >> 2];
+      rows = HEAP32[(drawing.rowsAt >> 2) + 1];
+      if (rows <= 0) return;
+      const from = first * WIDTH * 4;
+      // A new view each time: the heap's buffer is replaced when memory grows.
+      image.data.set(HEAPU8.subarray(rgba + from, rgba + (first + rows) * WIDTH * 4), from);
+    } else {
+      return;
+    }
     drawing.frames += 1;
-    context.putImageData(image, 0, 0, 0, drawing.firstRow, WIDTH,
-      drawing.endRow - drawing.firstRow);
-    drawing.firstRow = HEIGHT;
-    drawing.endRow = 0;
+    context.putImageData(image, 0, 0, 0, first, WIDTH, rows);
     showFrame();
   }
 

@@ -5,8 +5,8 @@ mergeInto(LibraryManager.library, {
   twl_page_attach: function (frontEnd, keysWaiting, keyTable) {
     TWL.attach(frontEnd, keysWaiting, keyTable !== 0 ? UTF8ToString(keyTable) : null);
   },
-  twl_page_present: function (rgba, firstRow, rows) {
-    TWL.present(rgba, firstRow, rows);
+  twl_page_present: function () {
+    TWL.present();
   },
   twl_page_wait: function (timeoutMs, wakeOnKey) {
     return Asyncify.handleSleep(function (wakeUp) {

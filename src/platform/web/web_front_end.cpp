@@ -44,6 +44,7 @@ WebFrontEnd::~WebFrontEnd() {
 void WebFrontEnd::Attach(const Screen& screen) {
   screen_ = &screen;
   shown_ = false;
+  converted_ = false;
 }
 
 bool WebFrontEnd::FrameOutdated() const {
@@ -59,7 +60,7 @@ WebFrontEnd::RowRange WebFrontEnd::ConvertChangedRows() {
   const std::uint8_t* now = screen_->pixels().data();
   const std::size_t row_bytes = kScreenWidth;
   RowRange rows{0, kScreenHeight};
-  if (shown_ && screen_->palette() == shown_palette_) {
+  if (converted_ && screen_->palette() == shown_palette_) {
     const auto same = [&](int y) {
       const std::size_t at = static_cast<std::size_t>(y) * row_bytes;
       return std::memcmp(now + at, shown_attributes_.data() + at, row_bytes) == 0;
@@ -75,14 +76,23 @@ WebFrontEnd::RowRange WebFrontEnd::ConvertChangedRows() {
     std::memcpy(shown_attributes_.data() + from, now + from, count);
   }
   shown_palette_ = screen_->palette();
+  converted_ = true;
   return rows;
+}
+
+const std::uint8_t* WebFrontEnd::Frame(std::int32_t* first_row, std::int32_t* rows) {
+  RowRange range;
+  if (screen_ != nullptr) range = ConvertChangedRows();
+  *first_row = range.first;
+  *rows = range.end - range.first;
+  return reinterpret_cast<const std::uint8_t*>(rgba_.data());
 }
 
 void WebFrontEnd::Show() {
   if (screen_ == nullptr) return;
-  const RowRange rows = ConvertChangedRows();
-  twl_page_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), rows.first,
-                   rows.end - rows.first);
+  // The page converts the frame when it draws it (Frame), once a display frame, while the
+  // program goes on.
+  twl_page_present();
   shown_generation_ = screen_->generation();
   shown_ = true;
   last_show_ms_ = twl_page_now_ms();
