@@ -1,6 +1,7 @@
 // The screen on the page: each frame of 640 x 350 RGBA pixels drawn into the canvas "screen",
-// scaled up by whole numbers, at most once a display frame (the newest frame of each); the screen's rows and pixels as the program shows them (or as it
-// left them when it ended); full screen. `program` is the running program (twl_glue.js).
+// scaled up by whole numbers, at most once a display frame (the newest frame of each, fetched
+// from the module then; only the rows that changed are converted, copied and put); the screen's
+// rows and pixels as the program shows them (or as it left them when it ended); full screen. `program` is the running program (twl_glue.js).
 function twlScreen(program) {
   'use strict';
 
@@ -16,21 +17,37 @@ function twlScreen(program) {
   }
   const context = frame ? frame.getContext('2d') : null;
   const image = context ? context.createImageData(WIDTH, HEIGHT) : null;
-  const drawing = { pending: false, frames: 0 };
+  const drawing = { pending: false, frames: 0, rowsAt: 0 };
 
-  function present(rgba) {
-    if (context === null) return;
-    // A new view each time: the heap's buffer is replaced when memory grows.
-    image.data.set(HEAPU8.subarray(rgba, rgba + WIDTH * HEIGHT * 4));
-    if (drawing.pending) return;
+  // A new frame is to be shown: it is fetched from the module when the browser next draws, so
+  // that the program goes on meanwhile and frames presented faster than the display are never
+  // converted.
+  function present() {
+    if (context === null || drawing.pending) return;
     drawing.pending = true;
     requestAnimationFrame(drawFrame);
   }
 
   function drawFrame() {
     drawing.pending = false;
+    let first = 0;
+    let rows = HEIGHT;
+    if (program.ended !== null) {
+      image.data.set(program.ended.pixels);
+    } else if (program.frontEnd) {
+      if (drawing.rowsAt === 0) drawing.rowsAt = Module._malloc(8);
+      const rgba = Module._twl_frame(program.frontEnd, drawing.rowsAt);
+      first = HEAP32[drawing.rowsAt >> 2];
+      rows = HEAP32[(drawing.rowsAt >> 2) + 1];
+      if (rows <= 0) return;
+      const from = first * WIDTH * 4;
+      // A new view each time: the heap's buffer is replaced when memory grows.
+      image.data.set(HEAPU8.subarray(rgba + from, rgba + (first + rows) * WIDTH * 4), from);
+    } else {
+      return;
+    }
     drawing.frames += 1;
-    context.putImageData(image, 0, 0);
+    context.putImageData(image, 0, 0, 0, first, WIDTH, rows);
     showFrame();
   }
 

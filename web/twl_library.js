@@ -8,8 +8,8 @@ mergeInto(LibraryManager.library, {
   twl_page_program: function (state) {
     TWL.programState(state);
   },
-  twl_page_present: function (rgba) {
-    TWL.present(rgba);
+  twl_page_present: function () {
+    TWL.present();
   },
   twl_page_wait: function (timeoutMs, wakeOnKey) {
     return Asyncify.handleSleep(function (wakeUp) {

@@ -74,7 +74,8 @@ int AddressPalette(int argc, char** argv, twl::WebFrontEnd& front_end) {
 }
 
 // A drawing nobody sees, on a machine and in a state of its own: a triangle of short chords,
-// 262 passes of 12 chords, enough for the browser to compile the drawing loop for speed.
+// 262 passes of 12 chords, enough for the browser to compile the drawing loop for speed, and
+// the first second of its view delay (which then would spin: that is left to a real design).
 void WarmUpDrawing() {
   twl::QuietFrontEnd quiet;
   twl::SystemPrinterClock printer_clock;
@@ -87,7 +88,10 @@ void WarmUpDrawing() {
   program.RotationIndex = 12;
   program.ColorCount = 4;
   for (std::size_t c = 1; c <= 4; ++c) program.ColorList[c] = static_cast<std::int16_t>(8 + c);
-  static_cast<void>(twl::DrawTriangleDesign(program));
+  program.VDTD = 1;
+  program.ARCF = true;
+  const twl::Next view = twl::DrawTriangleDesign(program);
+  if (view.run != nullptr) static_cast<void>(view.run(program));
 }
 
 }  // namespace

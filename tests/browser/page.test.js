@@ -49,6 +49,41 @@ test('the screen is shown at 4:3, every pixel a block of the same size', async (
   await page.done();
 });
 
+test('the screen shows the whole frame when only a few of its rows changed', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  // The menu, then a typed line's echo and a design's view delay counting its seconds: frames
+  // that change a few rows of the one before.
+  for (const keys of ['T', '12', '0\n120\n5\n4\n9\n12\n99\nY\n']) {
+    if (!keys.endsWith('Y\n')) {
+      await kit.typeAndSettle(page, keys);
+    } else {
+      // The view delay waits for no key.
+      await kit.typeScript(page, keys);
+      await page.waitForFunction(() => window.twl.rows()[21].includes('TDELAY 2'),
+        { polling: 20, timeout: 30000 });
+    }
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+      requestAnimationFrame(resolve))));
+    const [frame, shown] = await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const view = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      return [Array.from(window.twl.pixels()),
+        { across: canvas.width / 640, down: canvas.height / 350, data: Array.from(view.data) }];
+    });
+    let differing = 0;
+    for (let y = 0; y < 350; y += 1) {
+      for (let x = 0; x < 640; x += 1) {
+        const target = (y * shown.down * 640 * shown.across + x * shown.across) * 4;
+        for (let c = 0; c < 4; c += 1) {
+          if (shown.data[target + c] !== frame[(y * 640 + x) * 4 + c]) differing += 1;
+        }
+      }
+    }
+    assert.equal(differing, 0, JSON.stringify(keys));
+  }
+  await page.done();
+});
+
 test('the page title tells what the program does, as the window title does', async () => {
   const page = await kit.openPage(web.browser, web.url);
   await page.waitForFunction(() => document.title === 'TWL - NONAME.T^W - menu', { timeout: 5000 });

@@ -104,6 +104,7 @@ class Screen {
     int column = 1;
     std::string_view label;
     int number = 0;
+    long wider_from = 0;  // the least number whose printed form takes more cells
     int left = 0;
     int top = 0;
     int right = -1;

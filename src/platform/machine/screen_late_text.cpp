@@ -12,15 +12,21 @@ namespace twl {
 namespace {
 
 // The cells a whole number's printed form (" 12 ", "-3 ") takes: its sign or a blank, its
-// digits and a blank.
-int IntegerFieldWidth(int value) {
+// digits and a blank; and the smallest number above it with one more digit (10, 100, ...).
+struct IntegerField {
+  int width;
+  long wider_from;
+};
+IntegerField IntegerFieldOf(int value) {
   long magnitude = std::labs(long{value});
   int digits = 1;
+  long wider_from = 10;
   while (magnitude >= 10) {
     magnitude /= 10;
     ++digits;
+    wider_from *= 10;
   }
-  return digits + 2;
+  return {digits + 2, wider_from};
 }
 
 }  // namespace
@@ -33,13 +39,21 @@ Status Screen::PrintLater(int row, int column, std::string_view label, int numbe
   // number at least as wide, covers every cell of it: the waiting one need never be written.
   const bool covers = late_.pending && late_.row == row && late_.column == column &&
                       late_.label == label && late_.number >= 0 && number >= late_.number;
+  // The next count of a drawing: the same cells.
+  if (covers && number < late_.wider_from) {
+    late_.number = number;
+    ++generation_;
+    return {};
+  }
   if (!covers) WriteLateText();
-  const int width = static_cast<int>(label.size()) + IntegerFieldWidth(number);
+  const IntegerField field = IntegerFieldOf(number);
+  const int width = static_cast<int>(label.size()) + field.width;
   late_ = {true,
            row,
            column,
            label,
            number,
+           number >= 0 ? field.wider_from : 0,
            (column - 1) * kGlyphWidth,
            (row - 1) * kGlyphHeight,
            (column - 1 + width) * kGlyphWidth - 1,

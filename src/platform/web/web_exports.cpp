@@ -15,6 +15,11 @@ const std::uint8_t* twl_pixels(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->Pixels();
 }
 
+// The frame to draw, with its changed rows: `rows_out` holds the first of them and how many.
+const std::uint8_t* twl_frame(void* front_end, std::int32_t* rows_out) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->Frame(rows_out, rows_out + 1);
+}
+
 // The short code of the current design, or "" when there is none.
 const char* twl_design_code(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->DesignCode().c_str();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/front_end_kit/frame_pixels.h"
 #include "platform/front_end_kit/menu_click.h"
@@ -30,6 +31,7 @@ constexpr int kPollsPerClockRead = 64;
 
 WebFrontEnd::WebFrontEnd()
     : rgba_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight),
+      shown_attributes_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight),
       start_ms_(twl_page_now_ms()),
       last_yield_ms_(start_ms_) {
   twl_page_attach(this, &keys_waiting_, PageKeyTableJson().c_str());
@@ -42,6 +44,7 @@ WebFrontEnd::~WebFrontEnd() {
 void WebFrontEnd::Attach(const Screen& screen) {
   screen_ = &screen;
   shown_ = false;
+  converted_ = false;
 }
 
 bool WebFrontEnd::FrameOutdated() const {
@@ -53,10 +56,43 @@ void WebFrontEnd::ConvertFrame() {
   ScreenPixels(*screen_, PixelOrder::kRgba, rgba_.data(), kScreenWidth * 4);
 }
 
+WebFrontEnd::RowRange WebFrontEnd::ConvertChangedRows() {
+  const std::uint8_t* now = screen_->pixels().data();
+  const std::size_t row_bytes = kScreenWidth;
+  RowRange rows{0, kScreenHeight};
+  if (converted_ && screen_->palette() == shown_palette_) {
+    const auto same = [&](int y) {
+      const std::size_t at = static_cast<std::size_t>(y) * row_bytes;
+      return std::memcmp(now + at, shown_attributes_.data() + at, row_bytes) == 0;
+    };
+    while (rows.first < rows.end && same(rows.first)) ++rows.first;
+    while (rows.end > rows.first && same(rows.end - 1)) --rows.end;
+  }
+  const std::size_t from = static_cast<std::size_t>(rows.first) * row_bytes;
+  const std::size_t count = static_cast<std::size_t>(rows.end - rows.first) * row_bytes;
+  if (count > 0) {
+    AttributesToPixels(now + from, kScreenWidth, rows.end - rows.first, screen_->palette(),
+                       PixelOrder::kRgba, rgba_.data() + from, kScreenWidth * 4);
+    std::memcpy(shown_attributes_.data() + from, now + from, count);
+  }
+  shown_palette_ = screen_->palette();
+  converted_ = true;
+  return rows;
+}
+
+const std::uint8_t* WebFrontEnd::Frame(std::int32_t* first_row, std::int32_t* rows) {
+  RowRange range;
+  if (screen_ != nullptr) range = ConvertChangedRows();
+  *first_row = range.first;
+  *rows = range.end - range.first;
+  return reinterpret_cast<const std::uint8_t*>(rgba_.data());
+}
+
 void WebFrontEnd::Show() {
   if (screen_ == nullptr) return;
-  ConvertFrame();
-  twl_page_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
+  // The page converts the frame when it draws it (Frame), once a display frame, while the
+  // program goes on.
+  twl_page_present();
   shown_generation_ = screen_->generation();
   shown_ = true;
   last_show_ms_ = twl_page_now_ms();

@@ -79,6 +79,10 @@ class WebFrontEnd : public FrontEnd {
   // the screen through its palette, 640 x 350 RGBA.
   const std::string& Rows();
   const std::uint8_t* Pixels();
+  // The frame as the page draws it: the screen through its palette, 640 x 350 RGBA, converted
+  // only in the rows that differ from the frame the page drew last, which are `rows` rows from
+  // `first_row` on (0 rows: the same frame).
+  const std::uint8_t* Frame(std::int32_t* first_row, std::int32_t* rows);
 
  private:
   struct InProcessProgram {
@@ -89,6 +93,13 @@ class WebFrontEnd : public FrontEnd {
   std::optional<Key> TakeKey();
   bool FrameOutdated() const;
   void ConvertFrame();
+  // Converts the rows that differ from the frame the page drew last (all of them when the
+  // palette changed or none was drawn) and keeps its attributes; the rows converted, first..end.
+  struct RowRange {
+    int first = 0;
+    int end = 0;
+  };
+  RowRange ConvertChangedRows();
   void Show();
   // Hands the browser a turn when the program has computed without one for a frame's time.
   void YieldWhenDue();
@@ -98,6 +109,10 @@ class WebFrontEnd : public FrontEnd {
   const Screen* screen_ = nullptr;
   std::vector<InProcessProgram> programs_;
   std::vector<std::uint32_t> rgba_;
+  // The attributes and palette of the frame handed to the page last (valid once shown_).
+  std::vector<std::uint8_t> shown_attributes_;
+  Screen::Palette shown_palette_{};
+  bool converted_ = false;  // shown_attributes_ hold the frame the page drew last
   std::string rows_;
   std::function<std::string()> design_code_;
   std::function<int()> palette_number_;

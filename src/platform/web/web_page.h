@@ -10,8 +10,9 @@ extern "C" {
 // page keeps the number of keys waiting to be taken (so a poll costs no call), and the keys it
 // types by its browser's key names (PageKeyTableJson; null with a front end that is gone).
 void twl_page_attach(void* front_end, std::int32_t* keys_waiting, const char* key_table);
-// Shows a frame of 640 x 350 RGBA pixels.
-void twl_page_present(const std::uint8_t* rgba);
+// A new frame is to be shown: the page asks for it (twl_frame) when it next draws, once a display
+// frame at most.
+void twl_page_present();
 // Gives the browser its turn and resumes after at most `timeout_ms` (negative: no limit), or
 // sooner, when `wake_on_key` is set, once a key is waiting. Never spins.
 void twl_page_wait(int timeout_ms, int wake_on_key);
