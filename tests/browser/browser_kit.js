@@ -170,6 +170,12 @@ async function typeScript(page, script) {
 async function typeAndSettle(page, script) {
   await typeScript(page, script);
   await page.evaluate(() => window.twl.waiting());
+  // The key bar and the page's steps follow what TWL waits for in the next animation frame (a
+  // hidden page at its next turn): let that frame pass too.
+  await page.evaluate(() => new Promise((settled) => {
+    if (document.hidden) setTimeout(settled, 0);
+    else requestAnimationFrame(() => setTimeout(settled, 0));
+  }));
 }
 
 // Runs the native program headless with `script` in `folder` (the current folder, where files
