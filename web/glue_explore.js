@@ -248,6 +248,7 @@ function twlExplore(program, sharing, message, studio) {
     const galleryBox = element('gallery-box');
     if (galleryBox) {
       galleryBox.addEventListener('toggle', () => { if (galleryBox.open) gallery(); });
+      if (galleryBox.open) gallery();
     }
   }
 

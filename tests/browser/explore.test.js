@@ -197,7 +197,9 @@ test('no design yet: Explore says so; a code TWL cannot draw gives no grid', asy
 test('the gallery lists the demonstrations and at least twenty more, each drawn', async () => {
   const page = await kit.openPage(web.browser, web.url);
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
-  await page.click('#gallery-box summary');
+  // A first visit shows the gallery at the top, open.
+  assert.equal(await page.$eval('#gallery-first', (box) => box.hidden), false);
+  assert.equal(await page.$eval('#gallery-box', (box) => box.open && box.closest('#gallery-first') !== null), true);
   const entries = await page.evaluate(() => window.twl.gallery());
   assert.ok(entries.length >= 24, entries.length + ' entries');
   assert.deepEqual(entries.slice(0, 4).map((entry) => entry.code), DEMONSTRATIONS);
