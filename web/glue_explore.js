@@ -142,7 +142,7 @@ function twlExplore(program, sharing, message, studio) {
   }
 
   // A thumbnail's cell: a button holding its canvas and its label, `data-code` its design.
-  function cellOf(code, label, grid) {
+  function cellOf(code, label, grid, named) {
     const cell = document.createElement('button');
     cell.type = 'button';
     cell.className = 'thumbnail';
@@ -155,16 +155,16 @@ function twlExplore(program, sharing, message, studio) {
     const name = document.createElement('span');
     name.textContent = label;
     cell.append(canvas, name);
-    cell.addEventListener('click', () => choose(code));
-    schedule({ code: code, canvas: canvas, grid: grid, palette: palette() });
+    cell.addEventListener('click', () => choose(code, named));
+    schedule({ code: code, canvas: canvas, grid: grid, palette: named || palette() });
     return cell;
   }
 
   // Opens `code` in the studio (a new step, a new history entry); an open Explore walks on
   // around it. Resolves once the studio has drawn it.
-  function choose(code) {
+  function choose(code, named) {
     const around = element('explore-box') && !element('explore-box').hidden;
-    return studio.open(code, palette()).then((shown) => {
+    return studio.open(code, named || palette()).then((shown) => {
       if (around) explore(code);
       return shown;
     }, (error) => message(error.message + '.', 'error'));
@@ -220,7 +220,11 @@ function twlExplore(program, sharing, message, studio) {
     }));
   }
 
-  // The gallery's entries ({ code, name }), from gallery.json, shown in its box once.
+  // The palette a gallery entry was named in (gallery.json's "palette", else the standard one).
+  const namedPalette = (entry) => ([1, 2, 3].includes(entry.palette) ? entry.palette : 1);
+
+  // The gallery's entries ({ code, name, palette }), from gallery.json, shown in its box once,
+  // each tile in the palette it was named in.
   function gallery() {
     if (state.gallery === null) {
       state.gallery = fetch('gallery.json').then((response) => {
@@ -229,10 +233,12 @@ function twlExplore(program, sharing, message, studio) {
       }).then((data) => {
         const list = element('gallery');
         if (list) {
-          list.replaceChildren(...data.designs.map((entry) =>
-            cellOf(entry.code, entry.name, null)));
+          // Each shown in the palette it was named in, which its tile says.
+          list.replaceChildren(...data.designs.map((entry) => cellOf(entry.code,
+            entry.name + ' (palette ' + namedPalette(entry) + ')', null, namedPalette(entry))));
         }
-        return data.designs.map((entry) => ({ code: entry.code, name: entry.name }));
+        return data.designs.map((entry) => ({ code: entry.code, name: entry.name,
+          palette: namedPalette(entry) }));
       });
       state.gallery.catch(() => message('The gallery could not be loaded.', 'error'));
     }

@@ -214,6 +214,10 @@ test('the gallery lists the demonstrations and at least twenty more, each drawn'
   for (const cell of await thumbnailsMatch(page, '#gallery')) {
     assert.ok(cell.same && cell.lit, cell.code);
   }
+  // Each tile says the palette its name was given in, and is drawn in it.
+  const labels = await page.$$eval('#gallery [data-code] span', (spans) =>
+    spans.map((span) => span.textContent));
+  assert.deepEqual(labels, entries.map((entry) => entry.name + ' (palette ' + entry.palette + ')'));
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
   // A tap on a gallery design opens it in the studio.
   const code = entries[6].code;
