@@ -219,6 +219,24 @@ test('the gallery lists the demonstrations and at least twenty more, each drawn'
     spans.map((span) => span.textContent));
   assert.deepEqual(labels, entries.map((entry) => entry.name + ' (palette ' + entry.palette + ')'));
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  // A tile focused spins, as TWL spins its design; left, it is still again.
+  const tile = '#gallery [data-code="' + entries[0].code + '"]';
+  const still = () => page.$eval(tile, (cell) => {
+    const canvas = cell.querySelector('canvas');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const module = window.twl.thumbnail(cell.dataset.code, canvas.width, canvas.height, 1);
+    return module.every((value, i) => value === shown[i]);
+  });
+  await page.focus(tile);
+  await page.waitForFunction((selector) => {
+    const cell = document.querySelector(selector);
+    const canvas = cell.querySelector('canvas');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const module = window.twl.thumbnail(cell.dataset.code, canvas.width, canvas.height, 1);
+    return module.some((value, i) => value !== shown[i]);
+  }, { polling: 'raf', timeout: 10000 }, tile);
+  await page.focus('#screen');
+  assert.equal(await still(), true, 'still again once left');
   // A tap on a gallery design opens it in the studio.
   const code = entries[6].code;
   await chooseInPlace(page, '#gallery [data-code="' + code + '"]', true);
