@@ -1,14 +1,14 @@
 // Explore and the gallery: around the current design, a grid of thumbnails of its variations
 // (the list and the order the module gives, the contact sheet's), and the gallery's designs
 // (gallery.json); each thumbnail drawn by the module with the sheet's thumbnail rule, the
-// screen after the drawing at 4:3 in the palette in force, one after another between display
-// frames so the page stays responsive while large designs draw. Each tile of the grid says what
-// it changed ("index 13"), and a tile whose thumbnail is the design's own or an earlier tile's is
-// left out (their pixels compared). A tap on one opens it in the
-// studio, in place (TWL's state and the page's kept), and Explore walks on around it. `program`
-// is the running program (twl_glue.js), `sharing` the address's design and palette, `message`
-// the page's message line, `studio` the studio (glue_studio.js), whose design is the current
-// one once it has one.
+// screen after the drawing at 4:3, one after another between display frames so the page stays
+// responsive while large designs draw. Each tile of the grid says what it changed ("index 13"),
+// and a tile whose thumbnail is the design's own or an earlier tile's is left out (their pixels
+// compared); a gallery tile is drawn in the palette it was named in and spins while pointed at
+// or focused. A tap on one opens it in the studio, in place (TWL's state and the page's kept),
+// and Explore walks on around it. `program` is the running program (twl_glue.js), `sharing`
+// the address's design and palette, `message` the page's message line, `studio` the studio
+// (glue_studio.js), whose design is the current one once it has one.
 function twlExplore(program, sharing, message, studio) {
   'use strict';
 
@@ -16,12 +16,14 @@ function twlExplore(program, sharing, message, studio) {
   const WIDTH = 160;         // a thumbnail's pixels, at 4:3
   const HEIGHT = 120;
   const FRAME_BUDGET = 12;   // milliseconds of drawing between two display frames
+  const SPIN_PAUSE = 50;     // a spinning tile's pause per palette write: TWL's own at start
 
   const state = {
     queue: [],         // { code, canvas, grid } still to draw, in order
     pumping: false,
     grid: null,        // the grid shown: { around, codes, opened, drawn, milliseconds, done }
     gallery: null,     // the promise of the gallery's entries
+    spinning: null,    // the gallery tile that spins now
   };
   const element = (id) => document.getElementById(id);
 
@@ -141,8 +143,54 @@ function twlExplore(program, sharing, message, studio) {
     }
   }
 
+  // A gallery tile spins while pointed at or focused, as TWL spins a design (its palette writes,
+  // one each SPIN_PAUSE ms), but not for a visitor who asks for less motion.
+  function spinTile(code, canvas, named) {
+    stopTile();
+    if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
+    const pointer = withText(code, (text) => Module._twl_studio_start(text));
+    if (!pointer) return;
+    Module._twl_studio_draw(pointer, 32767);
+    const cycle = JSON.parse(withText(code, (text) => takeText(Module._twl_studio_spin(text, named))));
+    const spin = { canvas: canvas, pointer: pointer, writes: cycle.writes || [],
+      colors: cycle.start || [], at: 0, since: performance.now(), frame: 0,
+      pixels: Module._malloc(WIDTH * HEIGHT * 4), palette: Module._malloc(16) };
+    state.spinning = spin;
+    const turn = (now) => {
+      if (state.spinning !== spin) return;
+      spin.frame = requestAnimationFrame(turn);
+      const due = Math.min(Math.floor((now - spin.since) / SPIN_PAUSE), spin.writes.length);
+      if (due <= 0 || spin.writes.length === 0) return;
+      for (let i = 0; i < due; i += 1) {
+        const [attribute, color] = spin.writes[spin.at];
+        spin.colors[attribute] = color;
+        spin.at = (spin.at + 1) % spin.writes.length;
+      }
+      spin.since = now;
+      HEAPU8.set(spin.colors, spin.palette);
+      Module._twl_studio_thumbnail(spin.pointer, spin.palette, WIDTH, HEIGHT, spin.pixels);
+      const rgba = new Uint8ClampedArray(HEAPU8.slice(spin.pixels, spin.pixels + WIDTH * HEIGHT * 4));
+      spin.canvas.getContext('2d').putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
+    };
+    spin.frame = requestAnimationFrame(turn);
+    spin.still = () => thumbnail(code, WIDTH, HEIGHT, named);
+  }
+
+  // The spinning tile still again, in its own colours.
+  function stopTile() {
+    const spin = state.spinning;
+    if (!spin) return;
+    state.spinning = null;
+    cancelAnimationFrame(spin.frame);
+    Module._twl_studio_end(spin.pointer);
+    Module._free(spin.pixels);
+    Module._free(spin.palette);
+    const rgba = spin.still();
+    if (rgba !== null) spin.canvas.getContext('2d').putImageData(new ImageData(rgba, WIDTH, HEIGHT), 0, 0);
+  }
+
   // A thumbnail's cell: a button holding its canvas and its label, `data-code` its design.
-  function cellOf(code, label, grid) {
+  function cellOf(code, label, grid, named) {
     const cell = document.createElement('button');
     cell.type = 'button';
     cell.className = 'thumbnail';
@@ -155,16 +203,23 @@ function twlExplore(program, sharing, message, studio) {
     const name = document.createElement('span');
     name.textContent = label;
     cell.append(canvas, name);
-    cell.addEventListener('click', () => choose(code));
-    schedule({ code: code, canvas: canvas, grid: grid, palette: palette() });
+    cell.addEventListener('click', () => choose(code, named));
+    if (grid === null) {
+      const spin = () => spinTile(code, canvas, named || palette());
+      cell.addEventListener('pointerenter', spin);
+      cell.addEventListener('focus', spin);
+      cell.addEventListener('pointerleave', stopTile);
+      cell.addEventListener('blur', stopTile);
+    }
+    schedule({ code: code, canvas: canvas, grid: grid, palette: named || palette() });
     return cell;
   }
 
   // Opens `code` in the studio (a new step, a new history entry); an open Explore walks on
   // around it. Resolves once the studio has drawn it.
-  function choose(code) {
+  function choose(code, named) {
     const around = element('explore-box') && !element('explore-box').hidden;
-    return studio.open(code, palette()).then((shown) => {
+    return studio.open(code, named || palette()).then((shown) => {
       if (around) explore(code);
       return shown;
     }, (error) => message(error.message + '.', 'error'));
@@ -220,7 +275,11 @@ function twlExplore(program, sharing, message, studio) {
     }));
   }
 
-  // The gallery's entries ({ code, name }), from gallery.json, shown in its box once.
+  // The palette a gallery entry was named in (gallery.json's "palette", else the standard one).
+  const namedPalette = (entry) => ([1, 2, 3].includes(entry.palette) ? entry.palette : 1);
+
+  // The gallery's entries ({ code, name, palette }), from gallery.json, shown in its box once,
+  // each tile in the palette it was named in.
   function gallery() {
     if (state.gallery === null) {
       state.gallery = fetch('gallery.json').then((response) => {
@@ -229,10 +288,12 @@ function twlExplore(program, sharing, message, studio) {
       }).then((data) => {
         const list = element('gallery');
         if (list) {
-          list.replaceChildren(...data.designs.map((entry) =>
-            cellOf(entry.code, entry.name, null)));
+          // Each shown in the palette it was named in, which its tile says.
+          list.replaceChildren(...data.designs.map((entry) => cellOf(entry.code,
+            entry.name + ' (palette ' + namedPalette(entry) + ')', null, namedPalette(entry))));
         }
-        return data.designs.map((entry) => ({ code: entry.code, name: entry.name }));
+        return data.designs.map((entry) => ({ code: entry.code, name: entry.name,
+          palette: namedPalette(entry) }));
       });
       state.gallery.catch(() => message('The gallery could not be loaded.', 'error'));
     }
@@ -248,6 +309,7 @@ function twlExplore(program, sharing, message, studio) {
     const galleryBox = element('gallery-box');
     if (galleryBox) {
       galleryBox.addEventListener('toggle', () => { if (galleryBox.open) gallery(); });
+      if (galleryBox.open) gallery();
     }
   }
 

@@ -13,7 +13,8 @@ function twlStudio(program, sharing, events, twl) {
 
   const WIDTH = 640;
   const HEIGHT = 350;
-  const SLICE_MS = 8;  // drawing between two chances for the page to take an event or a frame
+  const SLICE_MS = 5;        // drawing in one display frame, leaving the rest of it to the page
+  const FIRST_SLICE_MS = 3;  // drawing at once, in the event that asked (a demonstration's all)
 
   const state = {
     rules: null,
@@ -25,6 +26,7 @@ function twlStudio(program, sharing, events, twl) {
     live: false,       // the shown design is a slider's, not yet a step
     liveEntry: false,  // a history entry is made for the slider's change
     drawing: null,     // { pointer, code, palette, passes, chunk } being drawn
+    scheduled: false,  // a slice waits for the next display frame
     waiters: [],       // resolvers of the promises the newest drawing settles
     pixels: 0,         // the module's buffer for the picture
     drawn: null,       // { code, palette, milliseconds } of the picture on the canvas
@@ -101,6 +103,7 @@ function twlStudio(program, sharing, events, twl) {
       code: state.shown.code, palette: state.shown.palette,
       canUndo: state.live || state.at > 0, canRedo: !state.live && state.at < state.steps.length - 1,
       spin: { on: state.spin.on, delay: state.spin.delay },
+      live: state.live,
     };
     events.emit('studio', state.report);
   }
@@ -133,7 +136,7 @@ function twlStudio(program, sharing, events, twl) {
   }
 
   // Draws passes of the drawing for about a slice's time; true when the picture is complete.
-  function drawSlice(drawing) {
+  function drawSlice(drawing, budget) {
     const start = performance.now();
     for (;;) {
       const before = performance.now();
@@ -144,16 +147,17 @@ function twlStudio(program, sharing, events, twl) {
       if (drawn >= drawing.count) return 'done';
       // As many passes as fit in what is left of the slice, judged by the last call.
       const perPass = Math.max(spent / drawing.chunk, 0.001);
-      const left = SLICE_MS - (performance.now() - start);
+      const left = budget - (performance.now() - start);
       if (left <= 0.5) return 'more';
       drawing.chunk = Math.max(1, Math.min(4096, Math.floor(left / perPass)));
     }
   }
 
-  function pump() {
+  // A slice of the drawing (of `budget` ms, a frame's slice unless told), the picture shown.
+  function pump(budget) {
     const drawing = state.drawing;
     if (!drawing) return;
-    const outcome = drawSlice(drawing);
+    const outcome = drawSlice(drawing, budget || SLICE_MS);
     if (outcome === 'more') {
       present(drawing);
       schedule();
@@ -240,11 +244,15 @@ function twlStudio(program, sharing, events, twl) {
   }
   const spinState = () => ({ on: state.spin.on, delay: state.spin.delay });
 
-  // The next slice as soon as the page has had its turn (a message, not a timer: no clamping).
-  const channel = new MessageChannel();
-  channel.port1.onmessage = pump;
+  // The next slice at the next display frame, so the page draws every frame between slices (a
+  // stream of tasks between frames would hold the frames back).
   function schedule() {
-    channel.port2.postMessage(0);
+    if (state.scheduled) return;
+    state.scheduled = true;
+    requestAnimationFrame(() => {
+      state.scheduled = false;
+      pump();
+    });
   }
 
   // Draws `code` in `palette` on the canvas, the first slice at once; resolves once it (or a
@@ -265,7 +273,7 @@ function twlStudio(program, sharing, events, twl) {
     }
     state.drawing = { pointer: pointer, code: code, palette: palette, passes: 0,
       count: Module._twl_studio_pass_count(pointer), chunk: 1, requested: performance.now() };
-    pump();
+    pump(FIRST_SLICE_MS);
     return promise;
   }
 

@@ -130,6 +130,37 @@
     showMessage({ text: 'The address of this design is below (and copied, where allowed).' });
   });
 
+  // A first visit without a design in the address opens on the gallery, TWL's own screen one
+  // tap away; a visitor who has gone on to TWL's screen comes back to it first.
+  const CAME_BACK = 'twl-came-back-to-twl';
+  const remember = () => {
+    try {
+      localStorage.setItem(CAME_BACK, '1');
+    } catch (error) {
+      // A browser that keeps nothing shows the gallery first each time.
+    }
+  };
+  const cameBack = (() => {
+    try {
+      return localStorage.getItem(CAME_BACK) === '1';
+    } catch (error) {
+      return false;
+    }
+  })();
+  if (!cameBack && !/^#d=/.test(location.hash)) {
+    const first = element('gallery-first');
+    const box = element('gallery-box');
+    first.appendChild(box);
+    first.hidden = false;
+    box.open = true;
+  }
+  element('to-twl-screen').addEventListener('click', () => {
+    remember();
+    element('screen-box').scrollIntoView({ block: 'start' });
+    screen.focus({ preventScroll: true });
+  });
+  screen.addEventListener('keydown', remember, { once: true });
+
   showFiles([]);
   showStep(twl.awaiting());
   screen.focus();

@@ -258,9 +258,10 @@
       if (delay !== typing) delay.value = String(report.spin.delay);
       element('studio-spin-delay-shown').textContent = report.spin.delay + ' ms';
     }
+    // Said once a change is made, not at every step of a slider.
     const code = element('studio-code');
     const said = 'Design ' + report.code + ', palette ' + report.palette;
-    if (code.textContent !== said) code.textContent = said;
+    if (!report.live && code.textContent !== said) code.textContent = said;
   }
 
   function showProblem(name, why, field) {
@@ -272,7 +273,8 @@
     if (field) field.setAttribute('aria-invalid', why ? 'true' : 'false');
   }
 
-  // The facts of the design shown, once the page has a moment: the passes, the colours, and the
+  // The facts of the design shown, once the changes have rested a moment (the winding list of
+  // the largest designs takes a tenth of a second to make): the passes, the colours, and the
   // winding list's summary at the maker's tools' pin circle.
   const facts = { timer: 0 };
   function showFacts() {
@@ -303,7 +305,7 @@
         item.textContent = line;
         return item;
       }));
-    }, 120);
+    }, 400);
   }
 
   twl.on('studio', (report) => {

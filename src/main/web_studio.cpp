@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "export/options/picture_options.h"
+#include "export/screen/design_thumbnail.h"
 #include "export/screen/spin_frames.h"
 #include "export/screen/stepwise_screen.h"
 #include "model/design_code.h"
@@ -233,6 +234,17 @@ char* twl_studio_spin(const char* code, int palette) {
     first = false;
   }
   return PageString(json + "]}");
+}
+
+// The drawing's thumbnail through the 16 colour values at `colors` at `width` x `height`, by the
+// sheet's thumbnail rule, bytes R, G, B, A into `rgba` (a gallery tile as it spins).
+void twl_studio_thumbnail(const twl::StepwiseScreen* drawing, const std::uint8_t* colors, int width,
+                          int height, std::uint8_t* rgba) {
+  twl::Screen::Palette palette{};
+  std::memcpy(palette.data(), colors, palette.size());
+  const std::vector<std::uint32_t> pixels = twl::ScreenThumbnail(
+      drawing->screen().pixels(), palette, width, height, twl::PixelOrder::kRgba);
+  std::memcpy(rgba, pixels.data(), pixels.size() * sizeof(std::uint32_t));
 }
 
 void twl_studio_end(twl::StepwiseScreen* drawing) {

@@ -197,7 +197,9 @@ test('no design yet: Explore says so; a code TWL cannot draw gives no grid', asy
 test('the gallery lists the demonstrations and at least twenty more, each drawn', async () => {
   const page = await kit.openPage(web.browser, web.url);
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
-  await page.click('#gallery-box summary');
+  // A first visit shows the gallery at the top, open.
+  assert.equal(await page.$eval('#gallery-first', (box) => box.hidden), false);
+  assert.equal(await page.$eval('#gallery-box', (box) => box.open && box.closest('#gallery-first') !== null), true);
   const entries = await page.evaluate(() => window.twl.gallery());
   assert.ok(entries.length >= 24, entries.length + ' entries');
   assert.deepEqual(entries.slice(0, 4).map((entry) => entry.code), DEMONSTRATIONS);
@@ -212,7 +214,29 @@ test('the gallery lists the demonstrations and at least twenty more, each drawn'
   for (const cell of await thumbnailsMatch(page, '#gallery')) {
     assert.ok(cell.same && cell.lit, cell.code);
   }
+  // Each tile says the palette its name was given in, and is drawn in it.
+  const labels = await page.$$eval('#gallery [data-code] span', (spans) =>
+    spans.map((span) => span.textContent));
+  assert.deepEqual(labels, entries.map((entry) => entry.name + ' (palette ' + entry.palette + ')'));
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  // A tile focused spins, as TWL spins its design; left, it is still again.
+  const tile = '#gallery [data-code="' + entries[0].code + '"]';
+  const still = () => page.$eval(tile, (cell) => {
+    const canvas = cell.querySelector('canvas');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const module = window.twl.thumbnail(cell.dataset.code, canvas.width, canvas.height, 1);
+    return module.every((value, i) => value === shown[i]);
+  });
+  await page.focus(tile);
+  await page.waitForFunction((selector) => {
+    const cell = document.querySelector(selector);
+    const canvas = cell.querySelector('canvas');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const module = window.twl.thumbnail(cell.dataset.code, canvas.width, canvas.height, 1);
+    return module.some((value, i) => value !== shown[i]);
+  }, { polling: 'raf', timeout: 10000 }, tile);
+  await page.focus('#screen');
+  assert.equal(await still(), true, 'still again once left');
   // A tap on a gallery design opens it in the studio.
   const code = entries[6].code;
   await chooseInPlace(page, '#gallery [data-code="' + code + '"]', true);

@@ -1,4 +1,5 @@
-// A page at the main menu waits without spinning: ten seconds there cost under 2 % of a core.
+// A page at the main menu waits without spinning: ten seconds there (once the first visit's
+// gallery is drawn) cost under 2 % of a core.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -10,6 +11,10 @@ test('the page at the main menu for ten seconds costs under 2 % of a core', asyn
   const browser = await kit.launchBrowser();
   const page = await kit.openPage(browser, server.url);
   await page.evaluate(() => window.twl.waiting());
+  // A first visit opens on the gallery: its thumbnails are drawn once, then the page rests.
+  await page.evaluate(() => window.twl.gallery());
+  await page.waitForFunction(() => document.querySelectorAll('#gallery .drawn, #gallery .undrawn')
+    .length === document.querySelectorAll('#gallery [data-code]').length, { polling: 50 });
   const before = await page.metrics();
   await new Promise((resolve) => setTimeout(resolve, 10000));
   const after = await page.metrics();

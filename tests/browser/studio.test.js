@@ -297,6 +297,37 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
       timing.handled.toFixed(1) + ' ms, ' +
       (timing.longest > 0 ? 'a task of ' + timing.longest.toFixed(0) + ' ms' : 'no task over 50 ms'));
   }
+  // A slider dragged across the largest design: one input a display frame for 30 frames.
+  await page.evaluate((c) => window.twl.studio.open(c, 1), 'T-100-200-469.575-1-123456789');
+  const drag = await page.evaluate(() => new Promise((resolve) => {
+    const slider = document.getElementById('studio-length1-slider');
+    const seen = { frames: 0, last: performance.now(), gap: 0, input: 0 };
+    const frame = (now) => {
+      seen.gap = Math.max(seen.gap, now - seen.last);
+      seen.last = now;
+      seen.frames += 1;
+      if (seen.frames > 30) {
+        window.twl.studio.set({}).then(() => resolve(seen));
+        return;
+      }
+      const start = performance.now();
+      slider.value = 100 + seen.frames;
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+      seen.input = Math.max(seen.input, performance.now() - start);
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }));
+  lines.push('dragging length 1 of T-100-200-469.575-1-123456789 (32767 passes) for 30 frames: ' +
+    'the longest input event ' + drag.input.toFixed(1) + ' ms, the longest gap between frames ' +
+    drag.gap.toFixed(1) + ' ms');
+  const facts = await page.evaluate(() => {
+    const start = performance.now();
+    window.twl.studio.facts('500mm');
+    return performance.now() - start;
+  });
+  lines.push('its facts (the winding list\'s summary) once the changes rest: ' + facts.toFixed(0) +
+    ' ms');
   console.log('studio, input to drawn canvas:\n  ' + lines.join('\n  '));
   assert.deepEqual(page.errors, []);
   await page.done();

@@ -2,6 +2,7 @@
 #include "export/screen/stepwise_screen.h"
 
 #include "model/chord_drawing.h"
+#include "model/demo_table.h"
 #include "model/palette_table.h"
 #include "model/variations.h"
 #include "platform/front_end_kit/frame_pixels.h"
@@ -9,9 +10,14 @@
 namespace twl {
 
 std::unique_ptr<StepwiseScreen> StepwiseScreen::Start(const DesignState& design) {
-  if (!IsDrawnDesign(design)) return nullptr;
+  // What IsDrawnDesign asks but the walk to its end: a walk that fails part way is told by Draw,
+  // so the largest designs are not walked twice before their first pass is drawn.
+  if (CodeOfDesign(design).empty()) return nullptr;
+  if (design.DesignType == DesignKind::kTriangle && DrawsDemonstrationInstead(design)) {
+    return nullptr;
+  }
   Outcome<ChordWalk> walk = ChordWalk::Of(WindingDesign{design});
-  if (!walk) return nullptr;
+  if (!walk || walk->PassCount() < 1) return nullptr;
   std::unique_ptr<StepwiseScreen> drawing(new StepwiseScreen(std::move(*walk)));
   drawing->screen_->SetMode(DisplayMode::kGraphics);
   return drawing;

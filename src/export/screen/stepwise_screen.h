@@ -20,7 +20,8 @@ std::array<std::uint32_t, 16> PaletteRgb(int palette);
 class StepwiseScreen {
  public:
   // The drawing of `design` with its screen cleared in the graphics mode; nothing when the
-  // design does not draw as it stands (IsDrawnDesign).
+  // design has no code, draws a demonstration in its place or lays no pass. A walk that fails
+  // part way (which IsDrawnDesign refuses) is found by Draw.
   static std::unique_ptr<StepwiseScreen> Start(const DesignState& design);
 
   // Draws up to `passes` more passes; false when the walk failed (the screen then holds the
