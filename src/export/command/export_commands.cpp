@@ -130,9 +130,13 @@ thread along (or a cut), a wrap a pin, a tail a thread start, the reserve and th
 the thread ends that meet at each pin wound round (CSV rows
 .BR pin ),
 which the nail must hold, and the most at one pin.
+The thread to buy is what winding takes and a reserve on top (15\ % unless
+.B \-\-reserve
+says otherwise); the text list and the player show both figures.
 When the rim carries more than a fifth of a colour's thread, a warning names the colours and
 suggests
-.BR "\-\-jumps cut" .)"},
+.BR "\-\-jumps cut" ,
+on standard error, in the text list and above the player's steps.)"},
     {K::kPlayer,
      "player",
      "winding player: one HTML file that guides the winding step by step",

@@ -409,9 +409,12 @@ the edge of the page to glue over it, from 0 (the default: pages butt edge to ed
      R"(list, player: the thread a wrap round a pin takes (default 0); every pin the thread is wound round
 takes one: each chord's end, the pin it starts from and the pin it goes on from after a jump.)",
      TakeWrap},
-    {"--reserve", "", false, "", V::kNumber, "PERCENT", "", "", false, "0",
-     "list, player: thread to add on top, such as 10 (0)",
-     "list, player: thread to add on top of it all (default 0).", TakeReserve},
+    {"--reserve", "", false, "", V::kNumber, "PERCENT", "", "", false, "15",
+     "list, player: thread to buy on top of it all (15;\n"
+     "0 for the bare figure)",
+     "list, player: the thread to buy on top of it all, in per cent (default 15; 0 gives the bare "
+     "figure). Both figures are shown: what winding takes, and what to buy.",
+     TakeReserve},
     {"--spool", "", false, "", V::kLength, "LENGTH", "spool", "", false, "",
      "list, player: what a spool holds (500yd, 100m); gives\n"
      "the spools of each colour",

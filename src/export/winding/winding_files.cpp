@@ -101,12 +101,12 @@ std::string WindingText(const WindingList& list, const ThreadBudget& budget,
           " of thread in the chords, " + std::to_string(list.thread_changes) + " thread changes, " +
           std::to_string(list.jumps) + " jumps\n";
   const BudgetOptions& o = budget.options;
-  text += "To wind it takes " + long_length(budget.design.total_mm) + " of thread";
-  if (o.spool) {
-    text += ", " + std::to_string(budget.design.spools) + " spools of " +
-            FormatLength(o.spool->mm, o.spool->unit);
+  text += BudgetLine(budget, unit) + "\n";
+  if (o.jumps == JumpThread::kAlongRim) {
+    const std::string rim = RimWarning(list, budget);
+    if (!rim.empty()) text += "Warning: " + rim + "\n";
   }
-  text += "\n" + PinLoadLine(list.pin_loads) + "\n\n";
+  text += PinLoadLine(list.pin_loads) + "\n\n";
   text += std::string("Thread per colour (") +
           (o.jumps == JumpThread::kAlongRim ? "jumps carried along the rim"
                                             : "a jump cuts the thread for a new start") +
