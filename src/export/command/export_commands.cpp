@@ -185,7 +185,7 @@ A variation differs from the design in one way and draws as TWL draws it.)"},
      true,
      true,
      {"--diameter (needed)", "--used-pins", "--hole-diameter", "--nail-diameter", "--force",
-      "--numbers", "--board-diameter"},
+      "--numbers", "--guides", "--board-diameter"},
      R"(The pin positions for a CNC router or a laser: CSV
 .RB ( pin,x_mm,y_mm
 from the centre, y upwards, pin 1 at the top), or DXF (AutoCAD R12) or SVG in millimetres with
@@ -197,8 +197,12 @@ a circle of
 .B \-\-hole\-diameter
 at each pin (red, 1),
 .B NUMBERS
-each pin's number centred on the pin
+each pin's number beside its hole, outside the circle, upright, clear of every hole and number
 .RB ( \-\-numbers ;
+blue, 5),
+.B GUIDES
+a radial line inside the circle to every tenth pin, stopping short of its hole, to engrave
+.RB ( \-\-guides ;
 blue, 5),
 .B OUTLINE
 the board's edge

@@ -85,6 +85,7 @@ Result<MachinePins> PinsOf(const ExportJob& job) {
   if (options.used_pins) pins.pins = job.used_pins;
   if (options.hole_diameter) pins.hole_mm = options.hole_diameter->mm;
   pins.numbers = options.numbers;
+  pins.guides = options.guides;
   if (options.board_diameter) {
     pins.board_mm = options.board_diameter->mm;
     const double inside = pins.diameter_mm + pins.hole_mm.value_or(0);

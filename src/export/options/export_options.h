@@ -47,6 +47,7 @@ struct ExportOptions {
   bool used_pins = false;                // template, pins: only the pins the design winds round
   std::optional<Length> hole_diameter;   // pins: a hole at each pin (DXF, SVG)
   bool numbers = false;                  // pins: each pin's number (DXF, SVG)
+  bool guides = false;                   // pins: radial lines every 10 pins (DXF, SVG)
   std::optional<Length> board_diameter;  // pins: the board's edge (DXF, SVG)
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;

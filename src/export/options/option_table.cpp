@@ -146,6 +146,11 @@ Done TakeNailDiameter(const OptionValue& v, ExportOptions& o) {
   return {};
 }
 
+Done TakeGuides(const OptionValue&, ExportOptions& o) {
+  o.guides = true;
+  return {};
+}
+
 Done TakeForce(const OptionValue&, ExportOptions& o) {
   o.force = true;
   return {};
@@ -266,7 +271,7 @@ Done TakeVersion(const OptionValue&, ExportOptions& o) {
 using V = ValueKind;
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 36> kOptions = {{
+const std::array<OptionEntry, 37> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -381,11 +386,19 @@ The template marks only those pins' nails; its ticks and numbers stay.)",
 (none unless given; at most 100mm).)",
      TakeHoleDiameter},
     {"--numbers", "", false, "", V::kFlag, "", "", "", false, "",
-     "pins (DXF, SVG): each pin's number, centred on it,\n"
-     "on layer NUMBERS",
-     R"(pins, DXF and SVG: each pin's number, centred on the pin and running outwards, on layer
+     "pins (DXF, SVG): each pin's number beside its hole,\n"
+     "outside the circle, on layer NUMBERS",
+     R"(pins, DXF and SVG: each pin's number beside its hole, outside the circle, upright, never
+over a hole or another number, on layer
 .BR NUMBERS .)",
      TakeNumbers},
+    {"--guides", "", false, "", V::kFlag, "", "", "", false, "",
+     "pins (DXF, SVG): a radial line to every tenth pin,\n"
+     "to engrave, on layer GUIDES",
+     R"(pins, DXF and SVG: a radial line inside the circle to every tenth pin and pin 1, stopping
+short of its hole, to engrave, on layer
+.BR GUIDES .)",
+     TakeGuides},
     {"--board-diameter", "", false, "", V::kLength, "LENGTH", "board diameter", "", false, "",
      "pins (DXF, SVG): the board's edge, a circle on layer\n"
      "OUTLINE (none unless given)",
