@@ -13,7 +13,7 @@ namespace {
 using F = ExportFormat;
 using K = ExportKind;
 // The options of each command in its manual's order, each with what the manual adds to it.
-const std::array<CommandEntry, 9> kCommands = {{
+const std::array<CommandEntry, 10> kCommands = {{
     {K::kScreen,
      "screen",
      "PNG exactly as the screen shows it: 640 x 350 pixels",
@@ -220,6 +220,30 @@ that touch their neighbours among the pins given are refused with status 1, nami
 diameter that works, unless
 .B \-\-force
 writes them with a warning.)"},
+    {K::kGcode,
+     "gcode",
+     "G-code for a string-art winding machine, or its steps as CSV",
+     {{F::kGcode, MakeGcode, ""}, {F::kCsv, MakeGcodeCsv, ""}},
+     nullptr,
+     DesignUse::kAlways,
+     true,
+     false,
+     {"--axis", "--feed", "--hook", "--diameter (for the thread)", "--by-colour", "--palette"},
+     R"(G-code for a string-art winding machine: a ring that turns on a rotary axis
+.RB ( \-\-axis ,
+A by default, in degrees, pin 1 at 0 and the pins' numbers growing with the angle, at
+.B \-\-feed
+degrees a minute) under a thread guide that hooks each pin
+.RB ( \-\-hook ,
+G-code lines); the ring turns the shorter way to each pin; a pause
+.RB ( M0 )
+names the colour to tie on before its first pin and at every thread change; a header of
+comments gives the design, its code, the pins and the thread. The pins are visited in the order
+of
+.B twl\-export list
+with the same options. As CSV
+.RB ( step,pin,angle_deg,turn_deg,direction ),
+the same steps for any other machine.)"},
     {K::kCode,
      "code",
      "prints the design's short code",

@@ -51,6 +51,9 @@ struct ExportOptions {
   std::optional<Length> board_diameter;  // pins: the board's edge (DXF, SVG)
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;
+  char axis = 'A';                              // gcode: the ring's rotary axis
+  double feed = 3600;                           // gcode: degrees a minute
+  std::string hook = "G1 Z-3 F600|G1 Z0 F600";  // gcode: the guide's move round a pin
   std::optional<VariationRange> vary;  // sheet: the one value stepped (none: the default mix)
   int columns = 6;                     // sheet: cells a row
   int cell_px = 160;                   // sheet: each drawing's width in pixels

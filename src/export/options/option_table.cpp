@@ -146,6 +146,33 @@ Done TakeNailDiameter(const OptionValue& v, ExportOptions& o) {
   return {};
 }
 
+Done TakeAxis(const OptionValue& v, ExportOptions& o) {
+  const std::string_view letters = "ABCUVWXYZ";
+  const char letter =
+      v.text.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(v.text[0])))
+                         : '?';
+  if (letters.find(letter) == std::string_view::npos) {
+    return Failed("axis \"" + v.text + "\" is not one of A B C U V W X Y Z");
+  }
+  o.axis = letter;
+  return {};
+}
+
+Done TakeFeed(const OptionValue& v, ExportOptions& o) {
+  const std::optional<double> n = ParseNumber(v.text);
+  if (!n) return Failed("feed \"" + v.text + "\" is not a number of degrees a minute");
+  o.feed = *n;
+  return {};
+}
+
+Done TakeHook(const OptionValue& v, ExportOptions& o) {
+  for (const char c : v.text) {
+    if (c == '\n' || c == '\r') return Failed("--hook takes its lines separated by |");
+  }
+  o.hook = v.text;
+  return {};
+}
+
 Done TakeGuides(const OptionValue&, ExportOptions& o) {
   o.guides = true;
   return {};
@@ -271,7 +298,7 @@ Done TakeVersion(const OptionValue&, ExportOptions& o) {
 using V = ValueKind;
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 37> kOptions = {{
+const std::array<OptionEntry, 40> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -392,6 +419,21 @@ The template marks only those pins' nails; its ticks and numbers stay.)",
 over a hole or another number, on layer
 .BR NUMBERS .)",
      TakeNumbers},
+    {"--axis", "", false, "", V::kChoice, "LETTER", "", "A B C U V W X Y Z", false, "A",
+     "gcode: the ring's rotary axis (A)",
+     "gcode: the letter of the rotary axis that turns the ring (default A).", TakeAxis},
+    {"--feed", "", false, "", V::kNumber, "DEGREES", "", "", false, "3600",
+     "gcode: the ring's feed rate, degrees a minute (3600)",
+     "gcode: the feed rate of the ring's moves, in degrees a minute (default 3600).", TakeFeed},
+    {"--hook", "", false, "", V::kFile, "LINES", "", "", false, "G1 Z-3 F600|G1 Z0 F600",
+     "gcode: the guide's move round a pin, G-code lines\n"
+     "separated by | (G1 Z-3 F600|G1 Z0 F600)",
+     R"(gcode: the thread guide's move that hooks a pin after each turn of the ring, as G-code
+lines separated by
+.B |
+(default
+.BR "G1 Z-3 F600|G1 Z0 F600" ).)",
+     TakeHook},
     {"--guides", "", false, "", V::kFlag, "", "", "", false, "",
      "pins (DXF, SVG): a radial line to every tenth pin,\n"
      "to engrave, on layer GUIDES",
@@ -495,7 +537,7 @@ the page beside the sheet).)",
 // value: the parser refuses a value outside it, and --help and the manual page show it. Lengths
 // end where a value stops being a board, a thread or a spool and before any number the outputs
 // compute from it could overflow.
-constexpr std::array<ValueRange, 16> kRanges = {{
+constexpr std::array<ValueRange, 17> kRanges = {{
     {"--diameter", "1mm", "100m"},
     {"--margin", "0", "1m"},
     {"--dpi", "1", "10000"},
@@ -503,6 +545,7 @@ constexpr std::array<ValueRange, 16> kRanges = {{
     {"--delay", "5", "32767"},
     {"--min-spacing", "0.1mm", "100mm"},
     {"--nail-diameter", "0.1mm", "50mm"},
+    {"--feed", "1", "1000000"},
     {"--wrap", "0", "1m"},
     {"--reserve", "0", "1000"},
     {"--spool", "1m", "100000m"},
