@@ -36,7 +36,7 @@ palette.)"},
      true,
      false,
      {"--diameter", "--page", "--landscape", "--margin", "--dpi", "--thread", "--background",
-      "--pins", "--palette"},
+      "--pins", "--plotter", "--palette"},
      R"(PNG, SVG or PDF at a physical size: the 628 pins equally spaced on a true circle, pin 1 at the
 top, clockwise; each chord a thread in its palette colour, later threads over earlier ones.)"},
     {K::kSpin,

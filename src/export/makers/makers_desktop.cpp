@@ -10,6 +10,7 @@
 #include "export/options/template_options.h"
 #include "export/output/output_file.h"
 #include "export/picture/physical_picture.h"
+#include "export/picture/plotter_svg.h"
 #include "export/screen/screen_picture.h"
 #include "export/screen/screen_raster.h"
 #include "export/sheet/contact_sheet.h"
@@ -28,6 +29,14 @@ OutputTarget OutputOf(const ExportOptions& options) {
 
 Result<Made> Picture(const ExportJob& job, PictureFormat format) {
   const PictureOptions picture = PictureOptionsOf(job.options, TitleOf(job.design));
+  if (job.options.plotter) {
+    if (format != PictureFormat::kSvg) {
+      return FailedAbout(job.options.output, "--plotter writes SVG only");
+    }
+    Result<std::string> svg = PlotterSvg(job.chords, picture);
+    if (!svg) return svg.failure();
+    return FileOf(std::move(*svg));
+  }
   if (const Result<PictureLayout> layout = LayOutPicture(picture, format); !layout) {
     return layout.failure();
   }

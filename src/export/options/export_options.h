@@ -38,6 +38,7 @@ struct ExportOptions {
   double thread_width_mm = 0.3;
   bool white_background = false;
   bool show_pins = false;
+  bool plotter = false;  // picture (SVG): a layer a colour, a path each, for a pen plotter
   int delay_units = 50;
   std::optional<double> min_spacing_mm;  // template: --min-spacing (none: 5 mm, or the nail's)
   std::optional<Length> nail_diameter;   // template, pins: the nails, for the spacing check

@@ -148,9 +148,9 @@ Done TakeNailDiameter(const OptionValue& v, ExportOptions& o) {
 
 Done TakeAxis(const OptionValue& v, ExportOptions& o) {
   const std::string_view letters = "ABCUVWXYZ";
-  const char letter =
-      v.text.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(v.text[0])))
-                         : '?';
+  const char letter = v.text.size() == 1
+                          ? static_cast<char>(std::toupper(static_cast<unsigned char>(v.text[0])))
+                          : '?';
   if (letters.find(letter) == std::string_view::npos) {
     return Failed("axis \"" + v.text + "\" is not one of A B C U V W X Y Z");
   }
@@ -170,6 +170,11 @@ Done TakeHook(const OptionValue& v, ExportOptions& o) {
     if (c == '\n' || c == '\r') return Failed("--hook takes its lines separated by |");
   }
   o.hook = v.text;
+  return {};
+}
+
+Done TakePlotter(const OptionValue&, ExportOptions& o) {
+  o.plotter = true;
   return {};
 }
 
@@ -298,7 +303,7 @@ Done TakeVersion(const OptionValue&, ExportOptions& o) {
 using V = ValueKind;
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 40> kOptions = {{
+const std::array<OptionEntry, 41> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -419,6 +424,12 @@ The template marks only those pins' nails; its ticks and numbers stay.)",
 over a hole or another number, on layer
 .BR NUMBERS .)",
      TakeNumbers},
+    {"--plotter", "", false, "", V::kFlag, "", "", "", false, "",
+     "picture (SVG): for a pen plotter, a layer a colour in\n"
+     "winding order, each colour's chords one path",
+     R"(picture, SVG: for a pen plotter: one Inkscape layer a colour, in the order the colours are
+first wound, each colour's chords one path in drawing order, on no background.)",
+     TakePlotter},
     {"--axis", "", false, "", V::kChoice, "LETTER", "", "A B C U V W X Y Z", false, "A",
      "gcode: the ring's rotary axis (A)",
      "gcode: the letter of the rotary axis that turns the ring (default A).", TakeAxis},
