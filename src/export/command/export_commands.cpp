@@ -90,7 +90,9 @@ as
 \&.\|.\|.
 numbered among the printed pages, and removes the pages
 .IR NAME \-NN.svg
-beyond these that an earlier template to the same name left.
+beyond these that an earlier template to the same name left, all or nothing: the new pages are
+written in full, then put in place together, and a failure or an ending signal leaves the old
+set as it was.
 The map and every sheet say "Print at 100\ % (actual size): the bar below must measure
 50\ mm" above a scale bar,
 .B twl\-export
