@@ -173,7 +173,8 @@ and keeps the screen on while it is open where the browser can.)"},
      false,
      {"--vary", "--columns", "--cell", "--site", "--palette"},
      R"(A contact sheet of the design's variations: a grid of small drawings, each the designer's
-screen at 4:3 shrunk to the cell, labelled with its design code, as PNG (every cell's code, in
+screen at 4:3 shrunk to the cell, labelled with what changed to make it ("index 5", "the
+design") and its design code, as PNG (every cell's code, in
 order, in its text entry "Design codes"), SVG, PDF, or an HTML page whose cells link to the web
 edition at
 .BI #d= CODE\fR.

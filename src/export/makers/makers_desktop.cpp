@@ -1,5 +1,6 @@
 // The native makers of what needs cairo or libpng: the screen's PNG, pictures, pin templates and
 // contact sheets, each written under the output's name as it is drawn.
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,20 +84,51 @@ Result<Made> Template(const ExportJob& job, TemplateFormat format) {
   return made;
 }
 
+// What a variation changed, as its cell says it: "index 5", "rotations 2.5".
+std::string WhatChanged(const Variation& variation) {
+  char value[32];
+  std::snprintf(value, sizeof value, "%g", variation.value);
+  switch (variation.varied) {
+    case VariedValue::kIndex:
+      return std::string("index ") + value;
+    case VariedValue::kLength1:
+      return std::string("length 1 ") + value;
+    case VariedValue::kLength2:
+      return std::string("length 2 ") + value;
+    case VariedValue::kRotations:
+      return std::string("rotations ") + value;
+    case VariedValue::kColors:
+      return std::string("colours turned ") + value;
+    case VariedValue::kColorSwap:
+      return std::string("colours swapped at ") + value;
+    case VariedValue::kType:
+      return std::string("type ") + value;
+  }
+  return "";
+}
+
 // The design and its variations (the default mix, or the --vary range) as a contact sheet.
 Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   const ExportOptions& options = job.options;
   const WindingDesign& design = job.design.winding;
   std::vector<DesignState> designs;
+  std::vector<std::string> captions;  // what changed in each
   if (options.vary) {
     const Result<std::vector<Variation>> range = RangeVariations(design, *options.vary);
     if (!range) return FailedAbout(job.design.name, range.message());
-    for (const Variation& variation : *range) designs.push_back(variation.design);
+    for (const Variation& variation : *range) {
+      designs.push_back(variation.design);
+      captions.push_back(WhatChanged(variation));
+    }
   } else {
-    if (IsDrawnDesign(design)) designs.push_back(design);
+    if (IsDrawnDesign(design)) {
+      designs.push_back(design);
+      captions.emplace_back("the design");
+    }
     const int wanted = kDefaultVariationCount - static_cast<int>(designs.size());
     for (const Variation& variation : DefaultVariations(design, wanted)) {
       designs.push_back(variation.design);
+      captions.push_back(WhatChanged(variation));
     }
   }
   if (designs.empty()) return FailedAbout(job.design.name, "no variation of it draws");
@@ -112,7 +144,7 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   sheet.metadata.description = std::to_string(designs.size()) + " designs in " +
                                std::to_string(options.columns) + " columns; palette " +
                                std::to_string(options.palette);
-  const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
+  const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet, captions);
   const Done written = WriteSheet(cells, sheet, format, OutputOf(options));
   if (!written) return FailedAbout(options.output, written.message());
   return Made();
