@@ -1,9 +1,9 @@
 // Temporary files removed when the program is ended by SIGINT, SIGTERM or SIGHUP: an export
 // writes beside its target and renames at the end, and an interrupted one must not leave its
-// hidden `.NAME.twl-PID-XXXXXX` behind. The handler only unlinks the registered paths (async-signal-safe
-// calls) and then ends the program by the signal's own default action, so the caller sees the
-// signal as it was sent. A signal ignored when the first file is registered (`nohup`) stays
-// ignored.
+// hidden `.NAME.twl-PID-XXXXXX` behind. The handler only unlinks the registered paths
+// (async-signal-safe calls) and then ends the program by the signal's own default action, so the
+// caller sees the signal as it was sent. A signal ignored when the first file is registered
+// (`nohup`) stays ignored.
 #pragma once
 
 #include <signal.h>
