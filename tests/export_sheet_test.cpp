@@ -60,6 +60,23 @@ TEST(ExportSheetTest, EachCellSaysWhatChanged) {
   EXPECT_NE(svg.find(">length 1 "), std::string::npos);
 }
 
+// An HTML sheet whose cells link to a page beside it that is not there says so, and how to name
+// the web edition's address; beside the page, or with an address, nothing is said.
+TEST(ExportSheetTest, AnHtmlSheetSaysWhenItsLinksLeadNowhere) {
+  TempDir dir;
+  EXPECT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary index=1..2 -o s.html").stderr_text,
+            "twl-export: s.html: its cells link to index.html beside it, which is not there: "
+            "--site names the web edition's address (https://...) for links that work when the "
+            "sheet is opened from the disk\n");
+  EXPECT_EQ(RunExportProgram(dir,
+                             "sheet --demo 1 --vary index=1..2 --site https://x.example/ "
+                             "-o s.html")
+                .stderr_text,
+            "");
+  testkit::WriteFile(dir.File("index.html"), "<!DOCTYPE html>");
+  EXPECT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary index=1..2 -o s.html").stderr_text, "");
+}
+
 TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
   TempDir dir;
   const ExportRun run =

@@ -1,6 +1,7 @@
 // The native makers of what needs cairo or libpng: the screen's PNG, pictures, pin templates and
 // contact sheets, each written under the output's name as it is drawn.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,24 @@ Result<Made> Template(const ExportJob& job, TemplateFormat format) {
   return made;
 }
 
+// An HTML sheet whose cells link to a page beside it that is not there: said, with the way to
+// name the web edition's address, so that the sheet's links work when it is opened from the disk.
+void NoteSiteBeside(const ExportJob& job) {
+  const ExportOptions& options = job.options;
+  if (options.site.find("://") != std::string::npos || IsStandardOutput(options.output)) return;
+  const std::size_t slash = options.output.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : options.output.substr(0, slash + 1);
+  const std::string page = options.site.substr(0, options.site.find_first_of("?#"));
+  std::error_code error;
+  if (page.empty() || page.front() == '/' || std::filesystem::exists(folder + page, error)) {
+    return;
+  }
+  job.notes.push_back({options.output, "its cells link to " + page +
+                                           " beside it, which is not there: --site names the "
+                                           "web edition's address (https://...) for links that "
+                                           "work when the sheet is opened from the disk"});
+}
+
 // What a variation changed, as its cell says it: "index 5", "rotations 2.5".
 std::string WhatChanged(const Variation& variation) {
   char value[32];
@@ -147,6 +166,7 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet, captions);
   const Done written = WriteSheet(cells, sheet, format, OutputOf(options));
   if (!written) return FailedAbout(options.output, written.message());
+  if (format == SheetFormat::kHtml) NoteSiteBeside(job);
   return Made();
 }
 
