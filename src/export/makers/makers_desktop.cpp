@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "export/design/design_source.h"
+#include "export/design/true_circle.h"
+#include "export/design/walked_chords.h"
 #include "export/makers/makers.h"
 #include "export/options/picture_options.h"
 #include "export/options/template_options.h"
@@ -103,6 +105,21 @@ void NoteSiteBeside(const ExportJob& job) {
                                            "work when the sheet is opened from the disk"});
 }
 
+// Whether a design draws next to nothing: fewer than three chords that run between two pins.
+bool NearlyEmpty(const DesignState& design) {
+  constexpr int kFewestChords = 3;
+  const Outcome<std::vector<WalkedChord>> walked = WalkAllChords(WindingDesign{design});
+  if (!walked) return true;
+  int drawn = 0;
+  for (const WalkedChord& chord : *walked) {
+    if (RealPin(chord.chord.start_pin) != RealPin(chord.chord.end_pin) &&
+        ++drawn >= kFewestChords) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // What a variation changed, as its cell says it: "index 5", "rotations 2.5".
 std::string WhatChanged(const Variation& variation) {
   char value[32];
@@ -146,6 +163,7 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
     }
     const int wanted = kDefaultVariationCount - static_cast<int>(designs.size());
     for (const Variation& variation : DefaultVariations(design, wanted)) {
+      if (NearlyEmpty(variation.design)) continue;  // nothing to choose from
       designs.push_back(variation.design);
       captions.push_back(WhatChanged(variation));
     }
