@@ -93,7 +93,7 @@ TEST(ExportBudgetTest, SpoolsAreCountedInTheUnitTheyAreSoldIn) {
   EXPECT_EQ(exporter::FormatLength(yards->mm, yards->unit), "500 yd");
   testkit::TempDir dir;
   const auto run = testkit::RunExportProgram(
-      dir, "list --demo 2 --diameter 20in --spool 50yd --wrap 0.5in -o w.txt");
+      dir, "list --demo 2 --diameter 20in --spool 50yd --wrap 0.5in --reserve 0 -o w.txt");
   ASSERT_EQ(run.status, 0) << run.stderr_text;
   // 9227.34 in of thread is 256.32 yd, but each of the 7 colours (1318.19 in, 36.6 yd) is
   // wound from a spool of its own: 7 spools of 50 yd, not 6.
@@ -121,7 +121,10 @@ TEST(ExportBudgetTest, ListFilesCarryTheBudget) {
   EXPECT_NE(list.find("Design code T-120-120-5-4-68C8: triangles, chord lengths 120 and 120, 5 "
                       "rotations, rotational index 4, colours 6 8 12 8\n"),
             std::string::npos);
-  EXPECT_NE(list.find("To wind it takes 937628.32 mm (937.63 m) of thread, 11 spools of 100 m\n"),
+  // Both figures: what winding takes, and what to buy with the reserve (on which the spools are
+  // counted).
+  EXPECT_NE(list.find("To wind it takes 852389.38 mm (852.39 m) of thread; with the 10% reserve, "
+                      "buy 937628.32 mm (937.63 m), 11 spools of 100 m\n"),
             std::string::npos);
   EXPECT_NE(list.find("  8      #555555 dark grey         1176    391       1   1568     402705.7 "
                       "    3912.0    15680.0    42229.8     464527.5       5\n"),

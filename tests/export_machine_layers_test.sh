@@ -2,9 +2,10 @@
 # The pins' DXF and SVG as a CAM program reads them: the DXF through a DXF reader (ezdxf, which
 # also audits it), the SVG through an XML parser. Each layer holds only its purpose: PINS the
 # points, HOLES circles of --hole-diameter (only when it is given), NUMBERS the pin numbers
-# aligned middle-centre on their pins (only with --numbers), OUTLINE the board's edge (only with
-# --board-diameter), REFERENCE the pin circle alone, in a colour no other layer has; with
-# --used-pins only the pins the design winds round.
+# (only with --numbers) upright beside their holes, outside the circle, clear of every hole and
+# of each other, GUIDES radial lines to every tenth pin stopping short of the holes (only with
+# --guides), OUTLINE the board's edge (only with --board-diameter), REFERENCE the pin circle
+# alone, in a colour no other layer has; with --used-pins only the pins the design winds round.
 # Arguments: the build folder, the source folder. Skipped (77) without ezdxf (failed under
 # CI=true: tests/need_tools.sh).
 set -uo pipefail
@@ -30,8 +31,8 @@ run() {
 }
 run pins --diameter 500mm -o plain.dxf
 run pins --diameter 500mm -o plain.csv
-run pins --diameter 500mm --hole-diameter 1.5mm --numbers --board-diameter 560mm -o all.dxf
-run pins --diameter 500mm --hole-diameter 1.5mm --numbers --board-diameter 560mm -o all.svg
+run pins --diameter 500mm --hole-diameter 1.5mm --numbers --guides --board-diameter 560mm -o all.dxf
+run pins --diameter 500mm --hole-diameter 1.5mm --numbers --guides --board-diameter 560mm -o all.svg
 run pins --used-pins --demo 1 --diameter 500mm --hole-diameter 1mm --numbers -o used.dxf
 run pins --used-pins --demo 1 --diameter 500mm -o used.csv
 
@@ -62,16 +63,53 @@ def xy(vector):
 def near(a, b, tolerance=0.0015):
     return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
-def read(name, pins, holes, numbers, outline):
+# A number's box as a reader would set it: n digits of height h are at most 0.6 h wide each.
+def box(x, y, text, h):
+    half_w, half_h = 0.6 * h * len(text) / 2, h / 2
+    return (x - half_w, y - half_h, x + half_w, y + half_h)
+
+def apart(a, b):
+    return a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
+
+# The nearest a box comes to a point.
+def nearest(b, p):
+    dx = max(b[0] - p[0], 0, p[0] - b[2])
+    dy = max(b[1] - p[1], 0, p[1] - b[3])
+    return math.hypot(dx, dy)
+
+# Numbers beside their own holes: outside the circle and its holes, none over a hole or another
+# number, each nearer its own pin than any other pin's number is.
+def check_numbers(name, boxes, pins, hole):
+    r = 250
+    radius = (hole or 0) / 2
+    order = sorted(boxes)
+    for i, pin in enumerate(order):
+        b = boxes[pin]
+        inner = min(math.hypot(x, y) for x in (b[0], b[2]) for y in (b[1], b[3]))
+        corner_in = nearest(b, (0, 0))
+        check(corner_in > r + radius, f"{name}: pin {pin}'s number reaches inside the circle or its holes")
+        for other in (order[(i + 1) % len(order)], order[(i + 2) % len(order)]):
+            check(apart(b, boxes[other]), f"{name}: pin {pin}'s number overlaps pin {other}'s")
+        near_pin = nearest(b, pins[pin])
+        check(near_pin < 3 * (b[3] - b[1]) + radius + 1, f"{name}: pin {pin}'s number stands {near_pin:.2f} mm from its pin")
+    # No number over any hole: the holes nearest each number.
+    for pin, b in boxes.items():
+        for other in range(pin - 3, pin + 4):
+            p = pins.get((other - 1) % 628 + 1)
+            if p is not None:
+                check(nearest(b, p) > radius, f"{name}: pin {pin}'s number lies over a hole")
+
+def read(name, pins, holes, numbers, outline, guides=False):
     doc, auditor = recover.readfile(name)
     check(not auditor.has_errors, f"{name}: the audit finds {len(auditor.errors)} errors")
     check(doc.header.get("$INSUNITS") == 4, f"{name}: not in millimetres")
     colours = {layer.dxf.name: layer.dxf.color for layer in doc.layers}
     wanted = ["REFERENCE", "PINS"] + (["HOLES"] if holes else []) + \
-             (["NUMBERS"] if numbers else []) + (["OUTLINE"] if outline else [])
+             (["NUMBERS"] if numbers else []) + (["OUTLINE"] if outline else []) + \
+             (["GUIDES"] if guides else [])
     for layer in wanted:
         check(layer in colours, f"{name}: no layer {layer} in its table")
-    for layer in ["HOLES", "NUMBERS", "OUTLINE"]:
+    for layer in ["HOLES", "NUMBERS", "OUTLINE", "GUIDES"]:
         if layer not in wanted:
             check(layer not in colours, f"{name}: layer {layer} without its option")
     check(colours.get("REFERENCE") == 8, f"{name}: REFERENCE is colour {colours.get('REFERENCE')}, not grey 8")
@@ -101,24 +139,32 @@ def read(name, pins, holes, numbers, outline):
     if numbers:
         texts = by_layer["NUMBERS"]
         check([int(t.dxf.text) for t in texts] == sorted(pins), f"{name}: the numbers are not the pins'")
+        boxes = {}
         for t in texts:
             pin = int(t.dxf.text)
             check(t.dxf.halign == 1 and t.dxf.valign == 2,
                   f"{name}: pin {pin}'s number is aligned {t.dxf.halign}/{t.dxf.valign}, not middle-centre")
-            check(near(xy(t.dxf.align_point), pins[pin]), f"{name}: pin {pin}'s number is not centred on it")
-            # It runs along the radius, and never upside down.
-            x, y = pins[pin]
-            along = math.degrees(math.atan2(y, x))
-            turn = (t.dxf.rotation - along) % 180
-            check(min(turn, 180 - turn) < 0.01, f"{name}: pin {pin}'s number turns {t.dxf.rotation}")
-            check(-90 <= t.dxf.rotation <= 90, f"{name}: pin {pin}'s number reads upside down")
+            check(t.dxf.rotation == 0, f"{name}: pin {pin}'s number is not upright")
+            check(t.dxf.height >= 0.5, f"{name}: pin {pin}'s number is {t.dxf.height} mm tall")
+            x, y = xy(t.dxf.align_point)
+            boxes[pin] = box(x, y, t.dxf.text, t.dxf.height)
+        check_numbers(name, boxes, pins, holes)
+    if guides:
+        lines = by_layer["GUIDES"]
+        check(len(lines) == 63 and all(l.dxftype() == "LINE" for l in lines), f"{name}: {len(lines)} guides, not 63")
+        for l, pin in zip(lines, [1] + list(range(10, 629, 10))):
+            a, b = xy(l.dxf.start), xy(l.dxf.end)
+            p = every[pin]
+            cross = a[0] * p[1] - a[1] * p[0]
+            check(abs(cross) < 0.01 * 250 and math.hypot(*a) < math.hypot(*b) < 250 - (holes or 0) / 2,
+                  f"{name}: the guide to pin {pin} is not radial or reaches its hole")
     if outline:
         edge = by_layer["OUTLINE"]
         check(len(edge) == 1 and abs(edge[0].dxf.radius - outline / 2) < 1e-9,
               f"{name}: OUTLINE is not the board's edge")
 
 read("plain.dxf", every, None, False, None)
-read("all.dxf", every, 1.5, True, 560)
+read("all.dxf", every, 1.5, True, 560, guides=True)
 read("used.dxf", used, 1.0, True, None)
 
 # The SVG: the same layers as groups (and Inkscape layers), y growing downwards.
@@ -126,7 +172,7 @@ svg = "{http://www.w3.org/2000/svg}"
 root = ET.parse("all.svg").getroot()
 check(root.get("width") == root.get("height") and root.get("width").endswith("mm"), "SVG not in mm")
 groups = {g.get("id"): g for g in root.iter(svg + "g")}
-check(list(groups) == ["REFERENCE", "OUTLINE", "HOLES", "PINS", "NUMBERS"], f"SVG groups {list(groups)}")
+check(list(groups) == ["REFERENCE", "OUTLINE", "HOLES", "PINS", "GUIDES", "NUMBERS"], f"SVG groups {list(groups)}")
 label = "{http://www.inkscape.org/namespaces/inkscape}label"
 check(all(g.get(label) == name for name, g in groups.items()), "SVG layers not labelled")
 check(groups["REFERENCE"].get("stroke") == "#808080", "SVG reference not grey")
@@ -137,9 +183,13 @@ check(all(near((float(h.get("cx")), -float(h.get("cy"))), every[p]) for h, p in 
 texts = groups["NUMBERS"].findall(svg + "text")
 check(groups["NUMBERS"].get("text-anchor") == "middle" and
       groups["NUMBERS"].get("dominant-baseline") == "central", "SVG numbers not centred")
-check([int(t.text) for t in texts] == list(range(1, 629)) and
-      all(near((float(t.get("x")), -float(t.get("y"))), every[int(t.text)]) for t in texts),
-      "SVG numbers not on their pins")
+check([int(t.text) for t in texts] == list(range(1, 629)), "SVG numbers not the pins'")
+digits = float(groups["NUMBERS"].get("font-size")) * 0.73
+check("transform" not in "".join(t.attrib.get("transform", "") for t in texts) and
+      all(t.get("transform") is None for t in texts), "SVG numbers not upright")
+check_numbers("all.svg", {int(t.text): box(float(t.get("x")), -float(t.get("y")), t.text, digits)
+                          for t in texts}, every, 1.5)
+check(len(groups["GUIDES"].findall(svg + "path")) == 63, "SVG guides")
 check(float(groups["OUTLINE"].find(svg + "circle").get("r")) == 280, "SVG board edge")
 check(len(groups["PINS"].findall(svg + "path")) == 628, "SVG pins")
 sys.exit(1 if failures else 0)

@@ -162,9 +162,9 @@ TEST(ExportMetadataTest, AnyDesignNameGivesWellFormedFiles) {
     testkit::WriteFile(dir.File(name + ".T^W"), design);
     const std::string file = "'" + name + ".T^W'";
     for (const std::string& command : {"picture " + file + " --diameter 10cm -o p.svg",
-                                      "picture " + file + " --diameter 10cm -o p.pdf",
-                                      "sheet " + file + " --vary index=1..2 -o s.svg",
-                                      "sheet " + file + " --vary index=1..2 -o s.html"}) {
+                                       "picture " + file + " --diameter 10cm -o p.pdf",
+                                       "sheet " + file + " --vary index=1..2 -o s.svg",
+                                       "sheet " + file + " --vary index=1..2 -o s.html"}) {
       const testkit::ExportRun run = testkit::RunExportProgram(dir, command);
       EXPECT_EQ(run.status, 0) << command << ": " << run.stderr_text;
     }

@@ -25,11 +25,15 @@ TEST(ExportOptionTableTest, EachWrongCommandLineSaysWhatIsWrong) {
     const char* args;
     const char* message;
   } cases[] = {
-      {"", "no command given (screen, picture, spin, template, list, player, sheet, pins or code)"},
+      {"",
+       "no command given (screen, picture, spin, template, list, player, sheet, pins, gcode or "
+       "code)"},
       {"--demo 1",
-       "no command given (screen, picture, spin, template, list, player, sheet, pins or code)"},
+       "no command given (screen, picture, spin, template, list, player, sheet, pins, gcode or "
+       "code)"},
       {"bogus",
-       "unknown command \"bogus\" (screen, picture, spin, template, list, player, sheet, pins or "
+       "unknown command \"bogus\" (screen, picture, spin, template, list, player, sheet, pins, "
+       "gcode or "
        "code)"},
       {"screen --bogus=1", "unknown option --bogus"},
       {"screen -ox.png", "unknown option -ox.png"},

@@ -315,13 +315,13 @@ TEST(ExportOutputTest, TheBudgetWarnsOfTheRimAndCountsATailAtEachStart) {
   const ExportRun light = RunExportProgram(dir, "list --demo 1 --diameter 50cm -o light.csv");
   EXPECT_EQ(light.stderr_text, "");
 
-  const ExportRun cut =
-      RunExportProgram(dir, "list --demo 1 --diameter 50cm --jumps cut --tail 10cm -o cut.csv");
+  const ExportRun cut = RunExportProgram(
+      dir, "list --demo 1 --diameter 50cm --jumps cut --tail 10cm --reserve 0 -o cut.csv");
   ASSERT_EQ(cut.status, 0);
   EXPECT_EQ(cut.stderr_text, "");
   const auto with_tails = DesignRow(testkit::ReadFile(dir.File("cut.csv")));
   const ExportRun bare =
-      RunExportProgram(dir, "list --demo 1 --diameter 50cm --jumps cut -o b.csv");
+      RunExportProgram(dir, "list --demo 1 --diameter 50cm --jumps cut --reserve 0 -o b.csv");
   const auto without = DesignRow(testkit::ReadFile(dir.File("b.csv")));
   EXPECT_EQ(with_tails.at("threads"), "784");
   EXPECT_EQ(with_tails.at("tails_cm"), "7840.000");  // 784 starts x 10 cm

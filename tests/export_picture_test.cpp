@@ -3,9 +3,13 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "core/screens.h"
 #include "design/design_drawing.h"
@@ -246,6 +250,39 @@ TEST(ExportPhysicalPictureTest, PinsBeyondTheCircleContinueItsNumbering) {
   EXPECT_EQ(exporter::RealPin(314), 314);
   EXPECT_DOUBLE_EQ(PinAngle(1), 0);
   EXPECT_DOUBLE_EQ(PinAngle(158), 2 * std::numbers::pi * 157 / 628);
+}
+
+// The pen plotter's SVG: a layer a colour in the order the colours are first wound, each one
+// path holding that colour's chords in drawing order, as many as the winding list counts; the
+// other formats refuse it.
+TEST(ExportPhysicalPictureTest, PlotterSvgHasALayerAColourAndAPathEach) {
+  testkit::TempDir dir;
+  ASSERT_EQ(
+      testkit::RunExportProgram(dir, "picture --demo 1 --diameter 30cm --plotter -o p.svg").status,
+      0);
+  const std::string svg = testkit::ReadFile(dir.File("p.svg"));
+  const std::regex layer(
+      "<g id=\"colour-([0-9]+)\" inkscape:groupmode=\"layer\" inkscape:label=\"([^\"]*)\"[^>]*"
+      "stroke=\"(#[0-9A-F]{6})\"[^>]*>\n<path d=\"([^\"]*)\"/>\n</g>");
+  std::vector<std::string> ids, labels;
+  std::vector<int> lines;
+  for (std::sregex_iterator m(svg.begin(), svg.end(), layer), end; m != end; ++m) {
+    ids.push_back((*m)[1]);
+    labels.push_back((*m)[2]);
+    const std::string d = (*m)[4];
+    lines.push_back(static_cast<int>(std::count(d.begin(), d.end(), 'L')));
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"6", "8", "12"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"1 colour 6 brown", "2 colour 8 dark grey",
+                                              "3 colour 12 light red"}));
+  EXPECT_EQ(lines, (std::vector<int>{588, 1176, 588}));  // the list's chords a colour
+  // Nothing else: the declaration, svg, title and desc, and a group and path a colour.
+  EXPECT_EQ(std::count(svg.begin(), svg.end(), '<'), 1 + 2 + 2 + 2 + 3 * 3);
+  EXPECT_NE(svg.find("<path d=\"M160.000 10.000L"), std::string::npos);  // pin 1, at the top
+  const testkit::ExportRun pdf =
+      testkit::RunExportProgram(dir, "picture --demo 1 --diameter 30cm --plotter -o p.pdf");
+  EXPECT_EQ(pdf.status, 1);
+  EXPECT_EQ(pdf.stderr_text, "twl-export: p.pdf: --plotter writes SVG only\n");
 }
 
 }  // namespace

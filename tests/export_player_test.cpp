@@ -344,6 +344,40 @@ TEST(ExportPlayerTest, TheWordsOfAStep) {
   }
 }
 
+// What is handed to the person winding says what the budget's warning says, not only the
+// command: the rim's warning above the player's steps (in its caption) and in the text list,
+// and both figures of the thread, what winding takes and what to buy.
+TEST(ExportPlayerTest, TheRimWarningAndBothFiguresReachTheWinder) {
+  testkit::TempDir dir;
+  const std::string warning =
+      "Warning: the rim carries more than a fifth of the thread of colour 13 (light magenta, "
+      "25%), 5 (magenta, 25%); --jumps cut cuts the thread at each jump and ties it on anew "
+      "instead";
+  const std::string figures =
+      "To wind it takes 2057184.5 mm (2057.18 m) of thread; with the 15% reserve, buy "
+      "2365762.18 mm (2365.76 m)";
+  ASSERT_EQ(testkit::RunExportProgram(dir, "player --demo 3 --diameter 600mm -o p.html").status, 0);
+  const testkit::JsonValue data = PageData(testkit::ReadFile(dir.File("p.html")));
+  EXPECT_NE(data["caption"].text.find("; circle 600 mm. " + warning), std::string::npos)
+      << data["caption"].text;
+  EXPECT_EQ(data["budget"]["note"].text.find(figures + ";"), 0U) << data["budget"]["note"].text;
+  ASSERT_EQ(testkit::RunExportProgram(dir, "list --demo 3 --diameter 600mm -o l.txt").status, 0);
+  const std::string list = testkit::ReadFile(dir.File("l.txt"));
+  EXPECT_NE(list.find(figures + "\n" + warning + "\n"), std::string::npos) << list.substr(0, 900);
+  // Cut at each jump, the rim carries nothing: no warning; --reserve 0 gives the bare figure.
+  ASSERT_EQ(testkit::RunExportProgram(
+                dir, "list --demo 3 --diameter 600mm --jumps cut --reserve 0 -o c.txt")
+                .status,
+            0);
+  const std::string cut = testkit::ReadFile(dir.File("c.txt"));
+  EXPECT_EQ(cut.find("Warning:"), std::string::npos);
+  EXPECT_NE(cut.find(" of thread\n"), std::string::npos);
+  EXPECT_EQ(cut.find("reserve, buy"), std::string::npos);
+  ASSERT_EQ(testkit::RunExportProgram(dir, "player --demo 1 --diameter 600mm -o q.html").status, 0);
+  EXPECT_EQ(PageData(testkit::ReadFile(dir.File("q.html")))["caption"].text.find("Warning"),
+            std::string::npos);
+}
+
 // The thread table as the page lays it out: its columns follow what was asked for, and its
 // numbers are those of the text list.
 TEST(ExportPlayerTest, TheThreadTable) {
@@ -353,7 +387,10 @@ TEST(ExportPlayerTest, TheThreadTable) {
     std::vector<std::string> head, all;
   } cases[] = {
       {"", {"colour", "chords", "jumps"}, {"all", "2352", "781"}},
-      {"--diameter 500mm",
+      {"--diameter 500mm",  // the 15% reserve by default
+       {"colour", "chords", "jumps", "chords mm", "rim mm", "wraps mm", "reserve mm", "total mm"},
+       {"all", "2352", "781", "805411.5", "15617.9", "0.0", "123154.4", "944183.8"}},
+      {"--diameter 500mm --reserve 0",
        {"colour", "chords", "jumps", "chords mm", "rim mm", "wraps mm", "reserve mm", "total mm"},
        {"all", "2352", "781", "805411.5", "15617.9", "0.0", "0.0", "821029.4"}},
       {"--diameter 500mm --wrap 1cm --reserve 10 --spool 100m",

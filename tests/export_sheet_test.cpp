@@ -40,6 +40,43 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// Each cell says what changed to make it, before its code: in the HTML's cells and the SVG's
+// words, the design itself first in the default mix.
+TEST(ExportSheetTest, EachCellSaysWhatChanged) {
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary rotations=2..3:0.5 -o r.html").status, 0);
+  const std::string html = testkit::ReadFile(dir.File("r.html"));
+  for (const char* said : {"<span>rotations 2</span><br><span>T-120-120-2-4-68C8</span>",
+                           "<span>rotations 2.5</span><br><span>T-120-120-2.5-4-68C8</span>",
+                           "<span>rotations 3</span><br><span>T-120-120-3-4-68C8</span>"}) {
+    EXPECT_NE(html.find(said), std::string::npos) << said;
+  }
+  ASSERT_EQ(RunExportProgram(dir, "sheet --demo 1 -o d.svg").status, 0);
+  const std::string svg = testkit::ReadFile(dir.File("d.svg"));
+  const std::size_t first = svg.find("fill=\"#AAAAAA\">");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(svg.substr(first + 15, 11), "the design<");
+  EXPECT_NE(svg.find(">index 2</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">length 1 "), std::string::npos);
+}
+
+// An HTML sheet whose cells link to a page beside it that is not there says so, and how to name
+// the web edition's address; beside the page, or with an address, nothing is said.
+TEST(ExportSheetTest, AnHtmlSheetSaysWhenItsLinksLeadNowhere) {
+  TempDir dir;
+  EXPECT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary index=1..2 -o s.html").stderr_text,
+            "twl-export: s.html: its cells link to index.html beside it, which is not there: "
+            "--site names the web edition's address (https://...) for links that work when the "
+            "sheet is opened from the disk\n");
+  EXPECT_EQ(RunExportProgram(dir,
+                             "sheet --demo 1 --vary index=1..2 --site https://x.example/ "
+                             "-o s.html")
+                .stderr_text,
+            "");
+  testkit::WriteFile(dir.File("index.html"), "<!DOCTYPE html>");
+  EXPECT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary index=1..2 -o s.html").stderr_text, "");
+}
+
 TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
   TempDir dir;
   const ExportRun run =
@@ -51,13 +88,14 @@ TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
     expected.push_back("T-120-120-5-" + std::to_string(index) + "-68C8");
   }
   EXPECT_EQ(Words(PngText(png, "Design codes")), expected);
-  // 4 columns of 80-pixel drawings and 3 rows of 60-pixel ones, each code on two lines of 10.
+  // 4 columns of 80-pixel drawings and 3 rows of 60-pixel ones, each with what changed
+  // ("index 5") on a line above its code on two lines of 10.
   using exporter::kSheetGap;
   using exporter::kSheetLineHeight;
   EXPECT_EQ(testkit::PngSize(png),
             std::make_pair(static_cast<std::uint32_t>(kSheetGap + 4 * (80 + kSheetGap)),
                            static_cast<std::uint32_t>(
-                               kSheetGap + 3 * (60 + 2 * kSheetLineHeight + 2 * kSheetGap))));
+                               kSheetGap + 3 * (60 + 3 * kSheetLineHeight + 2 * kSheetGap))));
   EXPECT_NE(PngText(png, "Title").find("T-120-120-5-4-68C8"), std::string::npos);
 }
 
@@ -67,11 +105,12 @@ TEST(ExportSheetTest, TheColumnsAndTheCellSizeMakeThePicture) {
     const char* args;
     int cells, columns, rows, cell_width, cell_height, label_lines;
   } cases[] = {
-      {"--vary index=1..12 --columns 12 --cell 160", 12, 12, 1, 160, 120, 1},
-      {"--vary index=1..12 --columns 5 --cell 160", 12, 5, 3, 160, 120, 1},
-      {"--vary index=1..3 --columns 8", 3, 3, 1, 160, 120, 1},  // no more columns than cells
-      {"--vary rotations=5 --cell 48", 1, 1, 1, 48, 36, 3},
-      {"", 48, 6, 8, 160, 120, 1},  // the design and 47 variations
+      // Each cell's label: what changed on a line of its own, then the code's lines.
+      {"--vary index=1..12 --columns 12 --cell 160", 12, 12, 1, 160, 120, 2},
+      {"--vary index=1..12 --columns 5 --cell 160", 12, 5, 3, 160, 120, 2},
+      {"--vary index=1..3 --columns 8", 3, 3, 1, 160, 120, 2},  // no more columns than cells
+      {"--vary rotations=5 --cell 48", 1, 1, 1, 48, 36, 4},
+      {"", 48, 6, 8, 160, 120, 2},  // the design and 47 variations
   };
   for (const auto& c : cases) {
     const ExportRun run =

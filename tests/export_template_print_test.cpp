@@ -6,16 +6,20 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "export/template/pin_template.h"
 #include "export_test_kit.h"
@@ -504,11 +508,97 @@ bool MarkImmutable(const std::string& path, bool immutable) {
   return done;
 }
 
+// Every file of `dir` with its bytes (a folder as "<folder>").
+std::map<std::string, std::string> FilesAndBytes(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : testkit::FilesIn(dir)) {
+    struct stat info {};
+    ::lstat(dir.File(name).c_str(), &info);
+    files[name] = S_ISDIR(info.st_mode) ? "<folder>" : testkit::ReadFile(dir.File(name));
+  }
+  return files;
+}
+
+// Faults in the middle of a tiled SVG template leave the old set byte for byte: a folder in a
+// page's place, a page the new set writes over that is read-only, and SIGINT, SIGTERM and
+// SIGHUP at several moments of the writing (once the first, the fifth and the twentieth of its
+// temporary files are there). A killed run's temporary files are removed by the next run.
+TEST(ExportTemplatePrintTest, AFailureOrASignalLeavesTheOldSetAsItWas) {
+  TempDir dir;
+  ASSERT_EQ(RunExportProgram(dir, "template --diameter 500mm -o tpl.svg").status, 0);
+  const std::map<std::string, std::string> old_set = FilesAndBytes(dir);
+  // A folder where the new set's page 10 would go; a read-only page 03.
+  ASSERT_EQ(::mkdir(dir.File("tpl-10.svg").c_str(), 0755), 0);
+  const testkit::ExportRun folder = RunExportProgram(dir, "template --diameter 1000mm -o tpl.svg");
+  EXPECT_EQ(folder.status, 1);
+  ASSERT_EQ(::rmdir(dir.File("tpl-10.svg").c_str()), 0);
+  EXPECT_TRUE(FilesAndBytes(dir) == old_set) << folder.stderr_text;
+  ASSERT_EQ(::chmod(dir.File("tpl-03.svg").c_str(), 0444), 0);
+  const testkit::ExportRun read_only =
+      RunExportProgram(dir, "template --diameter 1000mm -o tpl.svg");
+  EXPECT_EQ(read_only.status, 1);
+  ASSERT_EQ(::chmod(dir.File("tpl-03.svg").c_str(), 0644), 0);
+  EXPECT_TRUE(FilesAndBytes(dir) == old_set) << read_only.stderr_text;
+
+  const auto temporaries = [&] {
+    int count = 0;
+    for (const std::string& name : testkit::FilesIn(dir)) {
+      if (name.find(".twl-") != std::string::npos) ++count;
+    }
+    return count;
+  };
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int after : {1, 5, 20}) {
+      const std::string program = testkit::ProgramPath("twl-export");
+      const std::string out = dir.File("tpl.svg");
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::execl(program.c_str(), program.c_str(), "template", "--diameter", "2000mm", "-o",
+                out.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      // The moment comes from the run itself: its temporary files as they appear.
+      for (int tries = 0; tries < 20000 && temporaries() < after; ++tries) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+      ::kill(child, signal_number);
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
+          << "signal " << signal_number << " after " << after;
+      EXPECT_TRUE(FilesAndBytes(dir) == old_set) << "signal " << signal_number << " after " << after
+                                                 << " temporaries file(s) " << temporaries();
+    }
+  }
+  // SIGKILL leaves its temporary files; the next run to the same names removes them.
+  const std::string program = testkit::ProgramPath("twl-export");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::execl(program.c_str(), program.c_str(), "template", "--diameter", "2000mm", "-o",
+            dir.File("tpl.svg").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int tries = 0; tries < 20000 && temporaries() < 3; ++tries) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_GT(temporaries(), 0);
+  ASSERT_EQ(RunExportProgram(dir, "template --diameter 2000mm -o tpl.svg").status, 0);
+  EXPECT_EQ(temporaries(), 0);
+}
+
 // A 500 mm SVG template leaves NAME-01..09, which a 300 mm one to the same name must remove
-// beyond its 04. When 07 cannot be removed, the template fails naming it and leaves none of its
-// own files; once 07 may go, the same command succeeds. The page is kept two ways, each where it
-// can be made: marked immutable (which holds for root), and, when the tests run as root, owned
-// by root in a folder with the sticky bit while twl-export runs as an ordinary user.
+// beyond its 06. When 07 cannot be removed, the template fails naming it and the old set stands
+// byte for byte, none of the new pages in it; once 07 may go, the same command succeeds. The page
+// is kept two ways, each where it can be made: marked immutable (which holds for root), and, when
+// the tests run as root, owned by root in a folder with the sticky bit while twl-export runs as an
+// ordinary user.
 TEST(ExportTemplatePrintTest, AStalePageThatCannotBeRemovedFailsTheTemplate) {
   const passwd* nobody = ::getpwnam("nobody");
   int made = 0;
@@ -528,7 +618,7 @@ TEST(ExportTemplatePrintTest, AStalePageThatCannotBeRemovedFailsTheTemplate) {
         RunExportProgram(dir, "template --diameter 500mm -o tpl.svg", runner);
     ASSERT_EQ(earlier.status, 0) << earlier.stderr_text;
     const std::string kept = dir.File("tpl-07.svg");
-    const std::string kept_bytes = testkit::ReadFile(kept);
+    const std::map<std::string, std::string> old_set = FilesAndBytes(dir);
     const bool keeps =
         as_ordinary_user ? ::chown(kept.c_str(), 0, 0) == 0 : MarkImmutable(kept, true);
     if (!keeps) continue;
@@ -544,11 +634,7 @@ TEST(ExportTemplatePrintTest, AStalePageThatCannotBeRemovedFailsTheTemplate) {
               std::string::npos)
         << run.stderr_text;
     EXPECT_EQ(run.stderr_text.find("the template takes"), std::string::npos) << run.stderr_text;
-    for (const char* name :
-         {"tpl-map.svg", "tpl-01.svg", "tpl-02.svg", "tpl-03.svg", "tpl-04.svg"}) {
-      EXPECT_FALSE(testkit::FileExists(dir.File(name))) << name;
-    }
-    EXPECT_EQ(testkit::ReadFile(kept), kept_bytes);
+    EXPECT_TRUE(FilesAndBytes(dir) == old_set) << "the old set changed";
 
     const testkit::ExportRun again =
         RunExportProgram(dir, "template --diameter 300mm -o tpl.svg", runner);

@@ -118,7 +118,7 @@ while IFS='|' read -r words offered; do
   got=$(complete_words "${typed[@]}")
   [ "$got" = "$offered" ] || fail "completing \"twl-export $words\" offers \"$got\", not \"$offered\""
 done <<'EOF'
- |--help --version code list picture pins player screen sheet spin template
+ |--help --version code gcode list picture pins player screen sheet spin template
 pi|picture pins
 pl|player
 picture --pal|--palette

@@ -13,7 +13,7 @@ namespace {
 using F = ExportFormat;
 using K = ExportKind;
 // The options of each command in its manual's order, each with what the manual adds to it.
-const std::array<CommandEntry, 9> kCommands = {{
+const std::array<CommandEntry, 10> kCommands = {{
     {K::kScreen,
      "screen",
      "PNG exactly as the screen shows it: 640 x 350 pixels",
@@ -36,7 +36,7 @@ palette.)"},
      true,
      false,
      {"--diameter", "--page", "--landscape", "--margin", "--dpi", "--thread", "--background",
-      "--pins", "--palette"},
+      "--pins", "--plotter", "--palette"},
      R"(PNG, SVG or PDF at a physical size: the 628 pins equally spaced on a true circle, pin 1 at the
 top, clockwise; each chord a thread in its palette colour, later threads over earlier ones.)"},
     {K::kSpin,
@@ -90,7 +90,9 @@ as
 \&.\|.\|.
 numbered among the printed pages, and removes the pages
 .IR NAME \-NN.svg
-beyond these that an earlier template to the same name left.
+beyond these that an earlier template to the same name left, all or nothing: the new pages are
+written in full, then put in place together, and a failure or an ending signal leaves the old
+set as it was.
 The map and every sheet say "Print at 100\ % (actual size): the bar below must measure
 50\ mm" above a scale bar,
 .B twl\-export
@@ -130,9 +132,13 @@ thread along (or a cut), a wrap a pin, a tail a thread start, the reserve and th
 the thread ends that meet at each pin wound round (CSV rows
 .BR pin ),
 which the nail must hold, and the most at one pin.
+The thread to buy is what winding takes and a reserve on top (15\ % unless
+.B \-\-reserve
+says otherwise); the text list and the player show both figures.
 When the rim carries more than a fifth of a colour's thread, a warning names the colours and
 suggests
-.BR "\-\-jumps cut" .)"},
+.BR "\-\-jumps cut" ,
+on standard error, in the text list and above the player's steps.)"},
     {K::kPlayer,
      "player",
      "winding player: one HTML file that guides the winding step by step",
@@ -167,7 +173,8 @@ and keeps the screen on while it is open where the browser can.)"},
      false,
      {"--vary", "--columns", "--cell", "--site", "--palette"},
      R"(A contact sheet of the design's variations: a grid of small drawings, each the designer's
-screen at 4:3 shrunk to the cell, labelled with its design code, as PNG (every cell's code, in
+screen at 4:3 shrunk to the cell, labelled with what changed to make it ("index 5", "the
+design") and its design code, as PNG (every cell's code, in
 order, in its text entry "Design codes"), SVG, PDF, or an HTML page whose cells link to the web
 edition at
 .BI #d= CODE\fR.
@@ -181,7 +188,7 @@ A variation differs from the design in one way and draws as TWL draws it.)"},
      true,
      true,
      {"--diameter (needed)", "--used-pins", "--hole-diameter", "--nail-diameter", "--force",
-      "--numbers", "--board-diameter"},
+      "--numbers", "--guides", "--board-diameter"},
      R"(The pin positions for a CNC router or a laser: CSV
 .RB ( pin,x_mm,y_mm
 from the centre, y upwards, pin 1 at the top), or DXF (AutoCAD R12) or SVG in millimetres with
@@ -193,8 +200,12 @@ a circle of
 .B \-\-hole\-diameter
 at each pin (red, 1),
 .B NUMBERS
-each pin's number centred on the pin
+each pin's number beside its hole, outside the circle, upright, clear of every hole and number
 .RB ( \-\-numbers ;
+blue, 5),
+.B GUIDES
+a radial line inside the circle to every tenth pin, stopping short of its hole, to engrave
+.RB ( \-\-guides ;
 blue, 5),
 .B OUTLINE
 the board's edge
@@ -212,6 +223,30 @@ that touch their neighbours among the pins given are refused with status 1, nami
 diameter that works, unless
 .B \-\-force
 writes them with a warning.)"},
+    {K::kGcode,
+     "gcode",
+     "G-code for a string-art winding machine, or its steps as CSV",
+     {{F::kGcode, MakeGcode, ""}, {F::kCsv, MakeGcodeCsv, ""}},
+     nullptr,
+     DesignUse::kAlways,
+     true,
+     false,
+     {"--axis", "--feed", "--hook", "--diameter (for the thread)", "--by-colour", "--palette"},
+     R"(G-code for a string-art winding machine: a ring that turns on a rotary axis
+.RB ( \-\-axis ,
+A by default, in degrees, pin 1 at 0 and the pins' numbers growing with the angle, at
+.B \-\-feed
+degrees a minute) under a thread guide that hooks each pin
+.RB ( \-\-hook ,
+G-code lines); the ring turns the shorter way to each pin; a pause
+.RB ( M0 )
+names the colour to tie on before its first pin and at every thread change; a header of
+comments gives the design, its code, the pins and the thread. The pins are visited in the order
+of
+.B twl\-export list
+with the same options. As CSV
+.RB ( step,pin,angle_deg,turn_deg,direction ),
+the same steps for any other machine.)"},
     {K::kCode,
      "code",
      "prints the design's short code",

@@ -26,12 +26,14 @@ constexpr Layer kOutline{"OUTLINE", 6, "#FF00FF"};
 constexpr Layer kHoles{"HOLES", 1, "#FF0000"};
 constexpr Layer kPinsLayer{"PINS", 7, "#000000"};
 constexpr Layer kNumbers{"NUMBERS", 5, "#0000FF"};
+constexpr Layer kGuides{"GUIDES", 5, "#0000FF"};
 
 std::vector<Layer> LayersOf(const MachinePins& pins) {
   std::vector<Layer> layers{kReference};
   if (pins.board_mm) layers.push_back(kOutline);
   if (pins.hole_mm) layers.push_back(kHoles);
   layers.push_back(kPinsLayer);
+  if (pins.guides) layers.push_back(kGuides);
   if (pins.numbers) layers.push_back(kNumbers);
   return layers;
 }
@@ -50,12 +52,76 @@ Point Upwards(int pin, double radius) {
   return {down.x, -down.y};
 }
 
-// The direction a pin's number runs, in degrees anticlockwise from the x axis (y upwards):
-// along the radius, outwards, turned half round where that would read upside down.
-double NumberAngle(int pin) {
-  double angle = 90 - PinAngle(pin) * 180 / std::numbers::pi;  // -269.4 .. 90
-  if (angle < -90) angle += 180;
-  return angle;
+// How far beyond the pin circle the holes end and the numbers may begin.
+double NumbersFrom(const MachinePins& pins) {
+  return pins.diameter_mm / 2 + pins.hole_mm.value_or(0) / 2 + 0.5;
+}
+
+// The digits of `pin` and the box round its number of digits `height` tall (with a tenth of a
+// height round it), centred on the ray through the pin so that all of it lies at least `from`
+// from the centre: its middle, and its half width and half height.
+struct NumberBox {
+  double x = 0, y = 0, half_w = 0, half_h = 0;
+};
+NumberBox BoxOf(int pin, double height, double from) {
+  const Point u = Upwards(pin, 1);
+  const double digits = pin >= 100 ? 3 : pin >= 10 ? 2 : 1;
+  NumberBox box;
+  box.half_w = (digits * kDigitWidth + 0.2) * height / 2;
+  box.half_h = 1.2 * height / 2;
+  // Every point p of the box has p . u >= from, so |p| >= from.
+  const double along = from + std::abs(u.x) * box.half_w + std::abs(u.y) * box.half_h;
+  box.x = u.x * along;
+  box.y = u.y * along;
+  return box;
+}
+
+bool Clear(const NumberBox& a, const NumberBox& b) {
+  return std::abs(a.x - b.x) >= a.half_w + b.half_w || std::abs(a.y - b.y) >= a.half_h + b.half_h;
+}
+
+// Whether numbers `height` tall stand clear of their neighbours among `pins`.
+bool NumbersClear(const MachinePins& pins, double height) {
+  const double from = NumbersFrom(pins);
+  const std::size_t n = pins.pins.size();
+  for (std::size_t i = 0; i < n && n > 1; ++i) {
+    const NumberBox a = BoxOf(pins.pins[i], height, from);
+    // The next two: an upright neighbour may reach past the nearest one at the sides.
+    for (std::size_t k = 1; k <= 2 && k < n; ++k) {
+      if (!Clear(a, BoxOf(pins.pins[(i + k) % n], height, from))) return false;
+    }
+  }
+  return true;
+}
+
+double NumberHeight(const MachinePins& pins) {
+  constexpr double kTallestMm = 5;
+  if (NumbersClear(pins, kTallestMm)) return kTallestMm;
+  double low = 0;
+  double high = kTallestMm;
+  for (int step = 0; step < 40; ++step) {
+    const double middle = (low + high) / 2;
+    (NumbersClear(pins, middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+// A guide: a radial line inside the circle towards a tenth pin (and pin 1), stopping short of
+// its hole.
+struct Guide {
+  Point from;
+  Point to;
+};
+std::vector<Guide> GuidesOf(const MachinePins& pins) {
+  const double r = pins.diameter_mm / 2;
+  const double outer = r - pins.hole_mm.value_or(0) / 2 - 0.5;
+  const double inner = r - std::min(10.0, 0.1 * r);
+  std::vector<Guide> guides;
+  if (!(outer > inner)) return guides;
+  for (int pin = 1; pin <= kPins; ++pin) {
+    if (pin == 1 || pin % 10 == 0) guides.push_back({Upwards(pin, inner), Upwards(pin, outer)});
+  }
+  return guides;
 }
 
 // How far the drawing reaches from the centre.
@@ -63,8 +129,14 @@ double Reach(const MachinePins& pins) {
   const double r = pins.diameter_mm / 2;
   double reach = r;
   if (pins.hole_mm) reach = std::max(reach, r + *pins.hole_mm / 2);
-  // Three digits are about 1.8 digit heights long, half of it beyond the pin.
-  if (pins.numbers) reach = std::max(reach, r + 0.9 * PinNumberHeight(pins.diameter_mm));
+  if (pins.numbers) {
+    const double height = NumberHeight(pins);
+    for (const int pin : pins.pins) {
+      const NumberBox box = BoxOf(pin, height, NumbersFrom(pins));
+      reach =
+          std::max(reach, std::hypot(std::abs(box.x) + box.half_w, std::abs(box.y) + box.half_h));
+    }
+  }
   if (pins.board_mm) reach = std::max(reach, *pins.board_mm / 2);
   return reach;
 }
@@ -139,8 +211,14 @@ std::vector<std::string> MachineLayers(const MachinePins& pins) {
   return names;
 }
 
-double PinNumberHeight(double diameter_mm) {
-  return std::min(0.6 * PinSpacing(diameter_mm), 10.0);
+std::vector<NumberPlace> PinNumberPlaces(const MachinePins& pins) {
+  const double height = NumberHeight(pins);
+  std::vector<NumberPlace> places;
+  for (const int pin : pins.pins) {
+    const NumberBox box = BoxOf(pin, height, NumbersFrom(pins));
+    places.push_back({box.x, box.y, height});
+  }
+  return places;
 }
 
 std::string PinPositionsCsv(const MachinePins& pins) {
@@ -177,16 +255,23 @@ std::string PinPositionsDxf(const MachinePins& pins) {
     Group(dxf, 8, kPinsLayer.name);
     DxfPoint(dxf, Upwards(pin, r));
   }
+  if (pins.guides) {
+    for (const Guide& guide : GuidesOf(pins)) {
+      Group(dxf, 0, "LINE");
+      Group(dxf, 8, kGuides.name);
+      DxfPoint(dxf, guide.from);
+      DxfPoint(dxf, guide.to, 11);
+    }
+  }
   if (pins.numbers) {
-    const std::string height = Number(PinNumberHeight(pins.diameter_mm));
-    for (const int pin : pins.pins) {
-      const Point p = Upwards(pin, r);
+    const std::vector<NumberPlace> places = PinNumberPlaces(pins);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const Point p{places[i].x, places[i].y};
       Group(dxf, 0, "TEXT");
       Group(dxf, 8, kNumbers.name);
       DxfPoint(dxf, p);
-      Group(dxf, 40, height);
-      Group(dxf, 1, std::to_string(pin));
-      Group(dxf, 50, Number(NumberAngle(pin)));
+      Group(dxf, 40, Number(places[i].height_mm));
+      Group(dxf, 1, std::to_string(pins.pins[i]));
       Group(dxf, 72, "1");  // centred
       DxfPoint(dxf, p, 11);
       Group(dxf, 73, "2");  // on the middle of the digits
@@ -232,18 +317,22 @@ std::string PinPositionsSvg(const MachinePins& pins) {
         const Point p = PinPoint(pin, 0, 0, r);
         svg += "<path d=\"M" + Number(p.x) + " " + Number(p.y) + "h0\"/>\n";
       }
+    } else if (layer.name == kGuides.name) {
+      svg += line + color + "\">\n";
+      // The SVG's y grows downwards.
+      for (const Guide& guide : GuidesOf(pins)) {
+        svg += "<path d=\"M" + Number(guide.from.x) + " " + Number(-guide.from.y) + "L" +
+               Number(guide.to.x) + " " + Number(-guide.to.y) + "\"/>\n";
+      }
     } else {
-      svg += " fill=\"" + color + "\" font-family=\"sans-serif\" font-size=\"" +
-             Number(PinNumberHeight(pins.diameter_mm)) +
+      const std::vector<NumberPlace> places = PinNumberPlaces(pins);
+      // A font size is the em, of which the digits are about 0.73.
+      const double size = places.empty() ? 1 : places.front().height_mm / 0.73;
+      svg += " fill=\"" + color + "\" font-family=\"sans-serif\" font-size=\"" + Number(size) +
              "\" text-anchor=\"middle\" dominant-baseline=\"central\">\n";
-      for (const int pin : pins.pins) {
-        const Point p = PinPoint(pin, 0, 0, r);
-        const std::string x = Number(p.x);
-        const std::string y = Number(p.y);
-        // SVG turns clockwise, its y growing downwards.
-        svg += "<text x=\"" + x + "\" y=\"" + y + "\" transform=\"rotate(" +
-               Number(-NumberAngle(pin)) + " " + x + " " + y + ")\">" + std::to_string(pin) +
-               "</text>\n";
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        svg += "<text x=\"" + Number(places[i].x) + "\" y=\"" + Number(-places[i].y) + "\">" +
+               std::to_string(pins.pins[i]) + "</text>\n";
       }
     }
     svg += "</g>\n";

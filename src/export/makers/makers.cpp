@@ -15,6 +15,7 @@
 #include "export/screen/spin_animation.h"
 #include "export/screen/spin_gif.h"
 #include "export/template/template_fit.h"
+#include "export/winding/machine_steps.h"
 #include "export/winding/thread_budget.h"
 #include "export/winding/winding_files.h"
 #include "export/winding/winding_list.h"
@@ -85,6 +86,7 @@ Result<MachinePins> PinsOf(const ExportJob& job) {
   if (options.used_pins) pins.pins = job.used_pins;
   if (options.hole_diameter) pins.hole_mm = options.hole_diameter->mm;
   pins.numbers = options.numbers;
+  pins.guides = options.guides;
   if (options.board_diameter) {
     pins.board_mm = options.board_diameter->mm;
     const double inside = pins.diameter_mm + pins.hole_mm.value_or(0);
@@ -181,6 +183,31 @@ Result<Made> MakePinsSvg(const ExportJob& job) {
   Result<MachinePins> pins = PinsOf(job);
   if (!pins) return pins.failure();
   return FileOf(PinPositionsSvg(*pins));
+}
+
+// The winding for a machine: the winding list's order (as `list` with the same options).
+Result<WindingList> MachineListOf(const ExportJob& job) {
+  const ExportOptions& options = job.options;
+  const Length diameter = options.diameter.value_or(Length{1000, LengthUnit::kMillimetre});
+  return BuildWindingList(job.chords, PaletteColors(options.palette), diameter, options.order);
+}
+
+Result<Made> MakeGcode(const ExportJob& job) {
+  Result<WindingList> list = MachineListOf(job);
+  if (!list) return list.failure();
+  const ExportOptions& options = job.options;
+  MachineOptions machine;
+  machine.axis = options.axis;
+  machine.feed = options.feed;
+  machine.hook = options.hook;
+  machine.has_diameter = options.diameter.has_value();
+  return FileOf(MachineGcode(*list, BudgetOf(*list, options.budget), TitleOf(job.design), machine));
+}
+
+Result<Made> MakeGcodeCsv(const ExportJob& job) {
+  Result<WindingList> list = MachineListOf(job);
+  if (!list) return list.failure();
+  return FileOf(MachineStepsCsv(*list));
 }
 
 Result<Made> PrintCode(const ExportJob& job) {

@@ -18,6 +18,8 @@ Result<Made> MakePlayerHtml(const ExportJob& job);
 Result<Made> MakePinsCsv(const ExportJob& job);
 Result<Made> MakePinsDxf(const ExportJob& job);
 Result<Made> MakePinsSvg(const ExportJob& job);
+Result<Made> MakeGcode(const ExportJob& job);
+Result<Made> MakeGcodeCsv(const ExportJob& job);
 Result<Made> PrintCode(const ExportJob& job);
 
 // Each edition its own.

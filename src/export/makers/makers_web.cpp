@@ -12,6 +12,7 @@
 #include "export/options/template_options.h"
 #include "export/picture/picture_layout.h"
 #include "export/picture/picture_svg.h"
+#include "export/picture/plotter_svg.h"
 #include "export/template/template_document.h"
 #include "export/text/png_chunks.h"
 
@@ -45,8 +46,9 @@ Result<Made> MakePicturePng(const ExportJob& job) {
 }
 
 Result<Made> MakePictureSvg(const ExportJob& job) {
+  const PictureOptions picture = PictureOptionsOf(job.options, TitleOf(job.design));
   Result<std::string> svg =
-      PictureSvg(job.chords, PictureOptionsOf(job.options, TitleOf(job.design)));
+      job.options.plotter ? PlotterSvg(job.chords, picture) : PictureSvg(job.chords, picture);
   if (!svg) return svg.failure();
   return FileOf(std::move(*svg));
 }

@@ -9,7 +9,7 @@ namespace twl::exporter {
 namespace {
 
 using F = ExportFormat;
-constexpr std::array<FormatEntry, 8> kFormats = {{
+constexpr std::array<FormatEntry, 9> kFormats = {{
     {F::kPng, "png", "png", ""},
     {F::kSvg, "svg", "svg", ""},
     {F::kPdf, "pdf", "pdf", ""},
@@ -18,6 +18,7 @@ constexpr std::array<FormatEntry, 8> kFormats = {{
     {F::kText, "text", "txt", "txt"},
     {F::kHtml, "html", "html", "htm"},
     {F::kDxf, "dxf", "dxf", ""},
+    {F::kGcode, "gcode", "gcode", "nc"},
 }};
 
 bool SameWord(std::string_view a, std::string_view b) {

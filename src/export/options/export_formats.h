@@ -9,7 +9,7 @@
 
 namespace twl::exporter {
 
-enum class ExportFormat { kPng, kSvg, kPdf, kGif, kCsv, kText, kHtml, kDxf };
+enum class ExportFormat { kPng, kSvg, kPdf, kGif, kCsv, kText, kHtml, kDxf, kGcode };
 
 struct FormatEntry {
   ExportFormat format;

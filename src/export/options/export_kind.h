@@ -3,6 +3,17 @@
 
 namespace twl::exporter {
 
-enum class ExportKind { kScreen, kPicture, kSpin, kTemplate, kList, kPlayer, kPins, kCode, kSheet };
+enum class ExportKind {
+  kScreen,
+  kPicture,
+  kSpin,
+  kTemplate,
+  kList,
+  kPlayer,
+  kPins,
+  kCode,
+  kSheet,
+  kGcode
+};
 
 }  // namespace twl::exporter

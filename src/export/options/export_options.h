@@ -38,6 +38,7 @@ struct ExportOptions {
   double thread_width_mm = 0.3;
   bool white_background = false;
   bool show_pins = false;
+  bool plotter = false;  // picture (SVG): a layer a colour, a path each, for a pen plotter
   int delay_units = 50;
   std::optional<double> min_spacing_mm;  // template: --min-spacing (none: 5 mm, or the nail's)
   std::optional<Length> nail_diameter;   // template, pins: the nails, for the spacing check
@@ -47,9 +48,13 @@ struct ExportOptions {
   bool used_pins = false;                // template, pins: only the pins the design winds round
   std::optional<Length> hole_diameter;   // pins: a hole at each pin (DXF, SVG)
   bool numbers = false;                  // pins: each pin's number (DXF, SVG)
+  bool guides = false;                   // pins: radial lines every 10 pins (DXF, SVG)
   std::optional<Length> board_diameter;  // pins: the board's edge (DXF, SVG)
   WindingOrder order = WindingOrder::kWalk;
   BudgetOptions budget;
+  char axis = 'A';                              // gcode: the ring's rotary axis
+  double feed = 3600;                           // gcode: degrees a minute
+  std::string hook = "G1 Z-3 F600|G1 Z0 F600";  // gcode: the guide's move round a pin
   std::optional<VariationRange> vary;  // sheet: the one value stepped (none: the default mix)
   int columns = 6;                     // sheet: cells a row
   int cell_px = 160;                   // sheet: each drawing's width in pixels

@@ -146,6 +146,43 @@ Done TakeNailDiameter(const OptionValue& v, ExportOptions& o) {
   return {};
 }
 
+Done TakeAxis(const OptionValue& v, ExportOptions& o) {
+  const std::string_view letters = "ABCUVWXYZ";
+  const char letter = v.text.size() == 1
+                          ? static_cast<char>(std::toupper(static_cast<unsigned char>(v.text[0])))
+                          : '?';
+  if (letters.find(letter) == std::string_view::npos) {
+    return Failed("axis \"" + v.text + "\" is not one of A B C U V W X Y Z");
+  }
+  o.axis = letter;
+  return {};
+}
+
+Done TakeFeed(const OptionValue& v, ExportOptions& o) {
+  const std::optional<double> n = ParseNumber(v.text);
+  if (!n) return Failed("feed \"" + v.text + "\" is not a number of degrees a minute");
+  o.feed = *n;
+  return {};
+}
+
+Done TakeHook(const OptionValue& v, ExportOptions& o) {
+  for (const char c : v.text) {
+    if (c == '\n' || c == '\r') return Failed("--hook takes its lines separated by |");
+  }
+  o.hook = v.text;
+  return {};
+}
+
+Done TakePlotter(const OptionValue&, ExportOptions& o) {
+  o.plotter = true;
+  return {};
+}
+
+Done TakeGuides(const OptionValue&, ExportOptions& o) {
+  o.guides = true;
+  return {};
+}
+
 Done TakeForce(const OptionValue&, ExportOptions& o) {
   o.force = true;
   return {};
@@ -266,7 +303,7 @@ Done TakeVersion(const OptionValue&, ExportOptions& o) {
 using V = ValueKind;
 
 // --format's help and manual text are the formats of the format table.
-const std::array<OptionEntry, 36> kOptions = {{
+const std::array<OptionEntry, 41> kOptions = {{
     {"--output", "-o", true, "", V::kFile, "FILE", "", "", false, "",
      "the file to write; its extension names the format\n"
      "unless --format does",
@@ -381,11 +418,40 @@ The template marks only those pins' nails; its ticks and numbers stay.)",
 (none unless given; at most 100mm).)",
      TakeHoleDiameter},
     {"--numbers", "", false, "", V::kFlag, "", "", "", false, "",
-     "pins (DXF, SVG): each pin's number, centred on it,\n"
-     "on layer NUMBERS",
-     R"(pins, DXF and SVG: each pin's number, centred on the pin and running outwards, on layer
+     "pins (DXF, SVG): each pin's number beside its hole,\n"
+     "outside the circle, on layer NUMBERS",
+     R"(pins, DXF and SVG: each pin's number beside its hole, outside the circle, upright, never
+over a hole or another number, on layer
 .BR NUMBERS .)",
      TakeNumbers},
+    {"--plotter", "", false, "", V::kFlag, "", "", "", false, "",
+     "picture (SVG): for a pen plotter, a layer a colour in\n"
+     "winding order, each colour's chords one path",
+     R"(picture, SVG: for a pen plotter: one Inkscape layer a colour, in the order the colours are
+first wound, each colour's chords one path in drawing order, on no background.)",
+     TakePlotter},
+    {"--axis", "", false, "", V::kChoice, "LETTER", "", "A B C U V W X Y Z", false, "A",
+     "gcode: the ring's rotary axis (A)",
+     "gcode: the letter of the rotary axis that turns the ring (default A).", TakeAxis},
+    {"--feed", "", false, "", V::kNumber, "DEGREES", "", "", false, "3600",
+     "gcode: the ring's feed rate, degrees a minute (3600)",
+     "gcode: the feed rate of the ring's moves, in degrees a minute (default 3600).", TakeFeed},
+    {"--hook", "", false, "", V::kFile, "LINES", "", "", false, "G1 Z-3 F600|G1 Z0 F600",
+     "gcode: the guide's move round a pin, G-code lines\n"
+     "separated by | (G1 Z-3 F600|G1 Z0 F600)",
+     R"(gcode: the thread guide's move that hooks a pin after each turn of the ring, as G-code
+lines separated by
+.B |
+(default
+.BR "G1 Z-3 F600|G1 Z0 F600" ).)",
+     TakeHook},
+    {"--guides", "", false, "", V::kFlag, "", "", "", false, "",
+     "pins (DXF, SVG): a radial line to every tenth pin,\n"
+     "to engrave, on layer GUIDES",
+     R"(pins, DXF and SVG: a radial line inside the circle to every tenth pin and pin 1, stopping
+short of its hole, to engrave, on layer
+.BR GUIDES .)",
+     TakeGuides},
     {"--board-diameter", "", false, "", V::kLength, "LENGTH", "board diameter", "", false, "",
      "pins (DXF, SVG): the board's edge, a circle on layer\n"
      "OUTLINE (none unless given)",
@@ -409,9 +475,12 @@ the edge of the page to glue over it, from 0 (the default: pages butt edge to ed
      R"(list, player: the thread a wrap round a pin takes (default 0); every pin the thread is wound round
 takes one: each chord's end, the pin it starts from and the pin it goes on from after a jump.)",
      TakeWrap},
-    {"--reserve", "", false, "", V::kNumber, "PERCENT", "", "", false, "0",
-     "list, player: thread to add on top, such as 10 (0)",
-     "list, player: thread to add on top of it all (default 0).", TakeReserve},
+    {"--reserve", "", false, "", V::kNumber, "PERCENT", "", "", false, "15",
+     "list, player: thread to buy on top of it all (15;\n"
+     "0 for the bare figure)",
+     "list, player: the thread to buy on top of it all, in per cent (default 15; 0 gives the bare "
+     "figure). Both figures are shown: what winding takes, and what to buy.",
+     TakeReserve},
     {"--spool", "", false, "", V::kLength, "LENGTH", "spool", "", false, "",
      "list, player: what a spool holds (500yd, 100m); gives\n"
      "the spools of each colour",
@@ -479,7 +548,7 @@ the page beside the sheet).)",
 // value: the parser refuses a value outside it, and --help and the manual page show it. Lengths
 // end where a value stops being a board, a thread or a spool and before any number the outputs
 // compute from it could overflow.
-constexpr std::array<ValueRange, 16> kRanges = {{
+constexpr std::array<ValueRange, 17> kRanges = {{
     {"--diameter", "1mm", "100m"},
     {"--margin", "0", "1m"},
     {"--dpi", "1", "10000"},
@@ -487,6 +556,7 @@ constexpr std::array<ValueRange, 16> kRanges = {{
     {"--delay", "5", "32767"},
     {"--min-spacing", "0.1mm", "100mm"},
     {"--nail-diameter", "0.1mm", "50mm"},
+    {"--feed", "1", "1000000"},
     {"--wrap", "0", "1m"},
     {"--reserve", "0", "1000"},
     {"--spool", "1m", "100000m"},

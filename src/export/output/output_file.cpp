@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -33,21 +35,32 @@ struct DirectWriter {
 namespace {
 
 // SIGINT, SIGTERM and SIGHUP held back for the guard's life, then let through as they were.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal_number);
-    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
-  }
-  ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+// What every temporary file of `base` is called before the run's process number: a run
+// that was killed (SIGKILL) leaves its files under its own number, which a later run knows.
+std::string TemporaryPrefix(const std::string& base) {
+  return "." + base + ".twl-";
+}
 
- private:
-  sigset_t before_{};
-};
+// Removes the temporary files of `base` in `folder` that runs no longer running left.
+void RemoveTemporariesOfEndedRuns(const std::string& folder, const std::string& base) {
+  namespace fs = std::filesystem;
+  const std::string prefix = TemporaryPrefix(base);
+  std::error_code error;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end;
+       !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::size_t dash = name.find('-', prefix.size());
+    if (dash == std::string::npos || name.size() != dash + 7) continue;
+    int pid = 0;
+    const char* first = name.data() + prefix.size();
+    const auto [at, failed] = std::from_chars(first, name.data() + dash, pid);
+    if (failed != std::errc() || at != name.data() + dash || pid <= 0) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its run is still there
+    std::error_code kind;
+    if (it->is_regular_file(kind)) ::unlink((folder + name).c_str());
+  }
+}
 
 constexpr double kLongestTimeoutSeconds = 86400;
 constexpr auto kFifoRetry = std::chrono::milliseconds(20);
@@ -223,7 +236,8 @@ void OutputFile::OpenDirect(bool fifo) {
 }
 
 void OutputFile::OpenTemporary(const std::string& folder, const std::string& base, unsigned mode) {
-  std::string pattern = folder + "." + base + ".XXXXXX";
+  RemoveTemporariesOfEndedRuns(folder, base);
+  std::string pattern = folder + TemporaryPrefix(base) + std::to_string(::getpid()) + "-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   // The ending signals wait while the file is made and registered, so that none can end the
@@ -278,6 +292,11 @@ std::string OutputFile::WriteError(int error_number) const {
 }
 
 Done OutputFile::Commit() {
+  if (const Done finished = Finish(); !finished) return finished;
+  return PutInPlace();
+}
+
+Done OutputFile::Finish() {
   progress_.End();
   if (stream_ == nullptr) {
     if (error_.empty()) error_ = "cannot write: the file was not opened";
@@ -293,6 +312,10 @@ Done OutputFile::Commit() {
     Discard();
     return Failed(error_);
   }
+  return {};
+}
+
+Done OutputFile::PutInPlace() {
   if (temp_path_.empty()) return {};  // written directly
   if (std::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
     error_ = "cannot write: " + SystemError(errno);

@@ -1,5 +1,6 @@
 // An output file that appears under its name only once it is complete: it is written to a
-// temporary file beside the target (`.NAME.XXXXXX`) and renamed over it at the end, so a failed
+// temporary file beside the target (`.NAME.twl-PID-XXXXXX`, which a later run removes when the
+// process PID has ended without removing it) and renamed over it at the end, so a failed
 // or interrupted export leaves nothing half-written under the output name (and an older file
 // there stays as it was); SIGINT, SIGTERM and SIGHUP remove the temporary file too. A symbolic
 // link is followed: its target is replaced (keeping its permissions), the link stays. An
@@ -60,6 +61,15 @@ class OutputFile {
   // Finishes the file and renames it over the target. A failure (its message also `error()`)
   // when the file could not be completed; the temporary file is then removed.
   Done Commit();
+  // Commit in two halves, for a set of files put in place together: the file completed (it
+  // stays under its temporary name, removed on the ending signals), then renamed over the
+  // target.
+  Done Finish();
+  Done PutInPlace();
+  // What is replaced (the name with its links followed), and the file written beside it
+  // ("" when written directly, or once in place).
+  const std::string& target_path() const { return target_path_; }
+  const std::string& temporary_path() const { return temp_path_; }
   // Gives up: the temporary file is removed and the target is left alone.
   void Discard();
   const std::string& error() const { return error_; }

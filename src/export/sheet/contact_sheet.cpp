@@ -41,16 +41,28 @@ int SheetLayout::label_y(int index, int line) const {
 }
 
 std::vector<SheetCell> DrawSheetCells(const std::vector<DesignState>& designs,
-                                      const SheetOptions& options) {
+                                      const SheetOptions& options,
+                                      const std::vector<std::string>& captions) {
   std::vector<SheetCell> cells;
   Screen screen;
   const int height = ThumbnailHeight(options.cell_width);
-  for (const DesignState& design : designs) {
+  for (std::size_t i = 0; i < designs.size(); ++i) {
     std::optional<std::vector<std::uint32_t>> pixels = DesignThumbnail(
-        design, options.colors, options.cell_width, height, PixelOrder::kArgb, screen);
-    if (pixels) cells.push_back({CodeOfDesign(design), std::move(*pixels)});
+        designs[i], options.colors, options.cell_width, height, PixelOrder::kArgb, screen);
+    if (!pixels) continue;
+    cells.push_back({CodeOfDesign(designs[i]), std::move(*pixels),
+                     i < captions.size() ? captions[i] : std::string()});
   }
   return cells;
+}
+
+std::vector<std::string> CellLabel(const SheetCell& cell, int chars) {
+  std::vector<std::string> lines;
+  if (!cell.caption.empty()) {
+    lines.push_back(cell.caption.substr(0, static_cast<std::size_t>(std::max(chars, 1))));
+  }
+  for (std::string& line : LabelLines(cell.code, chars)) lines.push_back(std::move(line));
+  return lines;
 }
 
 std::vector<std::string> LabelLines(const std::string& code, int chars) {
@@ -87,8 +99,8 @@ SheetLayout LayOutSheet(const std::vector<SheetCell>& cells, const SheetOptions&
   layout.cell_height = ThumbnailHeight(options.cell_width);
   layout.line_chars = std::max(1, options.cell_width / kSheetCharWidth);
   for (const SheetCell& cell : cells) {
-    layout.label_lines = std::max(
-        layout.label_lines, static_cast<int>(LabelLines(cell.code, layout.line_chars).size()));
+    layout.label_lines =
+        std::max(layout.label_lines, static_cast<int>(CellLabel(cell, layout.line_chars).size()));
   }
   return layout;
 }
@@ -109,7 +121,7 @@ std::vector<std::uint32_t> SheetPixels(const std::vector<SheetCell>& cells,
                       static_cast<std::ptrdiff_t>(y0 + y) * static_cast<std::ptrdiff_t>(width) +
                       x0);
     }
-    const std::vector<std::string> lines = LabelLines(cells[i].code, layout.line_chars);
+    const std::vector<std::string> lines = CellLabel(cells[i], layout.line_chars);
     for (std::size_t line = 0; line < lines.size(); ++line) {
       const int top = layout.label_y(index, static_cast<int>(line));
       for (std::size_t c = 0; c < lines[line].size(); ++c) {

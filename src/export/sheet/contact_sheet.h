@@ -25,10 +25,12 @@ struct SheetOptions {
   FileMetadata metadata;
 };
 
-// One cell: the design's code and its thumbnail, 0xAARRGGBB row after row.
+// One cell: the design's code and its thumbnail, 0xAARRGGBB row after row, and what makes it
+// differ from the design the sheet is made round ("index 5"; "" when nothing is said).
 struct SheetCell {
   std::string code;
   std::vector<std::uint32_t> pixels;
+  std::string caption;
 };
 
 // Where the cells stand, in pixels (for SVG and PDF, CSS pixels of 1/96 inch).
@@ -52,14 +54,20 @@ constexpr int kSheetCharWidth = 8;
 constexpr int kLeastCellWidth = 48;
 constexpr int kMostCellWidth = 1280;
 
-// The designs drawn as cells; a design that does not draw is left out.
+// The designs drawn as cells, each with its caption (`captions` beside `designs`, or empty for
+// none); a design that does not draw is left out.
 std::vector<SheetCell> DrawSheetCells(const std::vector<DesignState>& designs,
-                                      const SheetOptions& options);
+                                      const SheetOptions& options,
+                                      const std::vector<std::string>& captions = {});
 
 SheetLayout LayOutSheet(const std::vector<SheetCell>& cells, const SheetOptions& options);
 
 // A code broken into lines of at most `chars` characters, after a "-" where it can be.
 std::vector<std::string> LabelLines(const std::string& code, int chars);
+
+// A cell's label as it is printed under the drawing: its caption on a line of its own (cut to
+// `chars`), then its code's lines.
+std::vector<std::string> CellLabel(const SheetCell& cell, int chars);
 
 // The sheet as one picture, 0xAARRGGBB row after row (the PNG's pixels).
 std::vector<std::uint32_t> SheetPixels(const std::vector<SheetCell>& cells,

@@ -70,7 +70,7 @@ Result<std::string> SheetSvg(const std::vector<SheetCell>& cells, const SheetLay
            "\" width=\"" + std::to_string(layout.cell_width) + "\" height=\"" +
            std::to_string(layout.cell_height) + "\" href=\"data:image/png;base64," + *png +
            "\"/>\n";
-    const std::vector<std::string> lines = LabelLines(cells[i].code, layout.line_chars);
+    const std::vector<std::string> lines = CellLabel(cells[i], layout.line_chars);
     for (std::size_t line = 0; line < lines.size(); ++line) {
       // The baseline sits 11 of the line's 14 pixels down, as the font's glyphs stand.
       svg += "<text x=\"" + std::to_string(layout.cell_x(index)) + "\" y=\"" +
@@ -115,7 +115,7 @@ Done WriteSheetPdf(const std::vector<SheetCell>& cells, const SheetLayout& layou
       cairo_set_source_surface(cr.get(), image.get(), layout.cell_x(index), layout.cell_y(index));
       cairo_paint(cr.get());
       cairo_set_source_rgb(cr.get(), 0xAA / 255.0, 0xAA / 255.0, 0xAA / 255.0);
-      const std::vector<std::string> lines = LabelLines(cells[i].code, layout.line_chars);
+      const std::vector<std::string> lines = CellLabel(cells[i], layout.line_chars);
       for (std::size_t line = 0; line < lines.size(); ++line) {
         cairo_move_to(cr.get(), layout.cell_x(index),
                       layout.label_y(index, static_cast<int>(line)) + 11);
@@ -165,7 +165,9 @@ Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLa
     html += "<a class=\"cell\" href=\"" +
             XmlText(CellLink(options.site, cell.code, options.palette)) + "\" data-code=\"" + code +
             "\"><img width=\"" + w + "\" height=\"" + h + "\" alt=\"" + code +
-            "\" src=\"data:image/png;base64," + *png + "\"><span>" + code + "</span></a>\n";
+            "\" src=\"data:image/png;base64," + *png + "\">" +
+            (cell.caption.empty() ? "" : "<span>" + XmlText(cell.caption) + "</span><br>") +
+            "<span>" + code + "</span></a>\n";
   }
   html += "</div>\n</body>\n</html>\n";
   return html;

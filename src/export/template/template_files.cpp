@@ -17,6 +17,7 @@
 #include "export/drawing/cairo_drawing.h"
 #include "export/drawing/cairo_output.h"
 #include "export/output/output_file.h"
+#include "export/output/output_set.h"
 #include "export/template/template_drawing.h"
 #include "export/text/pdf_print_scaling.h"
 
@@ -45,10 +46,10 @@ std::string PageSuffix(int number) {
   return text;
 }
 
-// Removes the page files NAME-NN.svg numbered beyond `kept` that an earlier template to the same
-// name left; only regular files named exactly as the pages are. A folder that cannot be looked
-// through, or such a page that is there and cannot be removed, is a failure that names it.
-Done RemoveStalePages(const std::string& path, int kept) {
+// The page files NAME-NN.svg numbered beyond `kept` that an earlier template to the same name
+// left; only regular files named exactly as the pages are. A folder that cannot be looked
+// through is a failure that names it.
+Result<std::vector<std::string>> StalePages(const std::string& path, int kept) {
   namespace fs = std::filesystem;
   const auto [stem, extension] = StemAndExtension(path);
   const fs::path stem_path(stem);
@@ -81,49 +82,23 @@ Done RemoveStalePages(const std::string& path, int kept) {
                   " for the pages an earlier template left: " + error.message());
   }
   std::sort(stale.begin(), stale.end());
-  for (const auto& [number, file] : stale) {
-    std::error_code removal;
-    fs::remove(file, removal);
-    if (removal && removal != std::errc::no_such_file_or_directory) {
-      return Failed("cannot remove " + file +
-                    ", a page of an earlier template: " + removal.message());
-    }
-  }
-  return {};
+  std::vector<std::string> files;
+  for (const auto& [number, file] : stale) files.push_back(file);
+  return files;
 }
 
-// `failure`, once the files this run wrote are removed again; one that stays is named in it.
-Failure WithPagesRemoved(const Failure& failure, const std::vector<std::string>& pages) {
-  std::string message = failure.message();
-  for (const std::string& page : pages) {
-    std::error_code removal;
-    std::filesystem::remove(page, removal);
-    if (removal && removal != std::errc::no_such_file_or_directory) {
-      message += "; and " + page + ", written before, cannot be removed: " + removal.message();
-    }
-  }
-  return Failed(message);
-}
-
-// Whether the template went to a file (the pages an earlier one left stand beside a file), not
-// to standard output, a device or a FIFO.
-bool WroteAFile(const std::string& path) {
-  std::error_code kind_error;
-  return !IsStandardOutput(path) &&
-         std::filesystem::is_regular_file(std::filesystem::status(path, kind_error));
-}
-
-// Ends a written surface and puts its file in place.
-Done FinishAndCommit(std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface, OutputFile& file) {
+// Ends a written surface and completes its file, which waits beside its target to be put in
+// place with the rest of the set.
+Done FinishSurfaceFile(std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface, OutputFile& file) {
   cairo_surface_finish(surface.get());
   if (const Done finished = CairoOk(cairo_surface_status(surface.get())); !finished) {
     return finished;
   }
   surface.reset();
-  return file.Commit();
+  return file.Finish();
 }
 
-// An SVG of one sheet into `file`, its user unit 1 mm.
+// An SVG of one sheet into `file`, its user unit 1 mm, finished but not yet in place.
 Done WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
                    const TemplatePages& pages, const PinsByPage& pins,
                    const TemplateOptions& options, const SheetNumbering& numbering,
@@ -141,7 +116,7 @@ Done WriteSvgSheet(OutputFile& file, int sheet, const TemplateLayout& layout,
     DrawTemplateSheet(drawing, sheet, layout, pages, pins, options, numbering, warning);
     if (const Done drawn = CairoOk(cairo_status(cr.get())); !drawn) return drawn;
   }
-  return FinishAndCommit(std::move(surface), file);
+  return FinishSurfaceFile(std::move(surface), file);
 }
 
 // A PDF on its way into its file, its last part kept for the update that follows it.
@@ -214,35 +189,31 @@ Result<std::vector<std::string>> WriteTemplate(const TemplateOptions& options,
     return std::vector<std::string>{path};
   }
   // SVG has no pages: a tiled template is a file a sheet, NAME-map.svg and NAME-01.svg on,
-  // numbered among the printed pages. Each appears whole as it is done; when one fails, or a
-  // page an earlier template left beyond them cannot be removed, those this run wrote go again,
-  // so no part of a template stands under its names.
+  // numbered among the printed pages. Every file is written in full beside its target, then all
+  // are put in place together and the pages an earlier template left beyond them removed: a
+  // failure or an ending signal leaves the old set as it was.
   const SheetNumbering numbering = PrintNumbering(pages);
-  if (!tiled) {
-    OutputFile file(output);
-    const Done written = WriteSvgSheet(file, 0, layout, pages, pins, options, numbering, warning);
-    if (!written) return written.failure();
-    if (WroteAFile(path)) {
-      if (const Done removed = RemoveStalePages(path, 0); !removed) {
-        return WithPagesRemoved(removed.failure(), {path});
-      }
-    }
-    return std::vector<std::string>{path};
-  }
-  std::vector<std::string> done;
-  for (int sheet = -1; sheet < pages.count(); ++sheet) {
+  std::vector<std::unique_ptr<OutputFile>> files;
+  for (int sheet = tiled ? -1 : 0; sheet < pages.count(); ++sheet) {
     if (sheet >= 0 && !pages.printed[static_cast<std::size_t>(sheet)]) continue;
-    OutputFile file(OutputTarget(
-        PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))), output.timeout_ms));
+    const std::string name =
+        tiled ? PagePath(path, sheet < 0 ? "map" : PageSuffix(pages.Number(sheet))) : path;
+    files.push_back(std::make_unique<OutputFile>(OutputTarget(name, output.timeout_ms)));
     const Done written =
-        WriteSvgSheet(file, sheet, layout, pages, pins, options, numbering, warning);
-    if (!written) return WithPagesRemoved(written.failure(), done);
-    done.push_back(file.path());
+        WriteSvgSheet(*files.back(), sheet, layout, pages, pins, options, numbering, warning);
+    if (!written) return written.failure();
   }
-  if (const Done removed = RemoveStalePages(path, pages.printed_count()); !removed) {
-    return WithPagesRemoved(removed.failure(), done);
+  std::vector<std::string> stale;
+  // The pages an earlier template left stand beside a file, not a device.
+  if (tiled || !files.front()->temporary_path().empty()) {
+    Result<std::vector<std::string>> found = StalePages(path, tiled ? pages.printed_count() : 0);
+    if (!found) return found.failure();
+    stale = std::move(*found);
   }
-  return done;
+  if (const Done placed = PutInPlaceTogether(files, stale); !placed) return placed.failure();
+  std::vector<std::string> written;
+  for (const std::unique_ptr<OutputFile>& file : files) written.push_back(file->path());
+  return written;
 }
 
 }  // namespace twl::exporter

@@ -2,6 +2,7 @@
 #include "export/winding/thread_budget.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 
@@ -64,12 +65,30 @@ ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options) {
   return budget;
 }
 
+std::string BudgetLine(const ThreadBudget& budget, LengthUnit unit) {
+  const BudgetOptions& o = budget.options;
+  std::string line = "To wind it takes " + LongLength(BareMm(budget.design), unit) + " of thread";
+  if (o.reserve_percent > 0) {
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%g%%", o.reserve_percent);
+    line += std::string("; with the ") + percent + " reserve, buy " +
+            LongLength(budget.design.total_mm, unit);
+  }
+  if (o.spool) {
+    line += ", " + std::to_string(budget.design.spools) + " spools of " +
+            FormatLength(o.spool->mm, o.spool->unit);
+  }
+  return line;
+}
+
 std::string RimWarning(const WindingList& list, const ThreadBudget& budget) {
   std::string colors;
   for (std::size_t i = 0; i < budget.colors.size() && i < list.colors.size(); ++i) {
     const ColorBudget& color = budget.colors[i];
-    if (!(color.total_mm > 0) || color.rim_mm <= kRimWarningShare * color.total_mm) continue;
-    const int percent = static_cast<int>(std::lround(100 * color.rim_mm / color.total_mm));
+    // A share of what winding takes, whatever is bought on top.
+    const double bare = BareMm(color);
+    if (!(bare > 0) || color.rim_mm <= kRimWarningShare * bare) continue;
+    const int percent = static_cast<int>(std::lround(100 * color.rim_mm / bare));
     colors += (colors.empty() ? "" : ", ") + std::to_string(color.attribute) + " (" +
               std::string(ColorName(list.colors[i].value)) + ", " + std::to_string(percent) + "%)";
   }

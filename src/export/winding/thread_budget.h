@@ -29,7 +29,7 @@ struct BudgetOptions {
   JumpThread jumps = JumpThread::kAlongRim;
   double wrap_mm = 0;           // thread one wrap round a pin takes
   double tail_mm = 0;           // thread to tie on with at each thread start
-  double reserve_percent = 0;   // added on top of everything
+  double reserve_percent = 15;  // added on top of everything: the thread to buy
   std::optional<Length> spool;  // the length of thread a spool holds
 };
 
@@ -60,6 +60,15 @@ struct ThreadBudget {
 double RimLength(int from, int to, double radius);
 
 ThreadBudget BudgetOf(const WindingList& list, const BudgetOptions& options);
+
+// What winding takes, without the reserve.
+inline double BareMm(const ColorBudget& budget) {
+  return budget.total_mm - budget.reserve_mm;
+}
+
+// "To wind it takes 2057.18 m of thread; with the 15% reserve, buy 2365.76 m" (the bare figure
+// alone without a reserve), then the spools when a spool's length is given.
+std::string BudgetLine(const ThreadBudget& budget, LengthUnit unit);
 
 // The part of its thread above which a colour's rim is worth a warning: a fifth.
 constexpr double kRimWarningShare = 0.2;

@@ -51,10 +51,7 @@ std::string Budget(const WindingList& list, const ColorValues& colors,
     const BudgetOptions& o = options.budget;
     char percent[32];
     std::snprintf(percent, sizeof percent, "%g%%", o.reserve_percent);
-    note = "To wind it takes " + LongLength(budget.design.total_mm, unit) + " of thread" +
-           (o.spool ? ", " + std::to_string(budget.design.spools) + " spools of " +
-                          FormatLength(o.spool->mm, o.spool->unit)
-                    : "") +
+    note = BudgetLine(budget, unit) +
            (o.jumps == JumpThread::kAlongRim ? "; jumps carried along the rim"
                                              : "; a jump cuts the thread for a new start") +
            ", " + FormatLength(o.wrap_mm, unit) + " a wrap round a pin" +
@@ -83,10 +80,15 @@ std::string PlayerHtml(const std::vector<WalkedChord>& chords, const DesignTitle
   const WindingList by_color =
       BuildWindingList(chords, options.colors, diameter, WindingOrder::kByColor);
   const std::string name = title.name.empty() ? "TWL design" : title.name;
-  const std::string caption =
+  std::string caption =
       (title.code.empty() ? "" : "Design code " + title.code + ": ") + title.description +
       (options.diameter ? "; circle " + FormatLength(options.diameter->mm, options.diameter->unit)
                         : "");
+  // The rim's warning stands above the steps, where the person winding reads it first.
+  if (options.diameter && options.budget.jumps == JumpThread::kAlongRim) {
+    const std::string rim = RimWarning(walk, BudgetOf(walk, options.budget));
+    if (!rim.empty()) caption += ". Warning: " + rim;
+  }
   int passes = 1;
   for (const WalkedChord& c : chords) passes = std::max(passes, c.pass);
   std::string data = "{\"name\":" + JsonString(title.name) + ",\"code\":" + JsonString(title.code) +

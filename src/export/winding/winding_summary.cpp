@@ -32,13 +32,11 @@ std::vector<std::string> WindingSummary(const WindingList& list, const ThreadBud
   lines.push_back(std::to_string(list.steps.size()) + " chords, " + long_length(list.length_mm) +
                   " of thread in the chords, " + std::to_string(list.thread_changes) +
                   " thread changes, " + std::to_string(list.jumps) + " jumps");
-  const BudgetOptions& o = budget.options;
-  std::string wind = "To wind it takes " + long_length(budget.design.total_mm) + " of thread";
-  if (o.spool) {
-    wind += ", " + std::to_string(budget.design.spools) + " spools of " +
-            FormatLength(o.spool->mm, o.spool->unit);
+  lines.push_back(BudgetLine(budget, unit));
+  if (budget.options.jumps == JumpThread::kAlongRim) {
+    const std::string rim = RimWarning(list, budget);
+    if (!rim.empty()) lines.push_back("Warning: " + rim);
   }
-  lines.push_back(wind);
   lines.push_back(PinLoadLine(list.pin_loads));
   return lines;
 }
