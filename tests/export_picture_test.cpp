@@ -261,16 +261,25 @@ TEST(ExportPhysicalPictureTest, PlotterSvgHasALayerAColourAndAPathEach) {
       testkit::RunExportProgram(dir, "picture --demo 1 --diameter 30cm --plotter -o p.svg").status,
       0);
   const std::string svg = testkit::ReadFile(dir.File("p.svg"));
-  const std::regex layer(
-      "<g id=\"colour-([0-9]+)\" inkscape:groupmode=\"layer\" inkscape:label=\"([^\"]*)\"[^>]*"
-      "stroke=\"(#[0-9A-F]{6})\"[^>]*>\n<path d=\"([^\"]*)\"/>\n</g>");
+  // Each layer's group, read by its tag (short), then its one path (long: read by finding its
+  // ends, as a regular expression over it would recurse too deep).
   std::vector<std::string> ids, labels;
   std::vector<int> lines;
-  for (std::sregex_iterator m(svg.begin(), svg.end(), layer), end; m != end; ++m) {
-    ids.push_back((*m)[1]);
-    labels.push_back((*m)[2]);
-    const std::string d = (*m)[4];
-    lines.push_back(static_cast<int>(std::count(d.begin(), d.end(), 'L')));
+  const std::regex stroke("stroke=\"#[0-9A-F]{6}\"");
+  for (std::size_t at = svg.find("<g id=\"colour-"); at != std::string::npos;
+       at = svg.find("<g id=\"colour-", at + 1)) {
+    const std::string tag = svg.substr(at, svg.find('>', at) + 1 - at);
+    ids.push_back(testkit::AttributeOf(tag, "id").substr(std::string("colour-").size()));
+    labels.push_back(testkit::AttributeOf(tag, "inkscape:label"));
+    EXPECT_EQ(testkit::AttributeOf(tag, "inkscape:groupmode"), "layer") << tag;
+    EXPECT_TRUE(std::regex_search(tag, stroke)) << tag;
+    const std::string path_start = ">\n<path d=\"";
+    ASSERT_EQ(svg.compare(at + tag.size() - 1, path_start.size(), path_start), 0) << tag;
+    const std::size_t d_at = at + tag.size() - 1 + path_start.size();
+    const std::size_t d_end = svg.find('"', d_at);
+    ASSERT_EQ(svg.compare(d_end, 9, "\"/>\n</g>\n"), 0);
+    lines.push_back(static_cast<int>(std::count(svg.begin() + static_cast<long>(d_at),
+                                                svg.begin() + static_cast<long>(d_end), 'L')));
   }
   EXPECT_EQ(ids, (std::vector<std::string>{"6", "8", "12"}));
   EXPECT_EQ(labels, (std::vector<std::string>{"1 colour 6 brown", "2 colour 8 dark grey",
