@@ -171,7 +171,7 @@ and keeps the screen on while it is open where the browser can.)"},
      DesignUse::kAlways,
      true,
      false,
-     {"--vary", "--columns", "--cell", "--site", "--palette"},
+     {"--vary", "--columns", "--cell", "--diameter (for the thread)", "--site", "--palette"},
      R"(A contact sheet of the design's variations: a grid of small drawings, each the designer's
 screen at 4:3 shrunk to the cell, labelled with what changed to make it ("index 5", "the
 design") and its design code, as PNG (every cell's code, in
