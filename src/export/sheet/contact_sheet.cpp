@@ -59,12 +59,14 @@ std::vector<SheetCell> DrawSheetCells(const std::vector<SheetDesign>& designs,
     if (!pixels) continue;
     if (asked.spare) {
       // Judged at one size, as a thin ring's share shrinks with a larger drawing.
-      const std::optional<std::vector<std::uint32_t>> judged =
-          options.cell_width == kJudgedWidth
-              ? pixels
-              : DesignThumbnail(asked.design, options.colors, kJudgedWidth,
-                                ThumbnailHeight(kJudgedWidth), PixelOrder::kArgb, screen);
-      if (!judged || LitShare(*judged) < kLeastLitShare) continue;
+      double lit = LitShare(*pixels);
+      if (options.cell_width != kJudgedWidth) {
+        const std::optional<std::vector<std::uint32_t>> judged =
+            DesignThumbnail(asked.design, options.colors, kJudgedWidth,
+                            ThumbnailHeight(kJudgedWidth), PixelOrder::kArgb, screen);
+        lit = judged ? LitShare(*judged) : 0;
+      }
+      if (lit < kLeastLitShare) continue;
     }
     const std::optional<CellFacts> facts =
         FactsOf(asked.design, options.colors, options.diameter, options.budget);
