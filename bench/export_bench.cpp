@@ -131,9 +131,9 @@ void SheetOf48Cells(benchmark::State& state) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("twl-bench-sheet-" + std::to_string(getpid()) + ".png");
   for (auto _ : state) {
-    std::vector<DesignState> designs = {design};
+    std::vector<SheetDesign> designs = {{design, ""}};
     for (const Variation& v : DefaultVariations(design, kDefaultVariationCount - 1)) {
-      designs.push_back(v.design);
+      designs.push_back({v.design, ""});
     }
     const std::vector<SheetCell> cells = DrawSheetCells(designs, options);
     if (cells.size() != 48 ||

@@ -46,9 +46,12 @@ TEST(ExportSheetTest, EachCellSaysWhatChanged) {
   TempDir dir;
   ASSERT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary rotations=2..3:0.5 -o r.html").status, 0);
   const std::string html = testkit::ReadFile(dir.File("r.html"));
-  for (const char* said : {"<span>rotations 2</span><br><span>T-120-120-2-4-68C8</span>",
-                           "<span>rotations 2.5</span><br><span>T-120-120-2.5-4-68C8</span>",
-                           "<span>rotations 3</span><br><span>T-120-120-3-4-68C8</span>"}) {
+  for (const char* said : {"<span>rotations 2</span><br><span class=\"facts\">157 pins</span><br>"
+                           "<span>T-120-120-2-4-68C8</span>",
+                           "<span>rotations 2.5</span><br><span class=\"facts\">157 pins</span><br>"
+                           "<span>T-120-120-2.5-4-68C8</span>",
+                           "<span>rotations 3</span><br><span class=\"facts\">157 pins</span><br>"
+                           "<span>T-120-120-3-4-68C8</span>"}) {
     EXPECT_NE(html.find(said), std::string::npos) << said;
   }
   ASSERT_EQ(RunExportProgram(dir, "sheet --demo 1 -o d.svg").status, 0);
@@ -77,6 +80,70 @@ TEST(ExportSheetTest, AnHtmlSheetSaysWhenItsLinksLeadNowhere) {
   EXPECT_EQ(RunExportProgram(dir, "sheet --demo 1 --vary index=1..2 -o s.html").stderr_text, "");
 }
 
+// Each cell's facts are the numbers `twl-export list` gives for the cell's code on the same
+// circle: the thread to buy (in metres, or yards for inches) and the pins wound round.
+TEST(ExportSheetTest, EachCellGivesTheListsThreadAndPins) {
+  TempDir dir;
+  for (const char* diameter : {"600mm", "20in", ""}) {
+    const std::string given = *diameter ? std::string(" --diameter ") + diameter : "";
+    const ExportRun sheet = RunExportProgram(
+        dir, "sheet --demo 2 --vary index=3..6 --site https://x.example/" + given + " -o s.html");
+    ASSERT_EQ(sheet.status, 0) << sheet.stderr_text;
+    const std::string html = testkit::ReadFile(dir.File("s.html"));
+    const std::vector<std::string> codes = AttributeValues(html, "data-code");
+    ASSERT_EQ(codes.size(), 4u);
+    std::size_t at = 0;
+    for (const std::string& code : codes) {
+      at = html.find("<span class=\"facts\">", at);
+      ASSERT_NE(at, std::string::npos) << code;
+      at += 20;
+      const std::string facts = html.substr(at, html.find('<', at) - at);
+      // The list's figures: "... buy 303853.34 mm (303.85 m)", "420 of the 628 pins ...".
+      const ExportRun list =
+          RunExportProgram(dir, "list " + code + " --diameter " + (*diameter ? diameter : "600mm") +
+                                    " --format text -o -");
+      ASSERT_EQ(list.status, 0) << list.stderr_text;
+      const std::string& text = list.stdout_text;
+      const std::size_t pins_end = text.find(" of the 628 pins wound round");
+      ASSERT_NE(pins_end, std::string::npos);
+      const std::size_t pins_start = text.rfind('\n', pins_end) + 1;
+      std::string expected = text.substr(pins_start, pins_end - pins_start) + " pins";
+      if (*diameter) {
+        const std::size_t buy = text.find("buy ");
+        ASSERT_NE(buy, std::string::npos);
+        const std::size_t open = text.find('(', buy) + 1;
+        expected = text.substr(open, text.find(')', open) - open) + ", " + expected;
+      }
+      EXPECT_EQ(facts, expected) << code << given;
+    }
+  }
+}
+
+// A variation of the default mix whose drawing lights less than 4% of its thumbnail (judged at
+// the default cell's size, whatever the cell) is left out: demonstration 2's type 1020, a ring
+// of chords two pins long, at every cell size; a sparse but whole drawing stays.
+TEST(ExportSheetTest, TheDefaultMixLeavesOutADrawingOfNextToNothing) {
+  TempDir dir;
+  const struct {
+    int demo;
+    bool ring_kept;
+  } cases[] = {{1, true}, {2, false}};
+  for (const auto& c : cases) {
+    for (const char* cell : {"80", "160", "320"}) {
+      const ExportRun run =
+          RunExportProgram(dir, "sheet --demo " + std::to_string(c.demo) + " --cell " + cell +
+                                    " --site https://x.example/ -o s.html");
+      ASSERT_EQ(run.status, 0) << run.stderr_text;
+      const std::string html = testkit::ReadFile(dir.File("s.html"));
+      EXPECT_EQ(html.find("<span>type 1020</span>") != std::string::npos, c.ring_kept)
+          << c.demo << " " << cell;
+      EXPECT_EQ(AttributeValues(html, "data-code").size(), c.ring_kept ? 48u : 47u)
+          << c.demo << " " << cell;
+      EXPECT_NE(html.find("<span>index 17</span>"), std::string::npos) << c.demo << " " << cell;
+    }
+  }
+}
+
 TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
   TempDir dir;
   const ExportRun run =
@@ -89,13 +156,13 @@ TEST(ExportSheetTest, AnIndexRangeGivesItsCellsInOrder) {
   }
   EXPECT_EQ(Words(PngText(png, "Design codes")), expected);
   // 4 columns of 80-pixel drawings and 3 rows of 60-pixel ones, each with what changed
-  // ("index 5") on a line above its code on two lines of 10.
+  // ("index 5") and its pins used on lines above its code on two lines of 10.
   using exporter::kSheetGap;
   using exporter::kSheetLineHeight;
   EXPECT_EQ(testkit::PngSize(png),
             std::make_pair(static_cast<std::uint32_t>(kSheetGap + 4 * (80 + kSheetGap)),
                            static_cast<std::uint32_t>(
-                               kSheetGap + 3 * (60 + 3 * kSheetLineHeight + 2 * kSheetGap))));
+                               kSheetGap + 3 * (60 + 4 * kSheetLineHeight + 2 * kSheetGap))));
   EXPECT_NE(PngText(png, "Title").find("T-120-120-5-4-68C8"), std::string::npos);
 }
 
@@ -105,12 +172,17 @@ TEST(ExportSheetTest, TheColumnsAndTheCellSizeMakeThePicture) {
     const char* args;
     int cells, columns, rows, cell_width, cell_height, label_lines;
   } cases[] = {
-      // Each cell's label: what changed on a line of its own, then the code's lines.
-      {"--vary index=1..12 --columns 12 --cell 160", 12, 12, 1, 160, 120, 2},
-      {"--vary index=1..12 --columns 5 --cell 160", 12, 5, 3, 160, 120, 2},
-      {"--vary index=1..3 --columns 8", 3, 3, 1, 160, 120, 2},  // no more columns than cells
-      {"--vary rotations=5 --cell 48", 1, 1, 1, 48, 36, 4},
-      {"", 48, 6, 8, 160, 120, 2},  // the design and 47 variations
+      // Each cell's label: what changed and the pins used on lines of their own, then the
+      // code's lines.
+      {"--vary index=1..12 --columns 12 --cell 160", 12, 12, 1, 160, 120, 3},
+      {"--vary index=1..12 --columns 5 --cell 160", 12, 5, 3, 160, 120, 3},
+      {"--vary index=1..3 --columns 8", 3, 3, 1, 160, 120, 3},  // no more columns than cells
+      {"--vary rotations=5 --cell 48", 1, 1, 1, 48, 36, 5},
+      // The thread and the pins ("60.57 m, 157 pins") on one line while they fit, else a line
+      // each.
+      {"--vary index=1..3 --diameter 600mm", 3, 3, 1, 160, 120, 3},
+      {"--vary index=1..3 --diameter 600mm --cell 96", 3, 3, 1, 96, 72, 5},
+      {"", 48, 6, 8, 160, 120, 3},  // the design and 47 variations
   };
   for (const auto& c : cases) {
     const ExportRun run =
@@ -136,7 +208,7 @@ TEST(ExportSheetTest, TheDefaultSheetStartsWithTheDesign) {
   ASSERT_EQ(RunExportProgram(dir, "sheet T-10-50-100-12-D588 -o s.png").status, 0);
   const std::vector<std::string> codes =
       Words(PngText(testkit::ReadFile(dir.File("s.png")), "Design codes"));
-  ASSERT_EQ(codes.size(), 48u);
+  ASSERT_EQ(codes.size(), 47u);  // its type 1020, a thin ring of 10-pin chords, left out
   EXPECT_EQ(codes.front(), "T-10-50-100-12-D588");
   EXPECT_EQ(codes[1], "T-10-50-100-13-D588");  // the index stepped first
 }

@@ -52,7 +52,7 @@ EXPORT_FLOORS = {
     "picture": ["screen", "drawing", "design", "text", "output"],
     "template": ["drawing", "design", "text", "output"],
     "winding": ["screen", "design", "text"],
-    "sheet": ["screen", "drawing", "design", "text", "output"],
+    "sheet": ["winding", "screen", "drawing", "design", "text", "output"],
     "options": ["sheet", "winding", "template", "picture", "machine", "screen", "drawing",
                 "design", "output", "text"],
     "makers": ["options", "sheet", "winding", "template", "picture", "machine", "screen",

@@ -31,7 +31,7 @@ set(twl_export_floors
     "picture:screen,drawing,design,text,output"
     "template:drawing,design,text,output"
     "winding:screen,design,text"
-    "sheet:screen,drawing,design,text,output"
+    "sheet:winding,screen,drawing,design,text,output"
     "options:sheet,winding,template,picture,machine,screen,drawing,design,output,text"
     "makers:options,sheet,winding,template,picture,machine,screen,drawing,design,output,text"
     "command:makers,options,sheet,winding,template,picture,machine,screen,drawing,design,output,text")

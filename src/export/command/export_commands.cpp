@@ -171,14 +171,21 @@ and keeps the screen on while it is open where the browser can.)"},
      DesignUse::kAlways,
      true,
      false,
-     {"--vary", "--columns", "--cell", "--site", "--palette"},
+     {"--vary", "--columns", "--cell", "--diameter (for the thread)", "--site", "--palette"},
      R"(A contact sheet of the design's variations: a grid of small drawings, each the designer's
 screen at 4:3 shrunk to the cell, labelled with what changed to make it ("index 5", "the
-design") and its design code, as PNG (every cell's code, in
+design"), the pins it winds round, with
+.B \-\-diameter
+the thread to buy for it as
+.B list
+reckons it ("303.85 m, 420 pins"), and its design code, as PNG (every cell's code, in
 order, in its text entry "Design codes"), SVG, PDF, or an HTML page whose cells link to the web
 edition at
 .BI #d= CODE\fR.
-A variation differs from the design in one way and draws as TWL draws it.)"},
+A variation differs from the design in one way and draws as TWL draws it; without
+.B \-\-vary
+one that draws next to nothing (fewer than three chords, or under 4% of its 160-pixel thumbnail
+lit) is left out.)"},
     {K::kPins,
      "pins",
      "the pin positions for a machine: CSV (pin, x, y in mm), or DXF or SVG in layers",

@@ -147,25 +147,19 @@ std::string WhatChanged(const Variation& variation) {
 Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   const ExportOptions& options = job.options;
   const WindingDesign& design = job.design.winding;
-  std::vector<DesignState> designs;
-  std::vector<std::string> captions;  // what changed in each
+  std::vector<SheetDesign> designs;  // each with what changed in it
   if (options.vary) {
     const Result<std::vector<Variation>> range = RangeVariations(design, *options.vary);
     if (!range) return FailedAbout(job.design.name, range.message());
     for (const Variation& variation : *range) {
-      designs.push_back(variation.design);
-      captions.push_back(WhatChanged(variation));
+      designs.push_back({variation.design, WhatChanged(variation)});
     }
   } else {
-    if (IsDrawnDesign(design)) {
-      designs.push_back(design);
-      captions.emplace_back("the design");
-    }
+    if (IsDrawnDesign(design)) designs.push_back({design, "the design"});
     const int wanted = kDefaultVariationCount - static_cast<int>(designs.size());
     for (const Variation& variation : DefaultVariations(design, wanted)) {
       if (NearlyEmpty(variation.design)) continue;  // nothing to choose from
-      designs.push_back(variation.design);
-      captions.push_back(WhatChanged(variation));
+      designs.push_back({variation.design, WhatChanged(variation), true});
     }
   }
   if (designs.empty()) return FailedAbout(job.design.name, "no variation of it draws");
@@ -175,13 +169,15 @@ Result<Made> Sheet(const ExportJob& job, SheetFormat format) {
   sheet.colors = PaletteColors(options.palette);
   sheet.palette = options.palette;
   sheet.site = options.site;
+  sheet.diameter = options.diameter;
+  sheet.budget = options.budget;
   const DesignTitle title = TitleOf(job.design);
   sheet.metadata.title =
       "TWL designs around " + title.name + (title.code.empty() ? "" : " (" + title.code + ")");
-  sheet.metadata.description = std::to_string(designs.size()) + " designs in " +
+  const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet);
+  sheet.metadata.description = std::to_string(cells.size()) + " designs in " +
                                std::to_string(options.columns) + " columns; palette " +
                                std::to_string(options.palette);
-  const std::vector<SheetCell> cells = DrawSheetCells(designs, sheet, captions);
   const Done written = WriteSheet(cells, sheet, format, OutputOf(options));
   if (!written) return FailedAbout(options.output, written.message());
   if (format == SheetFormat::kHtml) NoteSiteBeside(job);

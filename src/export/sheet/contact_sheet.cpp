@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "export/screen/design_thumbnail.h"
+#include "export/sheet/cell_facts.h"
 #include "model/variations.h"
 #include "platform/machine/ega_colors.h"
 #include "platform/machine/font.h"
@@ -40,26 +41,51 @@ int SheetLayout::label_y(int index, int line) const {
   return cell_y(index) + cell_height + kSheetGap / 2 + line * kSheetLineHeight;
 }
 
-std::vector<SheetCell> DrawSheetCells(const std::vector<DesignState>& designs,
-                                      const SheetOptions& options,
-                                      const std::vector<std::string>& captions) {
+double LitShare(const std::vector<std::uint32_t>& pixels) {
+  if (pixels.empty()) return 0;
+  const auto lit = std::count_if(pixels.begin(), pixels.end(),
+                                 [](std::uint32_t pixel) { return (pixel & 0xFFFFFFu) != 0; });
+  return static_cast<double>(lit) / static_cast<double>(pixels.size());
+}
+
+std::vector<SheetCell> DrawSheetCells(const std::vector<SheetDesign>& designs,
+                                      const SheetOptions& options) {
   std::vector<SheetCell> cells;
   Screen screen;
   const int height = ThumbnailHeight(options.cell_width);
-  for (std::size_t i = 0; i < designs.size(); ++i) {
+  for (const SheetDesign& asked : designs) {
     std::optional<std::vector<std::uint32_t>> pixels = DesignThumbnail(
-        designs[i], options.colors, options.cell_width, height, PixelOrder::kArgb, screen);
+        asked.design, options.colors, options.cell_width, height, PixelOrder::kArgb, screen);
     if (!pixels) continue;
-    cells.push_back({CodeOfDesign(designs[i]), std::move(*pixels),
-                     i < captions.size() ? captions[i] : std::string()});
+    if (asked.spare) {
+      // Judged at one size, as a thin ring's share shrinks with a larger drawing.
+      double lit = LitShare(*pixels);
+      if (options.cell_width != kJudgedWidth) {
+        const std::optional<std::vector<std::uint32_t>> judged =
+            DesignThumbnail(asked.design, options.colors, kJudgedWidth,
+                            ThumbnailHeight(kJudgedWidth), PixelOrder::kArgb, screen);
+        lit = judged ? LitShare(*judged) : 0;
+      }
+      if (lit < kLeastLitShare) continue;
+    }
+    const std::optional<CellFacts> facts =
+        FactsOf(asked.design, options.colors, options.diameter, options.budget);
+    cells.push_back({CodeOfDesign(asked.design), std::move(*pixels), asked.caption,
+                     facts ? FactPieces(*facts) : std::vector<std::string>()});
   }
   return cells;
 }
 
 std::vector<std::string> CellLabel(const SheetCell& cell, int chars) {
+  const auto most = static_cast<std::size_t>(std::max(chars, 1));
   std::vector<std::string> lines;
-  if (!cell.caption.empty()) {
-    lines.push_back(cell.caption.substr(0, static_cast<std::size_t>(std::max(chars, 1))));
+  if (!cell.caption.empty()) lines.push_back(cell.caption.substr(0, most));
+  std::string facts;
+  for (const std::string& piece : cell.facts) facts += (facts.empty() ? "" : ", ") + piece;
+  if (facts.size() <= most) {
+    if (!facts.empty()) lines.push_back(facts);
+  } else {
+    for (const std::string& piece : cell.facts) lines.push_back(piece.substr(0, most));
   }
   for (std::string& line : LabelLines(cell.code, chars)) lines.push_back(std::move(line));
   return lines;

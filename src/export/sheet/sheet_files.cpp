@@ -137,6 +137,13 @@ std::string CellLink(const std::string& site, const std::string& code, int palet
   return ShareAddress(site, code, palette);
 }
 
+// A cell's facts as the HTML cell shows them: "<span>303.85 m, 420 pins</span><br>".
+std::string FactsHtml(const SheetCell& cell) {
+  std::string facts;
+  for (const std::string& piece : cell.facts) facts += (facts.empty() ? "" : ", ") + piece;
+  return facts.empty() ? "" : "<span class=\"facts\">" + XmlText(facts) + "</span><br>";
+}
+
 Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLayout& layout,
                               const SheetOptions& options) {
   const std::string w = std::to_string(layout.cell_width);
@@ -167,7 +174,7 @@ Result<std::string> SheetHtml(const std::vector<SheetCell>& cells, const SheetLa
             "\"><img width=\"" + w + "\" height=\"" + h + "\" alt=\"" + code +
             "\" src=\"data:image/png;base64," + *png + "\">" +
             (cell.caption.empty() ? "" : "<span>" + XmlText(cell.caption) + "</span><br>") +
-            "<span>" + code + "</span></a>\n";
+            FactsHtml(cell) + "<span>" + code + "</span></a>\n";
   }
   html += "</div>\n</body>\n</html>\n";
   return html;
