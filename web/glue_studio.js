@@ -145,11 +145,13 @@ function twlStudio(program, sharing, events, twl) {
       const spent = performance.now() - before;
       drawing.passes = drawn;
       if (drawn >= drawing.count) return 'done';
-      // As many passes as fit in what is left of the slice, judged by the last call.
-      const perPass = Math.max(spent / drawing.chunk, 0.001);
       const left = budget - (performance.now() - start);
       if (left <= 0.5) return 'more';
-      drawing.chunk = Math.max(1, Math.min(4096, Math.floor(left / perPass)));
+      // As many passes as fit in what is left of the slice, judged by the last call, and at most
+      // twice its passes: the page's clock is coarse, and a call too quick for it to see says
+      // nothing of how long many more passes take.
+      const fit = spent > 0 ? Math.floor((drawing.chunk * left * 0.8) / spent) : drawing.chunk * 2;
+      drawing.chunk = Math.max(1, Math.min(4096, drawing.chunk * 2, fit));
     }
   }
 

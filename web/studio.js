@@ -11,7 +11,7 @@
 
   const twl = window.twl;
   const element = (id) => document.getElementById(id);
-  const view = { built: false, rules: null, report: null };
+  const view = { built: false, rules: null, report: null, coloursShown: null };
 
   // A number field: its label, the typed value, the steppers and the slider, and its problem.
   function numberField(rule) {
@@ -121,8 +121,13 @@
   }
 
   // The colour list, each with its buttons to move it and remove it; the colours to add.
+  // The colour list, made anew only when its colours or the palette changed (a slider's every
+  // step would otherwise rebuild it).
   function showColours() {
     const list = element('studio-colours');
+    const key = colours().join(',') + ' ' + view.report.fields.palette;
+    if (view.coloursShown === key) return;
+    view.coloursShown = key;
     const focused = document.activeElement && list.contains(document.activeElement)
       ? document.activeElement.dataset.focusKey : null;
     const shown = colours();

@@ -301,26 +301,38 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
   await page.evaluate((c) => window.twl.studio.open(c, 1), 'T-100-200-469.575-1-123456789');
   const drag = await page.evaluate(() => new Promise((resolve) => {
     const slider = document.getElementById('studio-length1-slider');
-    const seen = { frames: 0, last: performance.now(), gap: 0, input: 0 };
+    const seen = { frames: 0, last: performance.now(), gap: 0, input: 0, task: 0 };
+    // Every display-frame callback timed too (the studio draws in them): the longest of those
+    // and of the input events is the longest main-thread task of the drag.
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => ask((now) => {
+      const start = performance.now();
+      callback(now);
+      seen.task = Math.max(seen.task, performance.now() - start);
+    });
     const frame = (now) => {
       seen.gap = Math.max(seen.gap, now - seen.last);
       seen.last = now;
       seen.frames += 1;
       if (seen.frames > 30) {
-        window.twl.studio.set({}).then(() => resolve(seen));
+        window.twl.studio.set({}).then(() => {
+          window.requestAnimationFrame = ask;
+          resolve(seen);
+        });
         return;
       }
       const start = performance.now();
       slider.value = 100 + seen.frames;
       slider.dispatchEvent(new Event('input', { bubbles: true }));
       seen.input = Math.max(seen.input, performance.now() - start);
+      seen.task = Math.max(seen.task, seen.input);
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
   }));
   lines.push('dragging length 1 of T-100-200-469.575-1-123456789 (32767 passes) for 30 frames: ' +
-    'the longest input event ' + drag.input.toFixed(1) + ' ms, the longest gap between frames ' +
-    drag.gap.toFixed(1) + ' ms');
+    'the longest input event ' + drag.input.toFixed(1) + ' ms, the longest main-thread task ' +
+    drag.task.toFixed(1) + ' ms, the longest gap between frames ' + drag.gap.toFixed(1) + ' ms');
   const facts = await page.evaluate(() => {
     const start = performance.now();
     window.twl.studio.facts('500mm');
