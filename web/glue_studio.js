@@ -36,6 +36,7 @@ function twlStudio(program, sharing, events, twl) {
     colors: 0,         // the module's buffer for a spin's 16 colour values
     spin: { on: false, delay: 50, delaySet: false, writes: [], colors: [], at: 0, since: 0 },
     drawnInTwl: null,  // settles toTwl()'s promise once TWL has drawn the studio's design
+    facts: null,       // the last facts made: { key: 'CODE PALETTE DIAMETER', text }
   };
 
   function takeText(pointer) {
@@ -432,11 +433,18 @@ function twlStudio(program, sharing, events, twl) {
 
   // The facts of the studio's design on a circle of `diameter` ("500mm"): { passes, chords,
   // colours, pins, diameter, lines } (the winding list's summary lines), or { problem }.
+  // The last facts made are kept: asked again for the same design (an undo and a redo, the
+  // tools' diameter put back) they are not made anew.
   function facts(diameter) {
     if (state.shown === null) return { problem: 'the studio has no design yet' };
     const shown = state.shown;
-    return JSON.parse(withText(shown.code, (code) => withText(String(diameter), (size) =>
-      takeText(Module._twl_studio_facts(code, shown.palette, size)))));
+    const key = shown.code + ' ' + shown.palette + ' ' + String(diameter);
+    if (state.facts === null || state.facts.key !== key) {
+      state.facts = { key: key, text: withText(shown.code, (code) =>
+        withText(String(diameter), (size) =>
+          takeText(Module._twl_studio_facts(code, shown.palette, size)))) };
+    }
+    return JSON.parse(state.facts.text);
   }
 
   // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and,

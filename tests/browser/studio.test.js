@@ -335,7 +335,7 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
     drag.task.toFixed(1) + ' ms, the longest gap between frames ' + drag.gap.toFixed(1) + ' ms');
   const facts = await page.evaluate(() => {
     const start = performance.now();
-    window.twl.studio.facts('500mm');
+    window.twl.studio.facts('499mm');  // a diameter the page has not asked for: made anew
     return performance.now() - start;
   });
   lines.push('its facts (the winding list\'s summary) once the changes rest: ' + facts.toFixed(0) +

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 
 #include "export/design/color_names.h"
 #include "export/design/true_circle.h"
@@ -25,8 +25,10 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
   list.diameter = diameter;
   list.pin_loads = PinLoadsOf(chords);
   const double radius = diameter.mm / 2;
-  std::vector<WalkedChord> ordered = chords;
+  // The walk's own order is the chords as they are: copied only to be sorted.
+  std::vector<WalkedChord> sorted;
   if (order == WindingOrder::kByColor) {
+    sorted = chords;
     // Each attribute's rank in the order the colours are first used; unused ones never compare.
     std::array<int, 16> first_use{};
     first_use.fill(-1);
@@ -39,11 +41,19 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
       return first_use[static_cast<std::size_t>(c.chord.attribute & 15)];
     };
     std::stable_sort(
-        ordered.begin(), ordered.end(),
+        sorted.begin(), sorted.end(),
         [&rank](const WalkedChord& a, const WalkedChord& b) { return rank(a) < rank(b); });
   }
-  std::map<int, std::size_t> color_index;  // attribute -> position in list.colours
-  std::map<int, int> last_end;             // attribute -> real pin its thread last ended at
+  const std::vector<WalkedChord>& ordered = order == WindingOrder::kByColor ? sorted : chords;
+  list.steps.reserve(ordered.size());
+  // By attribute: its place in list.colors and the real pin its thread last ended at (none: -1).
+  std::array<int, 16> color_index{};
+  color_index.fill(-1);
+  std::array<int, 16> last_end{};
+  last_end.fill(-1);
+  // A chord's length hangs on how many pins apart its ends are: each worked out once.
+  std::array<double, kPins + 1> lengths{};
+  std::array<bool, kPins + 1> measured{};
   for (const WalkedChord& walked : ordered) {
     WindingStep step;
     step.step = static_cast<int>(list.steps.size()) + 1;
@@ -54,15 +64,24 @@ WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const Color
     step.rgb = EgaToRgb(step.value);
     step.from_pin = RealPin(walked.chord.start_pin);
     step.to_pin = RealPin(walked.chord.end_pin);
-    step.length_mm = ChordLength(step.from_pin, step.to_pin, radius);
+    const auto apart = static_cast<std::size_t>(std::abs(step.from_pin - step.to_pin));
+    if (!measured[apart]) {
+      lengths[apart] = ChordLength(step.from_pin, step.to_pin, radius);
+      measured[apart] = true;
+    }
+    step.length_mm = lengths[apart];
     step.thread_change = !list.steps.empty() && list.steps.back().attribute != step.attribute;
-    const auto last = last_end.find(step.attribute);
-    if (last != last_end.end() && last->second != step.from_pin) step.jump_from_pin = last->second;
-    last_end[step.attribute] = step.to_pin;
+    const auto attribute = static_cast<std::size_t>(step.attribute);
+    if (last_end[attribute] >= 0 && last_end[attribute] != step.from_pin) {
+      step.jump_from_pin = last_end[attribute];
+    }
+    last_end[attribute] = step.to_pin;
 
-    auto [entry, added] = color_index.emplace(step.attribute, list.colors.size());
-    if (added) list.colors.push_back({step.attribute, step.value, step.rgb, 0, 0, 0});
-    ColorTotal& total = list.colors[entry->second];
+    if (color_index[attribute] < 0) {
+      color_index[attribute] = static_cast<int>(list.colors.size());
+      list.colors.push_back({step.attribute, step.value, step.rgb, 0, 0, 0});
+    }
+    ColorTotal& total = list.colors[static_cast<std::size_t>(color_index[attribute])];
     ++total.chords;
     total.length_mm += step.length_mm;
     if (step.jump_from_pin) ++total.jumps;
