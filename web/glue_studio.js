@@ -36,6 +36,7 @@ function twlStudio(program, sharing, events, twl) {
     colors: 0,         // the module's buffer for a spin's 16 colour values
     spin: { on: false, delay: 50, delaySet: false, writes: [], colors: [], at: 0, since: 0 },
     drawnInTwl: null,  // settles toTwl()'s promise once TWL has drawn the studio's design
+    toMainMenu: null,  // "Draw it in TWL" from another menu: its messages, once Q is typed
     facts: null,       // the last facts made: { key: 'CODE PALETTE DIAMETER', text }
   };
 
@@ -447,9 +448,20 @@ function twlStudio(program, sharing, events, twl) {
     return JSON.parse(state.facts.text);
   }
 
-  // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and,
-  // at TWL's main menu, L draws it, as the visitor's L would. Elsewhere in TWL the design waits
-  // for L. Resolves to what was done: 'drawn' (once TWL has drawn it), 'taken' or a reason.
+  // TWL's main menu: the only menu with L (the last design) and H (help); the help menu has the
+  // other letters.
+  const atMainMenu = (waiting) => waiting.wait === 'key' &&
+    ['T', 'L', 'G', 'R', 'H'].every((letter) => (waiting.menu || '').includes(letter));
+  // One of TWL's other menus (palette, demonstrations, help, options): its Q goes straight back
+  // to the main menu, with no question on the way.
+  const atOtherMenu = (waiting) => waiting.wait === 'key' && waiting.activity === 'menu' &&
+    !atMainMenu(waiting) && (waiting.menu || '').includes('Q');
+
+  // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and
+  // L draws it, as the visitor's L would: at once at TWL's main menu; from its other menus after
+  // their Q, back to the main menu. Elsewhere (a question, typing, a drawing or a spin, whose
+  // keys lead to a question) no key is typed for the visitor: the design waits for L. Resolves
+  // to what was done: 'drawn' (once TWL has drawn it), 'taken' or a reason.
   function toTwl() {
     if (state.shown === null) return Promise.resolve('the studio has no design yet');
     if (!program.state || program.ended !== null) return Promise.resolve('TWL is not running');
@@ -459,24 +471,43 @@ function twlStudio(program, sharing, events, twl) {
     }
     state.twlCode = code;
     const waiting = twl.awaiting();
-    const atMenu = waiting.wait === 'key' && ['T', 'L', 'G', 'R'].every((letter) =>
-      (waiting.menu || '').includes(letter));
     const palette = Module._twl_palette_number(program.frontEnd);
     const inPalette = palette === state.shown.palette ? ''
       : ' TWL shows it in its own palette, ' + palette + ' (P on its main menu chooses another).';
-    if (!atMenu) {
-      events.message('TWL\'s last design is now ' + code + ': L on its main menu draws it.' +
-        inPalette);
+    const waits = 'TWL\'s last design is now ' + code + ': L on its main menu draws it.' + inPalette;
+    if (!atMainMenu(waiting) && !atOtherMenu(waiting)) {
+      events.message(waits);
       return Promise.resolve('taken');
     }
     const drawn = new Promise((resolve) => { state.drawnInTwl = resolve; });
-    twl.typeKey('L');
-    events.message('TWL draws ' + code + ' as its last design.' + inPalette);
+    const draws = 'TWL draws ' + code + ' as its last design.' + inPalette;
+    if (atMainMenu(waiting)) {
+      twl.typeKey('L');
+      events.message(draws);
+    } else {
+      // L is typed once the main menu is shown (watchTwl), or not at all if TWL shows anything else.
+      state.toMainMenu = { draws: draws, waits: waits, from: JSON.stringify(waiting) };
+      twl.typeKey('Q');
+    }
     return drawn;
   }
 
   // A design TWL has drawn anew (typed in, got from a file, a demonstration) opens in the studio.
   function watchTwl(awaiting) {
+    if (state.toMainMenu !== null && awaiting.wait !== 'none' &&
+        JSON.stringify(awaiting) !== state.toMainMenu.from) {
+      const going = state.toMainMenu;
+      state.toMainMenu = null;
+      if (atMainMenu(awaiting)) {
+        twl.typeKey('L');
+        events.message(going.draws);
+      } else {
+        const resolve = state.drawnInTwl;
+        state.drawnInTwl = null;
+        events.message(going.waits);
+        resolve('taken');
+      }
+    }
     if (state.drawnInTwl !== null && awaiting.activity === 'viewing') {
       const resolve = state.drawnInTwl;
       state.drawnInTwl = null;

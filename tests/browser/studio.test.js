@@ -346,12 +346,19 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
 });
 
 
-test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen, as L draws the last design',
-  async () => {
+// From the main menu L is typed; from another menu its Q first; at a question nothing is typed.
+for (const [where, keys] of [['its main menu', ''], ['its palette menu', 'P'],
+  ['its help menu', 'H']]) {
+  test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen from ' + where +
+    ', as L draws the last design', async () => {
     const page = await openStudio(null, '');
     const code = 'T-10-50-100-12-D588';
     await page.evaluate((c) => window.twl.studio.open(c, 1), code);
     await page.evaluate(() => { window.keptAcrossDrawing = true; });
+    await page.focus('#screen');
+    await kit.typeAndSettle(page, keys);
+    // Only the main menu offers H.
+    assert.equal(await page.evaluate(() => window.twl.awaiting().menu.includes('H')), keys === '');
     await page.click('#studio-to-twl');
     await kit.untilRow(page, 22, 'TDELAY');
     // TWL's screen is twl-export's, but for the rows where the drawing writes its words.
@@ -375,6 +382,20 @@ test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen, as L draws t
     assert.deepEqual(page.errors, []);
     await page.done();
   });
+}
+
+test('"Draw it in TWL" types nothing at a question of TWL\'s: the design waits for L', async () => {
+  const page = await openStudio(null, '');
+  await page.evaluate((c) => window.twl.studio.open(c, 1), 'T-10-50-100-12-D588');
+  await page.focus('#screen');
+  await kit.typeAndSettle(page, 'S');
+  const asked = await page.evaluate(() => window.twl.rows());
+  assert.equal(await page.evaluate(() => window.twl.studio.toTwl()), 'taken');
+  await kit.typeAndSettle(page, '');
+  assert.deepEqual(await page.evaluate(() => window.twl.rows()), asked);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
 
 test('the facts beside the picture are twl-export list\'s, and the maker\'s tools take the studio\'s design',
   async () => {
