@@ -15,6 +15,7 @@ function twlStudio(program, sharing, events, twl) {
   const HEIGHT = 350;
   const SLICE_MS = 5;        // drawing in one display frame, leaving the rest of it to the page
   const FIRST_SLICE_MS = 3;  // drawing at once, in the event that asked (a demonstration's all)
+  const FACTS_SLICE_MS = 4;  // the facts' share of a display frame, beside the drawing's
 
   const state = {
     rules: null,
@@ -38,6 +39,7 @@ function twlStudio(program, sharing, events, twl) {
     drawnInTwl: null,  // settles toTwl()'s promise once TWL has drawn the studio's design
     toMainMenu: null,  // "Draw it in TWL" from another menu: its messages, once Q is typed
     facts: null,       // the last facts made: { key: 'CODE PALETTE DIAMETER', text }
+    factsWork: null,   // facts being made over frames: { pointer, resolve, chunk }
   };
 
   function takeText(pointer) {
@@ -448,6 +450,51 @@ function twlStudio(program, sharing, events, twl) {
     return JSON.parse(state.facts.text);
   }
 
+  // The same facts made a few passes a display frame (the winding list of the largest designs
+  // takes a tenth of a second to make): resolves to them, or to null when a newer request came
+  // first (the newest is made, older ones dropped).
+  function factsOverFrames(diameter) {
+    if (state.shown === null) return Promise.resolve(facts(diameter));
+    const shown = state.shown;
+    const key = shown.code + ' ' + shown.palette + ' ' + String(diameter);
+    const working = state.factsWork;
+    if (working !== null) {
+      working.resolve(null);
+      Module._twl_studio_facts_end(working.pointer);
+      state.factsWork = null;
+    }
+    if (state.facts !== null && state.facts.key === key) return Promise.resolve(facts(diameter));
+    const pointer = withText(shown.code, (code) => withText(String(diameter), (size) =>
+      Module._twl_studio_facts_start(code, shown.palette, size)));
+    return new Promise((resolve) => {
+      const work = { pointer: pointer, resolve: resolve, chunk: 1 };
+      state.factsWork = work;
+      const slice = () => {
+        if (state.factsWork !== work) return;
+        const start = performance.now();
+        for (;;) {
+          const before = performance.now();
+          if (Module._twl_studio_facts_step(pointer, work.chunk)) {
+            state.facts = { key: key, text: takeText(Module._twl_studio_facts_take(pointer)) };
+            Module._twl_studio_facts_end(pointer);
+            state.factsWork = null;
+            resolve(JSON.parse(state.facts.text));
+            return;
+          }
+          const spent = performance.now() - before;
+          const left = FACTS_SLICE_MS - (performance.now() - start);
+          if (left <= 0.5) break;
+          // As the drawing's slices: at most twice the passes of the last call.
+          const fit = spent > 0 ? Math.floor((work.chunk * left * 0.8) / spent) : work.chunk * 2;
+          work.chunk = Math.max(1, Math.min(4096, work.chunk * 2, fit));
+        }
+        if (document.hidden) setTimeout(slice, 0);
+        else requestAnimationFrame(slice);
+      };
+      slice();
+    });
+  }
+
   // TWL's main menu: the only menu with L (the last design) and H (help); the help menu has the
   // other letters.
   const atMainMenu = (waiting) => waiting.wait === 'key' &&
@@ -540,6 +587,7 @@ function twlStudio(program, sharing, events, twl) {
     open: open,
     toTwl: toTwl,
     facts: facts,
+    factsOverFrames: factsOverFrames,
     spin: spin,
     address: () => (state.shown ? addressOf(state.shown) : null),
     set: set,

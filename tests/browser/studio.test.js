@@ -338,8 +338,28 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
     window.twl.studio.facts('499mm');  // a diameter the page has not asked for: made anew
     return performance.now() - start;
   });
-  lines.push('its facts (the winding list\'s summary) once the changes rest: ' + facts.toFixed(0) +
-    ' ms');
+  lines.push('its facts (the winding list\'s summary) at once: ' + facts.toFixed(0) + ' ms');
+  // The page makes them over frames: the longest slice is the longest task they take.
+  const over = await page.evaluate(async () => {
+    const ask = window.requestAnimationFrame;
+    const seen = { task: 0 };
+    window.requestAnimationFrame = (callback) => ask((now) => {
+      const start = performance.now();
+      callback(now);
+      seen.task = Math.max(seen.task, performance.now() - start);
+    });
+    const start = performance.now();
+    const made = window.twl.studio.factsOverFrames('498mm');
+    seen.task = Math.max(seen.task, performance.now() - start);
+    seen.made = await made;
+    seen.ms = performance.now() - start;
+    window.requestAnimationFrame = ask;
+    seen.atOnce = window.twl.studio.facts('498mm');
+    return seen;
+  });
+  assert.deepEqual(over.made, over.atOnce);
+  lines.push('its facts over frames: ' + over.ms.toFixed(0) + ' ms in all, the longest task ' +
+    over.task.toFixed(1) + ' ms');
   console.log('studio, input to drawn canvas:\n  ' + lines.join('\n  '));
   assert.deepEqual(page.errors, []);
   await page.done();
