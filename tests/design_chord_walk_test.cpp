@@ -184,6 +184,49 @@ TEST(ChordWalkTest, OutOfRangeNumbersFailWhereThePinOrColorIsRead) {
   EXPECT_TRUE(sum.chords.empty());
 }
 
+// A walk that says it stays on the pins walks every pass without failing, at the ends of the
+// ranges in each mode; one step off the range, a colour count past the list, and it says not.
+TEST(ChordWalkTest, AWalkWithinThePinsRangeNeverFails) {
+  for (const DesignKind mode : {kTriangle, kOneLine, kTwoLine}) {
+    for (const int length1 : {1, 2, 313, 627, 628}) {
+      for (const int length2 : {1, 314, 628}) {
+        for (const int index : {1, 315, 628}) {
+          const WindingDesign design =
+              Design(mode, length1, length2, 3, index, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+          Outcome<ChordWalk> walk = ChordWalk::Of(design);
+          ASSERT_TRUE(walk);
+          ASSERT_TRUE(walk->StaysOnThePins());
+          for (int pass = 0; pass < walk->PassCount(); ++pass) {
+            ASSERT_TRUE(walk->WalkPass([](const Chord&) {}))
+                << length1 << " " << length2 << " " << index << " pass " << pass;
+            ASSERT_TRUE(walk->StaysOnThePins());
+          }
+        }
+      }
+    }
+  }
+  WindingDesign seventeen = Design(kOneLine, 1, 0, 1, 0, {1});
+  seventeen.ColorCount = 17;
+  const struct {
+    const char* name;
+    WindingDesign design;
+  } off[] = {
+      {"length 1 of 0", Design(kOneLine, 0, 0, 1, 0, {4})},
+      {"length 1 of 629", Design(kTwoLine, 629, 5, 1, 0, {4})},
+      {"length 2 of -1", Design(kTwoLine, 5, -1, 1, 0, {4})},
+      {"a triangle's index of 1300", Design(kTriangle, 10, 10, 1, 1300, {7})},
+      {"a triangle's index of 0", Design(kTriangle, 10, 10, 1, 0, {7})},
+      {"colour count 17", seventeen},
+  };
+  for (const auto& c : off) {
+    const Outcome<ChordWalk> walk = ChordWalk::Of(c.design);
+    EXPECT_TRUE(!walk || !walk->StaysOnThePins()) << c.name;
+  }
+  // Lengths the one-line walk never reads, and an index only triangles read, are not asked.
+  EXPECT_TRUE(ChordWalk::Of(Design(kOneLine, 157, -3, 1, 0, {4}))->StaysOnThePins());
+  EXPECT_TRUE(ChordWalk::Of(Design(kTwoLine, 157, 3, 1, 0, {4}))->StaysOnThePins());
+}
+
 TEST(ChordWalkTest, DrawnKindsOfTheTypeCodes) {
   EXPECT_EQ(DrawnKind(DesignKindOf(1010)), DesignKind::kTriangle);
   EXPECT_EQ(DrawnKind(DesignKindOf(1020)), DesignKind::kOneLine);

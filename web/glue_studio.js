@@ -15,6 +15,7 @@ function twlStudio(program, sharing, events, twl) {
   const HEIGHT = 350;
   const SLICE_MS = 5;        // drawing in one display frame, leaving the rest of it to the page
   const FIRST_SLICE_MS = 3;  // drawing at once, in the event that asked (a demonstration's all)
+  const FACTS_SLICE_MS = 4;  // the facts' share of a display frame, beside the drawing's
 
   const state = {
     rules: null,
@@ -36,6 +37,9 @@ function twlStudio(program, sharing, events, twl) {
     colors: 0,         // the module's buffer for a spin's 16 colour values
     spin: { on: false, delay: 50, delaySet: false, writes: [], colors: [], at: 0, since: 0 },
     drawnInTwl: null,  // settles toTwl()'s promise once TWL has drawn the studio's design
+    toMainMenu: null,  // "Draw it in TWL" from another menu: its messages, once Q is typed
+    facts: null,       // the last facts made: { key: 'CODE PALETTE DIAMETER', text }
+    factsWork: null,   // facts being made over frames: { pointer, resolve, chunk }
   };
 
   function takeText(pointer) {
@@ -145,11 +149,13 @@ function twlStudio(program, sharing, events, twl) {
       const spent = performance.now() - before;
       drawing.passes = drawn;
       if (drawn >= drawing.count) return 'done';
-      // As many passes as fit in what is left of the slice, judged by the last call.
-      const perPass = Math.max(spent / drawing.chunk, 0.001);
       const left = budget - (performance.now() - start);
       if (left <= 0.5) return 'more';
-      drawing.chunk = Math.max(1, Math.min(4096, Math.floor(left / perPass)));
+      // As many passes as fit in what is left of the slice, judged by the last call, and at most
+      // twice its passes: the page's clock is coarse, and a call too quick for it to see says
+      // nothing of how long many more passes take.
+      const fit = spent > 0 ? Math.floor((drawing.chunk * left * 0.8) / spent) : drawing.chunk * 2;
+      drawing.chunk = Math.max(1, Math.min(4096, drawing.chunk * 2, fit));
     }
   }
 
@@ -430,16 +436,79 @@ function twlStudio(program, sharing, events, twl) {
 
   // The facts of the studio's design on a circle of `diameter` ("500mm"): { passes, chords,
   // colours, pins, diameter, lines } (the winding list's summary lines), or { problem }.
+  // The last facts made are kept: asked again for the same design (an undo and a redo, the
+  // tools' diameter put back) they are not made anew.
   function facts(diameter) {
     if (state.shown === null) return { problem: 'the studio has no design yet' };
     const shown = state.shown;
-    return JSON.parse(withText(shown.code, (code) => withText(String(diameter), (size) =>
-      takeText(Module._twl_studio_facts(code, shown.palette, size)))));
+    const key = shown.code + ' ' + shown.palette + ' ' + String(diameter);
+    if (state.facts === null || state.facts.key !== key) {
+      state.facts = { key: key, text: withText(shown.code, (code) =>
+        withText(String(diameter), (size) =>
+          takeText(Module._twl_studio_facts(code, shown.palette, size)))) };
+    }
+    return JSON.parse(state.facts.text);
   }
 
-  // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and,
-  // at TWL's main menu, L draws it, as the visitor's L would. Elsewhere in TWL the design waits
-  // for L. Resolves to what was done: 'drawn' (once TWL has drawn it), 'taken' or a reason.
+  // The same facts made a few passes a display frame (the winding list of the largest designs
+  // takes a tenth of a second to make): resolves to them, or to null when a newer request came
+  // first (the newest is made, older ones dropped).
+  function factsOverFrames(diameter) {
+    if (state.shown === null) return Promise.resolve(facts(diameter));
+    const shown = state.shown;
+    const key = shown.code + ' ' + shown.palette + ' ' + String(diameter);
+    const working = state.factsWork;
+    if (working !== null) {
+      working.resolve(null);
+      Module._twl_studio_facts_end(working.pointer);
+      state.factsWork = null;
+    }
+    if (state.facts !== null && state.facts.key === key) return Promise.resolve(facts(diameter));
+    const pointer = withText(shown.code, (code) => withText(String(diameter), (size) =>
+      Module._twl_studio_facts_start(code, shown.palette, size)));
+    return new Promise((resolve) => {
+      const work = { pointer: pointer, resolve: resolve, chunk: 1 };
+      state.factsWork = work;
+      const slice = () => {
+        if (state.factsWork !== work) return;
+        const start = performance.now();
+        for (;;) {
+          const before = performance.now();
+          if (Module._twl_studio_facts_step(pointer, work.chunk)) {
+            state.facts = { key: key, text: takeText(Module._twl_studio_facts_take(pointer)) };
+            Module._twl_studio_facts_end(pointer);
+            state.factsWork = null;
+            resolve(JSON.parse(state.facts.text));
+            return;
+          }
+          const spent = performance.now() - before;
+          const left = FACTS_SLICE_MS - (performance.now() - start);
+          if (left <= 0.5) break;
+          // As the drawing's slices: at most twice the passes of the last call.
+          const fit = spent > 0 ? Math.floor((work.chunk * left * 0.8) / spent) : work.chunk * 2;
+          work.chunk = Math.max(1, Math.min(4096, work.chunk * 2, fit));
+        }
+        if (document.hidden) setTimeout(slice, 0);
+        else requestAnimationFrame(slice);
+      };
+      slice();
+    });
+  }
+
+  // TWL's main menu: the only menu with L (the last design) and H (help); the help menu has the
+  // other letters.
+  const atMainMenu = (waiting) => waiting.wait === 'key' &&
+    ['T', 'L', 'G', 'R', 'H'].every((letter) => (waiting.menu || '').includes(letter));
+  // One of TWL's other menus (palette, demonstrations, help, options): its Q goes straight back
+  // to the main menu, with no question on the way.
+  const atOtherMenu = (waiting) => waiting.wait === 'key' && waiting.activity === 'menu' &&
+    !atMainMenu(waiting) && (waiting.menu || '').includes('Q');
+
+  // "Draw it in TWL": the studio's design becomes TWL's last design (its record and numbers) and
+  // L draws it, as the visitor's L would: at once at TWL's main menu; from its other menus after
+  // their Q, back to the main menu. Elsewhere (a question, typing, a drawing or a spin, whose
+  // keys lead to a question) no key is typed for the visitor: the design waits for L. Resolves
+  // to what was done: 'drawn' (once TWL has drawn it), 'taken' or a reason.
   function toTwl() {
     if (state.shown === null) return Promise.resolve('the studio has no design yet');
     if (!program.state || program.ended !== null) return Promise.resolve('TWL is not running');
@@ -449,24 +518,43 @@ function twlStudio(program, sharing, events, twl) {
     }
     state.twlCode = code;
     const waiting = twl.awaiting();
-    const atMenu = waiting.wait === 'key' && ['T', 'L', 'G', 'R'].every((letter) =>
-      (waiting.menu || '').includes(letter));
     const palette = Module._twl_palette_number(program.frontEnd);
     const inPalette = palette === state.shown.palette ? ''
       : ' TWL shows it in its own palette, ' + palette + ' (P on its main menu chooses another).';
-    if (!atMenu) {
-      events.message('TWL\'s last design is now ' + code + ': L on its main menu draws it.' +
-        inPalette);
+    const waits = 'TWL\'s last design is now ' + code + ': L on its main menu draws it.' + inPalette;
+    if (!atMainMenu(waiting) && !atOtherMenu(waiting)) {
+      events.message(waits);
       return Promise.resolve('taken');
     }
     const drawn = new Promise((resolve) => { state.drawnInTwl = resolve; });
-    twl.typeKey('L');
-    events.message('TWL draws ' + code + ' as its last design.' + inPalette);
+    const draws = 'TWL draws ' + code + ' as its last design.' + inPalette;
+    if (atMainMenu(waiting)) {
+      twl.typeKey('L');
+      events.message(draws);
+    } else {
+      // L is typed once the main menu is shown (watchTwl), or not at all if TWL shows anything else.
+      state.toMainMenu = { draws: draws, waits: waits, from: JSON.stringify(waiting) };
+      twl.typeKey('Q');
+    }
     return drawn;
   }
 
   // A design TWL has drawn anew (typed in, got from a file, a demonstration) opens in the studio.
   function watchTwl(awaiting) {
+    if (state.toMainMenu !== null && awaiting.wait !== 'none' &&
+        JSON.stringify(awaiting) !== state.toMainMenu.from) {
+      const going = state.toMainMenu;
+      state.toMainMenu = null;
+      if (atMainMenu(awaiting)) {
+        twl.typeKey('L');
+        events.message(going.draws);
+      } else {
+        const resolve = state.drawnInTwl;
+        state.drawnInTwl = null;
+        events.message(going.waits);
+        resolve('taken');
+      }
+    }
     if (state.drawnInTwl !== null && awaiting.activity === 'viewing') {
       const resolve = state.drawnInTwl;
       state.drawnInTwl = null;
@@ -499,6 +587,7 @@ function twlStudio(program, sharing, events, twl) {
     open: open,
     toTwl: toTwl,
     facts: facts,
+    factsOverFrames: factsOverFrames,
     spin: spin,
     address: () => (state.shown ? addressOf(state.shown) : null),
     set: set,

@@ -11,7 +11,7 @@
 
   const twl = window.twl;
   const element = (id) => document.getElementById(id);
-  const view = { built: false, rules: null, report: null };
+  const view = { built: false, rules: null, report: null, coloursShown: null };
 
   // A number field: its label, the typed value, the steppers and the slider, and its problem.
   function numberField(rule) {
@@ -121,8 +121,13 @@
   }
 
   // The colour list, each with its buttons to move it and remove it; the colours to add.
+  // The colour list, made anew only when its colours or the palette changed (a slider's every
+  // step would otherwise rebuild it).
   function showColours() {
     const list = element('studio-colours');
+    const key = colours().join(',') + ' ' + view.report.fields.palette;
+    if (view.coloursShown === key) return;
+    view.coloursShown = key;
     const focused = document.activeElement && list.contains(document.activeElement)
       ? document.activeElement.dataset.focusKey : null;
     const shown = colours();
@@ -273,39 +278,44 @@
     if (field) field.setAttribute('aria-invalid', why ? 'true' : 'false');
   }
 
-  // The facts of the design shown, once the changes have rested a moment (the winding list of
-  // the largest designs takes a tenth of a second to make): the passes, the colours, and the
-  // winding list's summary at the maker's tools' pin circle.
+  // The facts of the design shown, once the changes have rested a moment, made over frames (the
+  // winding list of the largest designs takes a tenth of a second to make): the passes, the
+  // colours, and the winding list's summary at the maker's tools' pin circle.
   const facts = { timer: 0 };
   function showFacts() {
     clearTimeout(facts.timer);
     facts.timer = setTimeout(() => {
       const diameter = element('tool-diameter') ? element('tool-diameter').value : '500mm';
-      const made = twl.studio.facts(diameter);
-      const list = element('studio-facts');
-      const lines = element('studio-list-facts');
-      if (made.problem !== undefined) {
-        list.replaceChildren();
-        const item = document.createElement('li');
-        item.textContent = 'No winding facts: ' + made.problem + '.';
-        lines.replaceChildren(item);
-        return;
-      }
-      const terms = [['Passes', made.passes], ['Chords', made.chords], ['Colours', made.colours],
-        ['Pins used', made.pins + ' of 628'], ['Pin circle', made.diameter]];
-      list.replaceChildren(...terms.flatMap(([term, value]) => {
-        const name = document.createElement('dt');
-        name.textContent = term;
-        const shown = document.createElement('dd');
-        shown.textContent = String(value);
-        return [name, shown];
-      }));
-      lines.replaceChildren(...made.lines.map((line) => {
-        const item = document.createElement('li');
-        item.textContent = line;
-        return item;
-      }));
+      twl.studio.factsOverFrames(diameter).then((made) => {
+        if (made !== null) showMadeFacts(made);
+      });
     }, 400);
+  }
+
+  function showMadeFacts(made) {
+    const list = element('studio-facts');
+    const lines = element('studio-list-facts');
+    if (made.problem !== undefined) {
+      list.replaceChildren();
+      const item = document.createElement('li');
+      item.textContent = 'No winding facts: ' + made.problem + '.';
+      lines.replaceChildren(item);
+      return;
+    }
+    const terms = [['Passes', made.passes], ['Chords', made.chords], ['Colours', made.colours],
+      ['Pins used', made.pins + ' of 628'], ['Pin circle', made.diameter]];
+    list.replaceChildren(...terms.flatMap(([term, value]) => {
+      const name = document.createElement('dt');
+      name.textContent = term;
+      const shown = document.createElement('dd');
+      shown.textContent = String(value);
+      return [name, shown];
+    }));
+    lines.replaceChildren(...made.lines.map((line) => {
+      const item = document.createElement('li');
+      item.textContent = line;
+      return item;
+    }));
   }
 
   twl.on('studio', (report) => {

@@ -104,6 +104,7 @@ const TWL = (function () {
       open: studio.open,
       toTwl: studio.toTwl,
       facts: studio.facts,
+      factsOverFrames: studio.factsOverFrames,
       spin: studio.spin,
       address: studio.address,
       rules: studio.rules,

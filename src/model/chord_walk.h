@@ -111,6 +111,19 @@ class ChordWalk {
     return {};
   }
 
+  // True when no pass can fail: the walk stands on the circle's pins 1..628, each step it adds
+  // (the lengths, and the index of a triangle) is 1..628 pins, so every sum, less 628 once when
+  // it passes 628, is a pin again, and the colour positions read lie in the list. A false
+  // answer says only that a pass may fail.
+  bool StaysOnThePins() const {
+    const auto step = [](int length) { return length >= 1 && length <= kPinCount; };
+    const bool steps = step(design_.LineLength1) &&
+                       (mode_ == DesignKind::kOneLine || step(design_.LineLength2)) &&
+                       (mode_ != DesignKind::kTriangle || step(design_.RotationIndex));
+    return steps && pin_ >= 1 && pin_ <= kPinCount &&
+           design_.ColorCount < static_cast<int>(design_.ColorList.size());
+  }
+
   // The chords of the next pass, as a list; a failure part way through gives its stop.
   Outcome<std::vector<Chord>> NextPass() {
     std::vector<Chord> chords;

@@ -184,6 +184,7 @@ bool IsDrawnDesign(const DesignState& design) {
   if (design.DesignType == DesignKind::kTriangle && DrawsDemonstrationInstead(design)) return false;
   Outcome<ChordWalk> walk = ChordWalk::Of(WindingDesign{design});
   if (!walk || walk->PassCount() < 1) return false;
+  if (walk->StaysOnThePins()) return true;
   for (int pass = 1; pass <= walk->PassCount(); ++pass) {
     if (!walk->WalkPass([](const Chord&) {})) return false;
   }

@@ -33,7 +33,8 @@ constexpr double kMostRotations = 500;
 
 // True when `design` is drawn as it stands: a known type, a colour count of 1..16 with colours
 // 0..15 (it has a design code), a triangle with a first chord (else TWL draws demonstration 1
-// in its place), and a chord walk that lays at least one pass without failing.
+// in its place), and a chord walk that lays at least one pass without failing (walked to its end
+// only when its numbers leave the pins' range: within it no pass fails).
 bool IsDrawnDesign(const DesignState& design);
 
 // The cells of the sheet and of the explorer's first grid when nothing else is asked.

@@ -301,45 +301,84 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
   await page.evaluate((c) => window.twl.studio.open(c, 1), 'T-100-200-469.575-1-123456789');
   const drag = await page.evaluate(() => new Promise((resolve) => {
     const slider = document.getElementById('studio-length1-slider');
-    const seen = { frames: 0, last: performance.now(), gap: 0, input: 0 };
+    const seen = { frames: 0, last: performance.now(), gap: 0, input: 0, task: 0 };
+    // Every display-frame callback timed too (the studio draws in them): the longest of those
+    // and of the input events is the longest main-thread task of the drag.
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => ask((now) => {
+      const start = performance.now();
+      callback(now);
+      seen.task = Math.max(seen.task, performance.now() - start);
+    });
     const frame = (now) => {
       seen.gap = Math.max(seen.gap, now - seen.last);
       seen.last = now;
       seen.frames += 1;
       if (seen.frames > 30) {
-        window.twl.studio.set({}).then(() => resolve(seen));
+        window.twl.studio.set({}).then(() => {
+          window.requestAnimationFrame = ask;
+          resolve(seen);
+        });
         return;
       }
       const start = performance.now();
       slider.value = 100 + seen.frames;
       slider.dispatchEvent(new Event('input', { bubbles: true }));
       seen.input = Math.max(seen.input, performance.now() - start);
+      seen.task = Math.max(seen.task, seen.input);
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
   }));
   lines.push('dragging length 1 of T-100-200-469.575-1-123456789 (32767 passes) for 30 frames: ' +
-    'the longest input event ' + drag.input.toFixed(1) + ' ms, the longest gap between frames ' +
-    drag.gap.toFixed(1) + ' ms');
+    'the longest input event ' + drag.input.toFixed(1) + ' ms, the longest main-thread task ' +
+    drag.task.toFixed(1) + ' ms, the longest gap between frames ' + drag.gap.toFixed(1) + ' ms');
   const facts = await page.evaluate(() => {
     const start = performance.now();
-    window.twl.studio.facts('500mm');
+    window.twl.studio.facts('499mm');  // a diameter the page has not asked for: made anew
     return performance.now() - start;
   });
-  lines.push('its facts (the winding list\'s summary) once the changes rest: ' + facts.toFixed(0) +
-    ' ms');
+  lines.push('its facts (the winding list\'s summary) at once: ' + facts.toFixed(0) + ' ms');
+  // The page makes them over frames: the longest slice is the longest task they take.
+  const over = await page.evaluate(async () => {
+    const ask = window.requestAnimationFrame;
+    const seen = { task: 0 };
+    window.requestAnimationFrame = (callback) => ask((now) => {
+      const start = performance.now();
+      callback(now);
+      seen.task = Math.max(seen.task, performance.now() - start);
+    });
+    const start = performance.now();
+    const made = window.twl.studio.factsOverFrames('498mm');
+    seen.task = Math.max(seen.task, performance.now() - start);
+    seen.made = await made;
+    seen.ms = performance.now() - start;
+    window.requestAnimationFrame = ask;
+    seen.atOnce = window.twl.studio.facts('498mm');
+    return seen;
+  });
+  assert.deepEqual(over.made, over.atOnce);
+  lines.push('its facts over frames: ' + over.ms.toFixed(0) + ' ms in all, the longest task ' +
+    over.task.toFixed(1) + ' ms');
   console.log('studio, input to drawn canvas:\n  ' + lines.join('\n  '));
   assert.deepEqual(page.errors, []);
   await page.done();
 });
 
 
-test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen, as L draws the last design',
-  async () => {
+// From the main menu L is typed; from another menu its Q first; at a question nothing is typed.
+for (const [where, keys] of [['its main menu', ''], ['its palette menu', 'P'],
+  ['its help menu', 'H']]) {
+  test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen from ' + where +
+    ', as L draws the last design', async () => {
     const page = await openStudio(null, '');
     const code = 'T-10-50-100-12-D588';
     await page.evaluate((c) => window.twl.studio.open(c, 1), code);
     await page.evaluate(() => { window.keptAcrossDrawing = true; });
+    await page.focus('#screen');
+    await kit.typeAndSettle(page, keys);
+    // Only the main menu offers H.
+    assert.equal(await page.evaluate(() => window.twl.awaiting().menu.includes('H')), keys === '');
     await page.click('#studio-to-twl');
     await kit.untilRow(page, 22, 'TDELAY');
     // TWL's screen is twl-export's, but for the rows where the drawing writes its words.
@@ -363,6 +402,20 @@ test('"Draw it in TWL" draws the studio\'s design on TWL\'s screen, as L draws t
     assert.deepEqual(page.errors, []);
     await page.done();
   });
+}
+
+test('"Draw it in TWL" types nothing at a question of TWL\'s: the design waits for L', async () => {
+  const page = await openStudio(null, '');
+  await page.evaluate((c) => window.twl.studio.open(c, 1), 'T-10-50-100-12-D588');
+  await page.focus('#screen');
+  await kit.typeAndSettle(page, 'S');
+  const asked = await page.evaluate(() => window.twl.rows());
+  assert.equal(await page.evaluate(() => window.twl.studio.toTwl()), 'taken');
+  await kit.typeAndSettle(page, '');
+  assert.deepEqual(await page.evaluate(() => window.twl.rows()), asked);
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
 
 test('the facts beside the picture are twl-export list\'s, and the maker\'s tools take the studio\'s design',
   async () => {

@@ -4,6 +4,8 @@
 // of that colour ended), and the thread each colour needs in all.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "export/design/lengths.h"
 #include "export/design/pin_loads.h"
+#include "export/design/true_circle.h"
 #include "export/design/walked_chords.h"
 #include "export/screen/screen_raster.h"
 
@@ -56,6 +59,27 @@ enum class WindingOrder {
 
 WindingList BuildWindingList(const std::vector<WalkedChord>& chords, const ColorValues& colors,
                              Length diameter, WindingOrder order);
+
+// The winding list made a chord at a time, in the order the chords are added (a page makes it a
+// few passes at a time): BuildWindingList's list once every chord is added.
+class WindingListBuilder {
+ public:
+  WindingListBuilder(const ColorValues& colors, Length diameter, std::size_t expected_chords);
+  void Add(const WalkedChord& walked);
+  const WindingList& list() const { return list_; }
+  WindingList Take() { return std::move(list_); }
+
+ private:
+  ColorValues colors_;
+  double radius_ = 0;
+  WindingList list_;
+  // By attribute: its place in list_.colors and the real pin its thread last ended at (none: -1).
+  std::array<int, 16> color_index_{};
+  std::array<int, 16> last_end_{};
+  // A chord's length hangs on how many pins apart its ends are: each worked out once.
+  std::array<double, kPins + 1> lengths_{};
+  std::array<bool, kPins + 1> measured_{};
+};
 
 // "#RRGGBB".
 std::string HexColor(std::uint32_t rgb);
