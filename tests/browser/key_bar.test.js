@@ -75,7 +75,7 @@ test('a phone draws demonstration 3, spins and stops it, and types a triangle de
   await tap(page, 'T');
   await untilState(page, { wait: 'number' });
   assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
-    document.getElementById('answer').inputMode]), ['answer', 'numeric']);
+    document.getElementById('answer').inputMode]), ['answer', 'decimal']);
   await untilTitle(page, 'typing');
   for (const number of ['120', '120', '5']) {
     await page.type('#answer', number);

@@ -49,7 +49,13 @@ AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind) {
   AwaitedState state;
   state.wait = WaitName(kind);
   if (kind != WaitKind::kAnyKey) {
-    state.menu = kind == WaitKind::kKey ? CodePageToUtf8(MenuKeysOnScreen(screen)) : "";
+    if (kind == WaitKind::kKey) {
+      for (const MenuLine& line : MenuLinesOnScreen(screen)) {
+        state.menu += static_cast<char>(line.letter);
+        state.words.push_back(CodePageToUtf8(line.words));
+      }
+      state.menu = CodePageToUtf8(state.menu);
+    }
     state.answers = QuestionKeysOnScreen(screen);
   }
   if (kind == WaitKind::kAnyKey) {
@@ -73,7 +79,12 @@ std::string AwaitedJson(const AwaitedState& state) {
   AppendJsonString(json, state.menu);
   json += ",\"answers\":";
   AppendJsonString(json, state.answers);
-  json += '}';
+  json += ",\"words\":[";
+  for (std::size_t i = 0; i < state.words.size(); ++i) {
+    if (i > 0) json += ',';
+    AppendJsonString(json, state.words[i]);
+  }
+  json += "]}";
   return json;
 }
 
