@@ -10,6 +10,7 @@ function twlKeyBar(events, keyboard, focusScreen) {
   const bar = document.getElementById('keys');
   const answer = document.getElementById('answer');
   const capsButton = document.getElementById('caps-lock');
+  const tabKey = document.getElementById('tab-key');
   const shown = { state: { wait: 'none', activity: '', menu: '', answers: '', words: [] },
     ended: false, json: '' };
   // What TWL waits for may change several times between two frames (a drawing starts and
@@ -83,6 +84,8 @@ function twlKeyBar(events, keyboard, focusScreen) {
       keyButton(key, label, hint, keys, name)));
     const line = isLine(state) && !shown.ended;
     answer.hidden = !line;
+    // A menu acts on its own letters only: Tab would beep there.
+    if (tabKey) tabKey.hidden = state.activity === 'menu';
     // Numbers may be fractions (rotations): a keypad with a decimal point.
     answer.inputMode = state.wait === 'number' ? 'decimal' : 'text';
     if (line && !wasTyped && state.answers === '') answer.focus({ preventScroll: true });
@@ -142,8 +145,7 @@ function twlKeyBar(events, keyboard, focusScreen) {
     keyboard.onCapsLock(showCapsLock);
     showCapsLock(keyboard.capsLock());
   }
-  const tab = document.getElementById('tab-key');
-  if (tab) tab.addEventListener('click', () => keyboard.typeKeyName('Tab'));
+  if (tabKey) tabKey.addEventListener('click', () => keyboard.typeKeyName('Tab'));
 
   return {
     awaiting: awaiting,

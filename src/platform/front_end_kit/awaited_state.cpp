@@ -45,12 +45,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 }  // namespace
 
-AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind) {
+AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind, std::string_view acting) {
   AwaitedState state;
   state.wait = WaitName(kind);
   if (kind != WaitKind::kAnyKey) {
     if (kind == WaitKind::kKey) {
-      for (const MenuLine& line : MenuLinesOnScreen(screen)) {
+      for (const ShownMenuLine& line : MenuLinesOnScreen(screen)) {
+        if (!acting.empty() && acting.find(static_cast<char>(line.letter)) == std::string::npos) {
+          continue;
+        }
         state.menu += static_cast<char>(line.letter);
         state.words.push_back(CodePageToUtf8(line.words));
       }

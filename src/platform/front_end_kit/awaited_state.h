@@ -25,8 +25,9 @@ struct AwaitedState {
   friend bool operator==(const AwaitedState&, const AwaitedState&) = default;
 };
 
-// The state while the program waits for `kind` with `screen` shown.
-AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind);
+// The state while the program waits for `kind` with `screen` shown. With `acting` (the keys the
+// program says the wait acts on), the menu keeps only the lines whose letter is among them.
+AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind, std::string_view acting = {});
 
 // The state as the page reads it:
 // {"wait":"key","activity":"menu","menu":"TO","answers":"","words":["Triangle ...","Options"]}.

@@ -63,12 +63,12 @@ std::string MenuKeysOnScreen(const Screen& screen) {
   return keys;
 }
 
-std::vector<MenuLine> MenuLinesOnScreen(const Screen& screen) {
-  std::vector<MenuLine> found;
+std::vector<ShownMenuLine> MenuLinesOnScreen(const Screen& screen) {
+  std::vector<ShownMenuLine> found;
   for (int row = 1; row <= kTextRows; ++row) {
     for (const MenuLineSpan& line : MenuLinesOfRow(screen, row)) {
       bool known = false;
-      for (const MenuLine& earlier : found) known = known || earlier.letter == line.letter;
+      for (const ShownMenuLine& earlier : found) known = known || earlier.letter == line.letter;
       if (known) continue;
       std::string words;
       for (int c = line.start + 5; c <= line.end; ++c)

@@ -24,12 +24,12 @@ std::optional<unsigned char> MenuKeyAtPoint(const Screen& screen, double x, doub
 std::string MenuKeysOnScreen(const Screen& screen);
 
 // A menu line as it reads: its letter and its words after "(X) = ", in the screen's code page.
-struct MenuLine {
+struct ShownMenuLine {
   unsigned char letter;
   std::string words;
 };
 
 // The menu lines of MenuKeysOnScreen, in its order: what each letter's line says.
-std::vector<MenuLine> MenuLinesOnScreen(const Screen& screen);
+std::vector<ShownMenuLine> MenuLinesOnScreen(const Screen& screen);
 
 }  // namespace twl
