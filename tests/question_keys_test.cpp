@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/front_end_kit/awaited_state.h"
 #include "platform/front_end_kit/menu_click.h"
 
 namespace twl {
@@ -32,6 +33,8 @@ TEST(QuestionKeysTest, AQuestionNamesItsAnswersBetweenSlashes) {
       {{{22, "Want to Try Print Manual Again (Y/N) ?"}}, "YN"},
       // The lowest question counts: an older one above it is answered already.
       {{{5, "Save (Y/N) ?"}, {20, "Another (Y/N/Q) ?"}}, "YNQ"},
+      // A name asked for below an answered question: the question is no longer in force.
+      {{{12, "Save Design (Y/N) ?"}, {17, "Enter Up To 8 Letter File Name:"}}, ""},
       // No question: a menu line, a letter alone, lower case, a slash without a letter after it.
       {{{7, " (T) = Triangle Rotate Function"}}, ""},
       {{{9, "(y/n)"}, {10, "(Y/)"}, {11, "(Y)"}}, ""},
@@ -53,6 +56,17 @@ TEST(QuestionKeysTest, AMenuOffersTheLettersOfItsLinesOnceInReadingOrder) {
                                   {25, "(Q) = Quit"}});
   EXPECT_EQ(MenuKeysOnScreen(menu), "T12Q");
   EXPECT_EQ(MenuKeysOnScreen(ScreenWith({})), "");
+  const std::vector<ShownMenuLine> lines = MenuLinesOnScreen(menu);
+  ASSERT_EQ(lines.size(), 4U);
+  EXPECT_EQ(lines[0].words, "Triangle Rotate Function");
+  EXPECT_EQ(lines[1].words, "Classic");
+  EXPECT_EQ(lines[2].words, "Rotate");
+  EXPECT_EQ(lines[3].words, "Quit");
+  // The keys the menu's table acts on: a shown line whose letter only beeps is not offered.
+  const AwaitedState offered = AwaitedOnScreen(menu, WaitKind::kKey, "TQM");
+  EXPECT_EQ(offered.menu, "TQ");
+  EXPECT_EQ(offered.words, (std::vector<std::string>{"Triangle Rotate Function", "Quit"}));
+  EXPECT_EQ(AwaitedOnScreen(menu, WaitKind::kKey).menu, "T12Q");
 }
 
 }  // namespace

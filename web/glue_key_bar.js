@@ -10,8 +10,9 @@ function twlKeyBar(events, keyboard, focusScreen) {
   const bar = document.getElementById('keys');
   const answer = document.getElementById('answer');
   const capsButton = document.getElementById('caps-lock');
-  const shown = { state: { wait: 'none', activity: '', menu: '', answers: '' }, ended: false,
-    json: '' };
+  const tabKey = document.getElementById('tab-key');
+  const shown = { state: { wait: 'none', activity: '', menu: '', answers: '', words: [] },
+    ended: false, json: '' };
   // What TWL waits for may change several times between two frames (a drawing starts and
   // ends): the bar follows the last of it, once, in the next animation frame.
   const told = { json: null, scheduled: false };
@@ -23,15 +24,19 @@ function twlKeyBar(events, keyboard, focusScreen) {
     spinning: [[',', 'Slower (,)'], ['.', 'Faster (.)'], ['Q', 'Stop (Q)']],
   };
 
+  // What a question's answer letters mean, for naming their keys.
+  const ANSWER_WORDS = { Y: 'yes', N: 'no', Q: 'quit' };
+
   // A key button that types the PC key `key` (its data-key), or the keys `keys` one after
-  // another when given.
-  function keyButton(key, label, hint, keys) {
+  // another when given; `name` is what it does, as assistive technology says it.
+  function keyButton(key, label, hint, keys, name) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'key';
     button.dataset.key = key;
     button.textContent = label;
     if (hint) button.title = hint;
+    if (name) button.setAttribute('aria-label', name);
     button.addEventListener('click', () => {
       handOverAnswer();
       for (const typed of keys || [key]) keyboard.typeKeyName(typed);
@@ -43,7 +48,14 @@ function twlKeyBar(events, keyboard, focusScreen) {
     return state.wait === 'text' || state.wait === 'number';
   }
 
-  // The buttons for `state`, as [keys, label, hint].
+  // The name of letter `letter`'s key: its menu line's words ("T, Triangle Rotate Function"),
+  // or what the answer means ("Y, yes").
+  function nameOf(state, letter, index) {
+    const words = state.menu !== '' ? (state.words || [])[index] : ANSWER_WORDS[letter];
+    return words ? letter + ', ' + words : '';
+  }
+
+  // The buttons for `state`, as [keys, label, hint, typed keys, name].
   function buttonsOf(state) {
     if (shown.ended) return [];
     if (state.wait === 'none') return POLLED_KEYS[state.activity] || [];
@@ -51,26 +63,32 @@ function twlKeyBar(events, keyboard, focusScreen) {
     const letters = [...(state.menu || state.answers)];
     if (state.wait === 'key') {
       const also = state.menu === '' ? [['Enter', 'Enter']] : [];
-      return letters.map((letter) => [letter, letter]).concat(also);
+      return letters.map((letter, i) => [letter, letter, '', null, nameOf(state, letter, i)])
+        .concat(also);
     }
     // A typed answer: a question's letters answer it in one tap (the line cleared, the letter,
     // Enter).
-    return letters.map((letter) => [letter, letter, 'Answers ' + letter,
-      ['Escape', letter, 'Enter']])
+    return letters.map((letter, i) => [letter, letter, 'Answers ' + letter,
+      ['Escape', letter, 'Enter'], nameOf(state, letter, i)])
       .concat([['Enter', 'Enter', 'Ends the answer'], ['Backspace', '⌫', 'Backspace'],
         ['Escape', 'Esc', 'Clears the answer']]);
   }
 
   function show(state) {
     if (!bar) return;
-    const wasLine = isLine(shown.state);
+    // A line to type with no answers to tap (a name, a number): the field takes the focus, also
+    // when a question answered just before is still on the screen.
+    const wasTyped = isLine(shown.state) && shown.state.answers === '';
     shown.state = state;
-    bar.replaceChildren(...buttonsOf(state).map(([key, label, hint, keys]) =>
-      keyButton(key, label, hint, keys)));
+    bar.replaceChildren(...buttonsOf(state).map(([key, label, hint, keys, name]) =>
+      keyButton(key, label, hint, keys, name)));
     const line = isLine(state) && !shown.ended;
     answer.hidden = !line;
-    answer.inputMode = state.wait === 'number' ? 'numeric' : 'text';
-    if (line && !wasLine && state.answers === '') answer.focus({ preventScroll: true });
+    // A menu acts on its own letters only: Tab would beep there.
+    if (tabKey) tabKey.hidden = state.activity === 'menu';
+    // Numbers may be fractions (rotations): a keypad with a decimal point.
+    answer.inputMode = state.wait === 'number' ? 'decimal' : 'text';
+    if (line && !wasTyped && state.answers === '') answer.focus({ preventScroll: true });
     if (!line && document.activeElement === answer) focusScreen();
   }
 
@@ -127,8 +145,7 @@ function twlKeyBar(events, keyboard, focusScreen) {
     keyboard.onCapsLock(showCapsLock);
     showCapsLock(keyboard.capsLock());
   }
-  const tab = document.getElementById('tab-key');
-  if (tab) tab.addEventListener('click', () => keyboard.typeKeyName('Tab'));
+  if (tabKey) tabKey.addEventListener('click', () => keyboard.typeKeyName('Tab'));
 
   return {
     awaiting: awaiting,

@@ -12,6 +12,7 @@ const TWL = (function () {
   };
   const events = twlEvents();
   const screen = twlScreen(program);
+  const mirror = twlMirror(screen);
   const turns = twlTurns(program);
   const sound = twlSound();
   const files = twlFiles(events, twlStorage());
@@ -30,6 +31,7 @@ const TWL = (function () {
   const keyBar = twlKeyBar(events, keyboard, () => screen.canvas && screen.canvas.focus());
   const studio = twlStudio(program, sharing, events, { typeKey: keyboard.typeKeyName,
     awaiting: keyBar.state });
+  events.on('awaiting', mirror.awaiting);
   const explore = twlExplore(program, sharing, events.message, studio);
   const tools = twlTools(program, studio);
 
@@ -45,6 +47,7 @@ const TWL = (function () {
     ended.resolve(status);
     turns.release();
     keyBar.ended();
+    mirror.changed();
     events.emit('ended', status);
     events.message(status === 0 ? 'TWL has ended. Start it again below.'
       : 'TWL has stopped (status ' + status + '). Start it again below.',
@@ -69,6 +72,8 @@ const TWL = (function () {
     ended: ended.promise,
     rows: screen.rows,
     pixels: screen.pixels,
+    screenText: mirror.text,
+    largeText: mirror.large,
     files: files.list,
     readFile: files.read,
     download: files.download,
@@ -117,7 +122,10 @@ const TWL = (function () {
   return {
     attach: attach,
     programState: (state) => { program.state = state; },
-    present: screen.present,
+    present: () => {
+      screen.present();
+      mirror.changed();
+    },
     wait: turns.wait,
     yieldTurn: turns.yieldTurn,
     takeKey: turns.takeKey,

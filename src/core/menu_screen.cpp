@@ -1,6 +1,8 @@
 // The loop every menu screen runs.
 #include "core/menu_screen.h"
 
+#include <string>
+
 #include "core/screen_text.h"
 
 namespace twl {
@@ -16,7 +18,11 @@ Next RunMenu(Program& program, int column, std::span<const MenuLine> lines,
         return printed.stop();
       }
     }
+    std::string acting;
+    for (const MenuEntry& entry : entries) acting += entry.key;
+    m.OfferKeys(acting);
     const Outcome<Key> key = m.ReadKey();
+    m.OfferKeys("");
     if (!key) return key.stop();
     for (const MenuEntry& entry : entries) {
       if (key->Is(entry.key)) return {entry.run};

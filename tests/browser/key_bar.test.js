@@ -44,8 +44,8 @@ test('a phone draws demonstration 3, spins and stops it, and types a triangle de
     document.getElementById('screen').addEventListener('keydown', () => { window.canvasKeys += 1; });
   });
   await untilState(page, { wait: 'key', activity: 'menu' });
-  // Every key is large enough to tap.
-  const sizes = await page.$$eval('#key-bar button', (buttons) => buttons.map((b) => {
+  // Every key shown (Tab is not, at a menu) is large enough to tap.
+  const sizes = await page.$$eval('#key-bar button:not([hidden])', (buttons) => buttons.map((b) => {
     const box = b.getBoundingClientRect();
     return [b.textContent, box.width, box.height];
   }));
@@ -75,7 +75,7 @@ test('a phone draws demonstration 3, spins and stops it, and types a triangle de
   await tap(page, 'T');
   await untilState(page, { wait: 'number' });
   assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
-    document.getElementById('answer').inputMode]), ['answer', 'numeric']);
+    document.getElementById('answer').inputMode]), ['answer', 'decimal']);
   await untilTitle(page, 'typing');
   for (const number of ['120', '120', '5']) {
     await page.type('#answer', number);
@@ -180,13 +180,17 @@ test('the key bar and the title follow each screen; Tab reaches the page\'s cont
   const page = await kit.openPage(web.browser, web.url);
   const cases = [
     { keys: '', state: { wait: 'key', activity: 'menu' }, bar: [...'TOWLPGSDXHRQ'] },
-    { keys: 'P', state: { wait: 'key', activity: 'menu' }, bar: [...'ABCDQ'] },
+    // D names no palette and only beeps: it is not offered, nor Tab at a menu.
+    { keys: 'P', state: { wait: 'key', activity: 'menu' }, bar: [...'ABCQ'] },
     { keys: 'A', state: { wait: 'text', answers: 'YN', activity: 'question' },
       bar: ['Y', 'N', 'Enter', 'Backspace', 'Escape'] },
     { keys: 'Y\nH', state: { wait: 'key', activity: 'menu' } },
     { keys: 'T', state: { wait: 'any', activity: 'reading' }, bar: ['Enter'] },
     { keys: '\n', state: { wait: 'any', activity: 'reading' } },
     { keys: '\n', state: { wait: 'key', activity: 'menu' } },
+    { keys: 'Q', state: { wait: 'key', activity: 'menu' }, bar: [...'TOWLPGSDXHRQ'] },
+    // The options menu's (x) and (y) rows are kept for later: no key of them is offered.
+    { keys: 'X', state: { wait: 'key', activity: 'menu' }, bar: [...'TAQ'] },
     { keys: 'Q', state: { wait: 'key', activity: 'menu' }, bar: [...'TOWLPGSDXHRQ'] },
     { keys: 'O', state: { wait: 'number', activity: 'typing' },
       bar: ['Enter', 'Backspace', 'Escape'] },
@@ -199,6 +203,7 @@ test('the key bar and the title follow each screen; Tab reaches the page\'s cont
     });
     await untilTitle(page, c.state.activity);
     if (c.bar) assert.deepEqual(await barKeys(page), c.bar, 'after ' + JSON.stringify(c.keys));
+    assert.equal(await page.$eval('#tab-key', (t) => t.hidden), c.state.activity === 'menu');
     assert.equal(await page.$eval('#answer', (a) => a.hidden),
       !['text', 'number'].includes(c.state.wait));
   }

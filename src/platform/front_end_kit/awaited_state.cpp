@@ -45,11 +45,20 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 }  // namespace
 
-AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind) {
+AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind, std::string_view acting) {
   AwaitedState state;
   state.wait = WaitName(kind);
   if (kind != WaitKind::kAnyKey) {
-    state.menu = kind == WaitKind::kKey ? CodePageToUtf8(MenuKeysOnScreen(screen)) : "";
+    if (kind == WaitKind::kKey) {
+      for (const ShownMenuLine& line : MenuLinesOnScreen(screen)) {
+        if (!acting.empty() && acting.find(static_cast<char>(line.letter)) == std::string::npos) {
+          continue;
+        }
+        state.menu += static_cast<char>(line.letter);
+        state.words.push_back(CodePageToUtf8(line.words));
+      }
+      state.menu = CodePageToUtf8(state.menu);
+    }
     state.answers = QuestionKeysOnScreen(screen);
   }
   if (kind == WaitKind::kAnyKey) {
@@ -73,7 +82,12 @@ std::string AwaitedJson(const AwaitedState& state) {
   AppendJsonString(json, state.menu);
   json += ",\"answers\":";
   AppendJsonString(json, state.answers);
-  json += '}';
+  json += ",\"words\":[";
+  for (std::size_t i = 0; i < state.words.size(); ++i) {
+    if (i > 0) json += ',';
+    AppendJsonString(json, state.words[i]);
+  }
+  json += "]}";
   return json;
 }
 

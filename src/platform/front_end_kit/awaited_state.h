@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/machine/screen.h"
 #include "platform/machine/wait_kind.h"
@@ -19,13 +20,17 @@ struct AwaitedState {
   std::string activity;
   std::string menu;     // the letters of the menu lines on the screen (UTF-8)
   std::string answers;  // the answer letters of the question on the screen
+  // What each menu letter's line says, in the order of `menu` (UTF-8), for naming its keys.
+  std::vector<std::string> words;
   friend bool operator==(const AwaitedState&, const AwaitedState&) = default;
 };
 
-// The state while the program waits for `kind` with `screen` shown.
-AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind);
+// The state while the program waits for `kind` with `screen` shown. With `acting` (the keys the
+// program says the wait acts on), the menu keeps only the lines whose letter is among them.
+AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind, std::string_view acting = {});
 
-// The state as the page reads it: {"wait":"key","activity":"menu","menu":"TOW","answers":""}.
+// The state as the page reads it:
+// {"wait":"key","activity":"menu","menu":"TO","answers":"","words":["Triangle ...","Options"]}.
 std::string AwaitedJson(const AwaitedState& state);
 
 }  // namespace twl

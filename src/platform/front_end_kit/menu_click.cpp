@@ -63,6 +63,25 @@ std::string MenuKeysOnScreen(const Screen& screen) {
   return keys;
 }
 
+std::vector<ShownMenuLine> MenuLinesOnScreen(const Screen& screen) {
+  std::vector<ShownMenuLine> found;
+  for (int row = 1; row <= kTextRows; ++row) {
+    for (const MenuLineSpan& line : MenuLinesOfRow(screen, row)) {
+      bool known = false;
+      for (const ShownMenuLine& earlier : found) known = known || earlier.letter == line.letter;
+      if (known) continue;
+      std::string words;
+      for (int c = line.start + 5; c <= line.end; ++c)
+        words += static_cast<char>(screen.ReadChar(row, c));
+      const std::size_t first = words.find_first_not_of(' ');
+      const std::size_t last = words.find_last_not_of(' ');
+      words = first == std::string::npos ? "" : words.substr(first, last - first + 1);
+      found.push_back({line.letter, words});
+    }
+  }
+  return found;
+}
+
 std::optional<unsigned char> MenuKeyAtPoint(const Screen& screen, double x, double y) {
   if (!(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)) return std::nullopt;
   constexpr int kCellWidth = kScreenWidth / kTextColumns;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/machine/screen.h"
 
@@ -21,5 +22,14 @@ std::optional<unsigned char> MenuKeyAtPoint(const Screen& screen, double x, doub
 // The letters of every menu line on the screen, by the same rule, each once, in reading order
 // (top to bottom, left to right): the keys a menu shown now answers.
 std::string MenuKeysOnScreen(const Screen& screen);
+
+// A menu line as it reads: its letter and its words after "(X) = ", in the screen's code page.
+struct ShownMenuLine {
+  unsigned char letter;
+  std::string words;
+};
+
+// The menu lines of MenuKeysOnScreen, in its order: what each letter's line says.
+std::vector<ShownMenuLine> MenuLinesOnScreen(const Screen& screen);
 
 }  // namespace twl

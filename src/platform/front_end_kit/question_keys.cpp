@@ -1,6 +1,7 @@
 // Reading a question's answers back from the screen: "(" letter, then "/" letter at least once.
 #include "platform/front_end_kit/question_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -35,9 +36,13 @@ std::string QuestionKeysOfRow(const Screen& screen, int row) {
 }  // namespace
 
 std::string QuestionKeysOnScreen(const Screen& screen) {
-  for (int row = kTextRows; row >= 1; --row) {
-    std::string keys = QuestionKeysOfRow(screen, row);
-    if (!keys.empty()) return keys;
+  // The question in force is the one being answered: on the cursor's row, or on the nearest
+  // row above it that shows anything. A line shown since (a name asked for below an answered
+  // question) has no answers of its own, and an older question does not answer for it.
+  for (int row = std::min(screen.cursor_row(), kTextRows); row >= 1; --row) {
+    bool blank = true;
+    for (int c = 1; c <= kTextColumns && blank; ++c) blank = screen.ReadChar(row, c) == ' ';
+    if (!blank) return QuestionKeysOfRow(screen, row);
   }
   return {};
 }

@@ -8,8 +8,9 @@
 
 namespace twl {
 
-// The answer letters of the lowest question on the screen ("YN", "YNQ"), or "" when the
-// screen asks none. A single letter in brackets, "(T)", is no question.
+// The answer letters of the question in force ("YN", "YNQ"): the one on the cursor's row, or on
+// the nearest row above it that is not blank; "" when that row asks none. A single letter in
+// brackets, "(T)", is no question.
 std::string QuestionKeysOnScreen(const Screen& screen);
 
 }  // namespace twl

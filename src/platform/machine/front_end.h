@@ -65,6 +65,10 @@ class FrontEnd {
     (void)kind;
     return {};
   }
+  // The keys the program's next key wait acts on (a menu's own table, in any order), or "" when
+  // it does not say: a front end that offers keys to tap (a web page's key bar) offers only
+  // these, not the letters of lines that only beep. Others ignore it.
+  virtual void OfferKeys(std::string_view keys) { (void)keys; }
   // A design file was written or removed in the current folder. A front end that keeps the
   // folder somewhere of its own (a web page's storage) keeps the change now; others ignore it.
   virtual void FilesChanged() {}

@@ -115,6 +115,9 @@ class Machine {
   // What the program is doing with which design, for the window's title: `activity` is "menu",
   // "drawing", "viewing" or "spinning", `design_name` the design's file name.
   void ShowActivity(std::string_view design_name, std::string_view activity);
+  // The keys the next key wait acts on (a menu's table), or "" once it is read:
+  // FrontEnd::OfferKeys.
+  void OfferKeys(std::string_view keys) { front_end_.OfferKeys(keys); }
 
   // Processes.
   // Ends the program: the display returns to the mode in force at start (text); the stop to

@@ -211,7 +211,7 @@ void WebFrontEnd::SetActivity(std::string_view activity) {
 
 std::string_view WebFrontEnd::Awaiting(WaitKind kind) {
   if (screen_ == nullptr) return {};
-  TellAwaited(AwaitedOnScreen(*screen_, kind));
+  TellAwaited(AwaitedOnScreen(*screen_, kind, offered_));
   return awaited_.activity;
 }
 

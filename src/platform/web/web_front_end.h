@@ -39,6 +39,7 @@ class WebFrontEnd : public FrontEnd {
   // The page's key bar and hints follow what the program does and what it waits for.
   void SetActivity(std::string_view activity) override;
   std::string_view Awaiting(WaitKind kind) override;
+  void OfferKeys(std::string_view keys) override { offered_ = keys; }
   // Tells the page, which keeps the current folder in the browser's storage.
   void FilesChanged() override;
 
@@ -122,6 +123,7 @@ class WebFrontEnd : public FrontEnd {
   std::string status_;
   AwaitedState awaited_;
   bool awaited_told_ = false;
+  std::string offered_;  // the keys the next key wait acts on, when the program says
   std::uint64_t shown_generation_ = 0;
   bool shown_ = false;
   double start_ms_ = 0;
