@@ -37,6 +37,15 @@ function twlFiles(events, storage) {
     return files;
   }
 
+  // The bytes of the folder's file `name`, or null when it has none.
+  function folderBytes(name) {
+    try {
+      return FS.readFile(path(name));
+    } catch (error) {
+      return null;
+    }
+  }
+
   function same(a, b) {
     if (!a || !b || a.length !== b.length) return false;
     for (let i = 0; i < a.length; i += 1) if (a[i] !== b[i]) return false;
@@ -105,12 +114,7 @@ function twlFiles(events, storage) {
   // changed and not yet kept is not removed.
   async function takeOthers(told) {
     for (const name of told.removed || []) {
-      let bytes = null;
-      try {
-        bytes = FS.readFile(path(name));
-      } catch (error) {
-        bytes = null;
-      }
+      const bytes = folderBytes(name);
       if (bytes !== null && same(bytes, state.kept.get(name))) FS.unlink(path(name));
       state.kept.delete(name);
     }
@@ -129,8 +133,42 @@ function twlFiles(events, storage) {
     };
   }
 
-  // Storage cleared while the page is open: what this folder holds is kept again, whole.
-  storage.onLost(() => state.kept.clear());
+  // Storage cleared while the page is open: the folder follows what the storage holds now. A
+  // file it kept and no longer holds goes from the folder (it is not written back); a file
+  // changed here and not yet kept stays, and is kept by the next sync.
+  async function followStorage() {
+    const records = await storage.loadAll();
+    let gone = 0;
+    const keptBefore = new Map(state.kept);
+    for (const name of Array.from(state.kept.keys())) {
+      if (records.has(name)) continue;
+      const kept = state.kept.get(name);
+      state.kept.delete(name);
+      const bytes = folderBytes(name);
+      if (bytes === null) continue;
+      if (same(bytes, kept)) {
+        FS.unlink(path(name));
+        if (!TEMPORARY.test(name)) gone += 1;
+      }
+    }
+    for (const entry of records) {
+      // (no destructuring in a for-of: emscripten's minifier drops it)
+      const name = entry[0];
+      if (TEMPORARY.test(name)) continue;
+      state.kept.set(name, entry[1]);
+      const bytes = folderBytes(name);
+      // (a file changed here and not yet kept stays as it is)
+      if (bytes === null || same(bytes, keptBefore.get(name))) FS.writeFile(path(name), entry[1]);
+    }
+    if (gone > 0) {
+      events.message('This browser\'s storage for the page was cleared: the ' + gone +
+        (gone === 1 ? ' file' : ' files') + ' kept before ' + (gone === 1 ? 'is' : 'are') +
+        ' gone from the list too.');
+    }
+  }
+  storage.onLost(() => {
+    queue(followStorage).catch(report).finally(() => events.emit('files', list()));
+  });
 
   // The program has completed or removed a file (FrontEnd::FilesChanged).
   function changed() {

@@ -27,6 +27,20 @@ function twlStorage() {
     });
   }
 
+  // A failed transaction's error in the page's words (a refused write says why).
+  function readable(error) {
+    if (error && error.readable) return error;
+    const name = error ? error.name : 'AbortError';
+    const text = name === 'QuotaExceededError'
+      ? 'the browser refused the write: its storage for this site is full'
+      : name === 'AbortError' ? 'the browser gave up the write before it was kept'
+        : error.message || String(error);
+    const failure = new Error(text);
+    failure.name = name;
+    failure.readable = true;
+    return failure;
+  }
+
   function forget(db) {
     db.close();
     if (state.db !== db) return;
@@ -61,19 +75,22 @@ function twlStorage() {
   // once the transaction has completed) when the transaction has completed.
   async function transact(mode, work) {
     for (let attempt = 0; ; attempt += 1) {
-      const db = await open();
+      let db = null;
       try {
+        db = await open();
         return await new Promise((resolve, reject) => {
           const transaction = db.transaction(STORE, mode);
           const result = work(transaction.objectStore(STORE));
           transaction.oncomplete = () => resolve(typeof result === 'function' ? result() : result);
-          transaction.onerror = () => reject(transaction.error);
-          transaction.onabort = () => reject(transaction.error || new Error('storage aborted'));
+          transaction.onerror = () => reject(readable(transaction.error));
+          transaction.onabort = () => reject(readable(transaction.error));
         });
       } catch (error) {
-        // Closed under the page: opened again, once.
-        if (attempt === 0 && (error.name === 'InvalidStateError' || state.db !== db)) {
-          if (state.db === db) forget(db);
+        // Closed under the page (the storage being cleared closes it, fails the transaction
+        // under way or the open itself): opened again, twice at most. A full storage is not
+        // retried.
+        if (attempt < 2 && error.name !== 'QuotaExceededError') {
+          if (db !== null && state.db === db) forget(db);
           continue;
         }
         throw error;

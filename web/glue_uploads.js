@@ -1,11 +1,13 @@
 // Uploads: a file the visitor brings in is checked by the designer's own rules (through the
 // module's exported functions) before it is stored: its size, the name G lists it under and
 // whether G takes its content as a design; a name that is already there is replaced only when
-// the visitor says so.
-function twlUploads(files, events) {
+// the visitor says so. A file chosen before the module has started waits for `started`.
+function twlUploads(files, events, started) {
   'use strict';
 
   const LIMIT = 64 * 1024;  // a design file is a few hundred bytes
+  const state = { started: false };
+  started.then(() => { state.started = true; }, () => {});
 
   // A module string (malloc'ed by the module) as text, freed.
   function takeText(pointer) {
@@ -47,6 +49,10 @@ function twlUploads(files, events) {
   // its stored name, or null when it was refused or not replaced. `replace`: true replaces a
   // file of that name, false keeps it, unset asks the visitor.
   async function upload(name, content, replace) {
+    if (!state.started) {
+      events.message('"' + name + '" is taken once TWL has started.');
+      await started;
+    }
     const size = content instanceof Blob ? content.size : content.length;
     if (size > LIMIT) {
       return refuse('"' + name + '" is ' + sizeText(size) + ': a design file is a few hundred ' +

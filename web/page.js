@@ -105,6 +105,8 @@
   twl.on('files', showFiles);
   twl.on('printed', offerPrint);
 
+  // A real button (reachable by Tab, used by Enter or Space) opens the hidden file chooser.
+  element('upload-button').addEventListener('click', () => element('upload').click());
   // The file itself goes to the check, which looks at its size before reading a byte of it.
   element('upload').addEventListener('change', async (event) => {
     for (const file of event.target.files) await twl.upload(file.name, file);

@@ -16,7 +16,8 @@ const TWL = (function () {
   const turns = twlTurns(program);
   const sound = twlSound();
   const files = twlFiles(events, twlStorage());
-  const uploads = twlUploads(files, events);
+  const started = twlSettlers();  // the module's functions and the folder are there
+  const uploads = twlUploads(files, events, started.promise);
   const screenPrints = twlScreenPrints(screen, events.message);
   const printer = twlPrinter(events);
   const title = twlTitle();
@@ -61,6 +62,7 @@ const TWL = (function () {
     events.message('TWL stopped with an internal error (' + what + '). Reload the page.', 'error');
   };
   Module.onRuntimeInitialized = () => {
+    started.resolve();
     explore.start();
     studio.start();
   };

@@ -48,4 +48,21 @@ mergeInto(LibraryManager.library, {
   twl_page_finished: function (status, rows, rgba) {
     TWL.finished(status, UTF8ToString(rows), rgba);
   },
+  // A file's sync (fsync) keeps the folder in the browser's storage; one that could not be kept
+  // is an I/O error (EIO), which the program reports as its disk error. (This emscripten's own
+  // fd_sync hands the program a function for the error, which it reads as success.)
+  fd_sync__deps: ['$SYSCALLS'],
+  fd_sync: function (fd) {
+    const stream = SYSCALLS.getStreamFromFD(fd);
+    return Asyncify.handleSleep(function (wakeUp) {
+      const mount = stream.node.mount;
+      if (!mount.type.syncfs) {
+        wakeUp(0);
+        return;
+      }
+      mount.type.syncfs(mount, false, function (error) {
+        wakeUp(error ? 29 : 0);  // EIO
+      });
+    });
+  },
 });

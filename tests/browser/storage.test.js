@@ -93,21 +93,31 @@ const clearings = {
   },
 };
 for (const [how, clear] of Object.entries(clearings)) {
-  test('storage cleared while the page is open (' + how + '): an upload and a save still work',
+  test('storage cleared while the page is open (' + how + '): its files go, and an upload and ' +
+    'a save still work',
     async () => {
       const design = desktopDesign(3);
       const page = await kit.openPage(web.browser, web.url);
       assert.equal(await upload(page, 'before.t^w', design), 'BEFORE.T^W');
+      await page.evaluate(() => {
+        window.shown = [];
+        window.twl.on('message', (note) => window.shown.push(note.text));
+      });
       await clear(page);
       assert.equal(await upload(page, 'after.t^w', design), 'AFTER.T^W');
-      assert.match(await page.$eval('#message', (box) => box.textContent), /Uploaded as AFTER/);
+      // The list follows the storage: the file kept before is gone, and said to be.
+      await page.waitForFunction(() => JSON.stringify(window.twl.files()) === '["AFTER.T^W"]',
+        { timeout: 10000 });
+      assert.match((await page.evaluate(() => window.shown)).join('\n'),
+        /storage for the page was cleared: the 1 file kept before is gone/);
       // The page answers: TWL draws and saves.
       await kit.typeScript(page, 'R1');
       await kit.untilRow(page, 22, 'TDELAY');
       await kit.typeAndSettle(page, 'MY\nSAVED\n');
       await page.evaluate(() => window.twl.filesSaved());
-      // What this page holds is kept again, whole.
-      assert.deepEqual(await records(page), ['AFTER.T^W', 'BEFORE.T^W', 'SAVED.T^W']);
+      // Nothing cleared is written back.
+      assert.deepEqual(await records(page), ['AFTER.T^W', 'SAVED.T^W']);
+      assert.deepEqual(await page.evaluate(() => window.twl.files()), ['AFTER.T^W', 'SAVED.T^W']);
       assert.deepEqual(page.errors, []);
       await page.done();
     });
@@ -135,3 +145,39 @@ test('a 300 MB upload is refused at once, and the next save works', async () => 
   assert.deepEqual(page.errors, []);
   await page.done();
 });
+
+// Writes the storage refuses: a quota too small for anything, and a transaction that aborts.
+const refusals = {
+  'its quota': async (page) => {
+    const session = await page.target().createCDPSession();
+    await session.send('Storage.overrideQuotaForOrigin',
+      { origin: new URL(web.url).origin, quotaSize: 1 });
+  },
+  'an aborted transaction': (page) => page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function () {
+      const request = put.apply(this, arguments);
+      this.transaction.abort();
+      return request;
+    };
+  }),
+};
+for (const [how, refuse] of Object.entries(refusals)) {
+  test('a write refused by ' + how + ' is TWL\'s disk error 57 and a readable message',
+    async () => {
+      const page = await kit.openPage(web.browser, web.url);
+      await refuse(page);
+      await kit.typeScript(page, 'R1');
+      await kit.untilRow(page, 22, 'TDELAY');
+      await kit.typeAndSettle(page, 'MY\nREFUSED\n');
+      await page.evaluate(() => window.twl.filesSaved());
+      const rows = await page.evaluate(() => window.twl.rows().join('\n'));
+      assert.match(rows, /Error Code = 57/);
+      const message = await page.$eval('#message', (box) => box.textContent);
+      assert.match(message, how === 'its quota' ? /storage for this site is full/
+        : /gave up the write/);
+      assert.deepEqual(await records(page), []);
+      assert.deepEqual(page.errors, []);
+      await page.done();
+    });
+}

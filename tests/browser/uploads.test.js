@@ -87,3 +87,59 @@ test('names are stored as G lists them, and a name already there asks before it 
     assert.deepEqual(page.errors, []);
     await page.done();
   });
+
+test('a file chosen while TWL is still loading is taken, with its message, once TWL has started',
+  async () => {
+    const design = desktopDesign(1);
+    const context = await web.browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    // The module is held back until the file has been chosen.
+    await page.setRequestInterception(true);
+    let release = null;
+    const heldBack = new Promise((resolve) => {
+      page.on('request', (request) => {
+        if (!request.url().endsWith('.wasm')) {
+          request.continue();
+          return;
+        }
+        release = () => request.continue();
+        resolve();
+      });
+    });
+    await page.goto(web.url);
+    await heldBack;
+    const file = path.join(kit.tempDir('twl-upload-'), 'early.T^W');
+    fs.writeFileSync(file, design);
+    await (await page.$('#upload')).uploadFile(file);
+    await page.waitForFunction(() => /taken once TWL has started/.test(
+      document.getElementById('message').textContent), { timeout: 10000 });
+    release();
+    await page.evaluate(() => window.twl.ready);
+    await page.waitForSelector('button[data-file="EARLY.T^W"]', { timeout: 10000 });
+    assert.match(await page.$eval('#message', (box) => box.textContent), /Uploaded as EARLY\.T\^W/);
+    assert.deepEqual(await page.evaluate(() => window.twl.files()), ['EARLY.T^W']);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+test('Upload is a button the Tab key reaches, and Enter on it opens the file chooser', async () => {
+  const design = desktopDesign(2);
+  const page = await kit.openPage(web.browser, web.url);
+  // (the chooser is intercepted from here on: asked for only with the key, it may open first)
+  const chooser = page.waitForFileChooser({ timeout: 30000 });
+  for (let i = 0; i < 80; i += 1) {
+    if (await page.evaluate(() => document.activeElement.id) === 'upload-button') break;
+    await page.keyboard.press('Tab');
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.textContent),
+    'Upload a design file');
+  await page.keyboard.press('Enter');
+  const file = path.join(kit.tempDir('twl-upload-'), 'keys.T^W');
+  fs.writeFileSync(file, design);
+  await (await chooser).accept([file]);
+  await page.waitForSelector('button[data-file="KEYS.T^W"]', { timeout: 10000 });
+  assert.deepEqual(page.errors, []);
+  await page.done();
+});
