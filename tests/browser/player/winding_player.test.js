@@ -54,6 +54,22 @@ async function offlinePage(browser, url) {
   return page;
 }
 
+// Chromium hands a page's storage writes on to the browser a moment later, and a reload may
+// start in a new renderer before they arrive: waits until another page of the same origin
+// reads what this one wrote, as a reload then will.
+async function untilStored(page) {
+  const written = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const other = await page.browserContext().newPage();
+  try {
+    await other.goto(page.url(), { waitUntil: 'load' });
+    await other.waitForFunction(
+      (w) => JSON.stringify(Object.entries(localStorage).sort()) === w,
+      { polling: 20, timeout: 10000 }, written);
+  } finally {
+    await other.close();
+  }
+}
+
 const shown = (page) => page.evaluate(() => ({
   step: document.getElementById('step').textContent,
   chord: document.getElementById('chord').textContent.replace(/\s+/g, ' ').trim(),
@@ -87,6 +103,7 @@ test('the player guides the winding of demonstration 1', async () => {
     assert.equal(await page.$eval('#change', (e) => e.textContent),
       'change thread to dark grey: its thread waits at pin 9');
 
+    await untilStored(page);
     await page.reload({ waitUntil: 'load' });
     assert.equal((await shown(page)).step, '10', 'a reload comes back to the step');
 
@@ -273,6 +290,7 @@ test('a wrong "go to step" keeps the place and says why; "done up to" is kept', 
     assert.equal(await page.$eval('#mark', (b) => b.disabled), true, 'marked here already');
     await page.evaluate(() => window.twlPlayer.go(125));
     assert.equal(await page.$eval('#mark', (b) => b.disabled), false);
+    await untilStored(page);
     await page.reload({ waitUntil: 'load' });
     assert.deepEqual([(await place(page)).step, (await place(page)).done],
       ['125', 'done up to step 120']);
@@ -280,6 +298,7 @@ test('a wrong "go to step" keeps the place and says why; "done up to" is kept', 
     assert.equal((await place(page)).done, 'nothing marked done yet');
     await page.click('#mark');
     await page.select('#order', 'walk');
+    await untilStored(page);
     await page.reload({ waitUntil: 'load' });
     assert.equal((await place(page)).done, 'done up to step 120');
     await page.select('#order', 'colour');
