@@ -348,10 +348,15 @@ test('the time from an input to the drawn studio (benchmark)', async () => {
       callback(now);
       seen.task = Math.max(seen.task, performance.now() - start);
     });
-    const start = performance.now();
-    const made = window.twl.studio.factsOverFrames('498mm');
-    seen.task = Math.max(seen.task, performance.now() - start);
-    seen.made = await made;
+    // The page's own facts panel may ask for its facts meanwhile (once the drag has rested),
+    // and the newest request is made: ask again until this one is.
+    let start = 0;
+    for (let tries = 0; tries < 5 && !seen.made; tries += 1) {
+      start = performance.now();
+      const made = window.twl.studio.factsOverFrames('498mm');
+      seen.task = Math.max(seen.task, performance.now() - start);
+      seen.made = await made;
+    }
     seen.ms = performance.now() - start;
     window.requestAnimationFrame = ask;
     seen.atOnce = window.twl.studio.facts('498mm');
