@@ -18,16 +18,10 @@
 #include "model/palette_table.h"
 #include "model/share_address.h"
 #include "model/variations.h"
+#include "page_string.h"
 #include "platform/machine/screen.h"
 
 namespace {
-
-// A copy of `text` the page frees (the module's free).
-char* PageString(const std::string& text) {
-  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
 
 // The design `code` stands for, loaded as G loads a file's numbers, or the failure that says why
 // TWL would not draw it as it stands.

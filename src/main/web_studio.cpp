@@ -17,28 +17,14 @@
 #include "export/screen/design_thumbnail.h"
 #include "export/screen/spin_frames.h"
 #include "export/screen/stepwise_screen.h"
+#include "export/text/json_text.h"
 #include "model/design_code.h"
 #include "model/design_fields.h"
 #include "model/design_record.h"
 #include "model/palette_table.h"
+#include "page_string.h"
 
 namespace {
-
-char* PageString(const std::string& text) {
-  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
-
-// `text` as a JSON string.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 std::string Number(double value) {
   std::ostringstream out;
@@ -77,7 +63,7 @@ char* twl_studio_rules() {
   for (std::size_t i = 0; i < twl::kDrawnKinds.size(); ++i) {
     const twl::DesignKind kind = twl::kDrawnKinds[i];
     json += std::string(i ? "," : "") + "{\"letter\":\"" + twl::KindLetter(kind) +
-            "\",\"name\":" + Quoted(twl::KindWords(kind)) + "}";
+            "\",\"name\":" + twl::exporter::JsonString(twl::KindWords(kind)) + "}";
   }
   json += "],\"fields\":[";
   bool first = true;
@@ -86,10 +72,11 @@ char* twl_studio_rules() {
     for (const twl::DesignKind kind : twl::kDrawnKinds) {
       if (twl::FieldUsedBy(rule, kind)) types += twl::KindLetter(kind);
     }
-    json += std::string(first ? "" : ",") + "{\"name\":" + Quoted(rule.name) +
-            ",\"label\":" + Quoted(rule.label) + ",\"lowest\":" + Number(rule.lowest) +
-            ",\"highest\":" + Number(rule.highest) +
-            ",\"whole\":" + (rule.whole ? "true" : "false") + ",\"types\":" + Quoted(types) + "}";
+    json += std::string(first ? "" : ",") + "{\"name\":" + twl::exporter::JsonString(rule.name) +
+            ",\"label\":" + twl::exporter::JsonString(rule.label) +
+            ",\"lowest\":" + Number(rule.lowest) + ",\"highest\":" + Number(rule.highest) +
+            ",\"whole\":" + (rule.whole ? "true" : "false") +
+            ",\"types\":" + twl::exporter::JsonString(types) + "}";
     first = false;
   }
   json += "],\"colours\":{\"lowest\":" + std::to_string(twl::kLowestAttribute) +
@@ -101,10 +88,11 @@ char* twl_studio_rules() {
     for (const std::uint32_t pixel : pixels) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(pixel));
-      colors += std::string(colors.empty() ? "" : ",") + Quoted(hex);
+      colors += std::string(colors.empty() ? "" : ",") + twl::exporter::JsonString(hex);
     }
     json += std::string(number > 1 ? "," : "") + "{\"number\":" + std::to_string(number) +
-            ",\"name\":" + Quoted(twl::kPaletteNames[static_cast<std::size_t>(number - 1)]) +
+            ",\"name\":" +
+            twl::exporter::JsonString(twl::kPaletteNames[static_cast<std::size_t>(number - 1)]) +
             ",\"colours\":[" + colors + "]}";
   }
   return PageString(json + "]}");
@@ -114,7 +102,8 @@ char* twl_studio_rules() {
 // {"problem":"why"} for a code that is no design.
 char* twl_studio_fields(const char* code) {
   const twl::Result<twl::DesignNumbers> record = twl::DecodeDesignCode(code);
-  if (!record) return PageString("{\"problem\":" + Quoted(record.message()) + "}");
+  if (!record)
+    return PageString("{\"problem\":" + twl::exporter::JsonString(record.message()) + "}");
   twl::DesignState design;
   if (!twl::LoadRecord(*record, design)) {
     return PageString("{\"problem\":\"its numbers do not fit TWL's\"}");
@@ -134,7 +123,8 @@ char* twl_studio_code(const char* text) {
   twl::DesignFields fields;
   std::string problems;
   const auto problem = [&problems](std::string_view name, const std::string& why) {
-    problems += std::string(problems.empty() ? "" : ",") + Quoted(name) + ":" + Quoted(why);
+    problems += std::string(problems.empty() ? "" : ",") + twl::exporter::JsonString(name) + ":" +
+                twl::exporter::JsonString(why);
   };
   bool known = false;
   for (const twl::DesignKind kind : twl::kDrawnKinds) {
@@ -172,7 +162,8 @@ char* twl_studio_code(const char* text) {
       problem("design", "TWL draws another design in its place, or none");
     }
   }
-  return PageString("{\"code\":" + Quoted(code) + ",\"problems\":{" + problems + "}}");
+  return PageString("{\"code\":" + twl::exporter::JsonString(code) + ",\"problems\":{" + problems +
+                    "}}");
 }
 
 // A drawing of the design `code` the page draws a few passes at a time and ends with

@@ -12,32 +12,19 @@
 #include "export/design/lengths.h"
 #include "export/design/walked_chords.h"
 #include "export/options/picture_options.h"
+#include "export/text/json_text.h"
 #include "export/winding/thread_budget.h"
 #include "export/winding/winding_list.h"
 #include "export/winding/winding_summary.h"
 #include "model/design_code.h"
 #include "model/design_record.h"
 #include "model/variations.h"
+#include "page_string.h"
 
 namespace {
 
-char* PageString(const std::string& text) {
-  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 std::string Problem(const std::string& why) {
-  return "{\"problem\":" + Quoted(why) + "}";
+  return "{\"problem\":" + twl::exporter::JsonString(why) + "}";
 }
 
 }  // namespace
@@ -121,13 +108,13 @@ std::string FactsJson(StudioFacts& facts) {
   const WindingList list = facts.builder->Take();
   std::string lines;
   for (const std::string& line : WindingSummary(list, BudgetOf(list, BudgetOptions{}))) {
-    lines += (lines.empty() ? "" : ",") + Quoted(line);
+    lines += (lines.empty() ? "" : ",") + twl::exporter::JsonString(line);
   }
   return "{\"passes\":" + std::to_string(facts.walk->PassCount()) +
          ",\"chords\":" + std::to_string(list.steps.size()) +
          ",\"colours\":" + std::to_string(list.colors.size()) +
-         ",\"pins\":" + std::to_string(list.pin_loads.UsedPins().size()) +
-         ",\"diameter\":" + Quoted(FormatLength(list.diameter.mm, list.diameter.unit)) +
+         ",\"pins\":" + std::to_string(list.pin_loads.UsedPins().size()) + ",\"diameter\":" +
+         twl::exporter::JsonString(FormatLength(list.diameter.mm, list.diameter.unit)) +
          ",\"lines\":[" + lines + "]}";
 }
 

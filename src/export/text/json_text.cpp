@@ -5,7 +5,7 @@
 
 namespace twl::exporter {
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(std::string_view text) {
   std::string json = "\"";
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);

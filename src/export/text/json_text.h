@@ -2,11 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace twl::exporter {
 
 // `text` as a JSON string that can stand inside an HTML script element: quotes, backslashes
 // and control characters escaped, and "<", ">" and "&" too, so no text can close the element.
-std::string JsonString(const std::string& text);
+std::string JsonString(std::string_view text);
 
 }  // namespace twl::exporter
