@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/front_end_kit/awaited_state.h"
+#include "platform/front_end_kit/listed_files.h"
 #include "platform/front_end_kit/menu_click.h"
 
 namespace twl {
@@ -67,6 +68,32 @@ TEST(QuestionKeysTest, AMenuOffersTheLettersOfItsLinesOnceInReadingOrder) {
   EXPECT_EQ(offered.menu, "TQ");
   EXPECT_EQ(offered.words, (std::vector<std::string>{"Triangle Rotate Function", "Quit"}));
   EXPECT_EQ(AwaitedOnScreen(menu, WaitKind::kKey).menu, "T12Q");
+}
+
+TEST(QuestionKeysTest, ANamePromptUnderTheDirectoryListOffersTheListedFiles) {
+  Screen screen;
+  screen.SetMode(DisplayMode::kGraphics);
+  const auto print_at = [&](int row, int column, const std::string& text) {
+    EXPECT_TRUE(screen.SetCursor(row, column));
+    screen.Print(text);
+  };
+  const auto field = [](std::string name, std::string extension) {
+    name.resize(8, ' ');
+    return name + "." + extension + "      ";
+  };
+  print_at(1, 12, "List of Threadwhirl files on Disk:");
+  print_at(
+      3, 1,
+      field("A", "T^W") + field("ROSE2", "T^W") + field("NOTES", "TXT") + field("FULLNAME", "T^W"));
+  print_at(4, 1, field("LAST~1", "T^W"));
+  print_at(19, 12, "Enter Only Disk File Name, not .T^W :");
+  const std::vector<std::string> listed{"A", "ROSE2", "FULLNAME", "LAST~1"};
+  EXPECT_EQ(FilesListedOnScreen(screen), listed);
+  EXPECT_EQ(AwaitedOnScreen(screen, WaitKind::kText).files, listed);
+  // Only a typed line takes a name; and a screen without the list's heading lists nothing.
+  EXPECT_TRUE(AwaitedOnScreen(screen, WaitKind::kKey).files.empty());
+  print_at(1, 12, "Something else entirely here now.");
+  EXPECT_TRUE(FilesListedOnScreen(screen).empty());
 }
 
 }  // namespace

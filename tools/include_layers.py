@@ -65,7 +65,7 @@ for folder, below in EXPORT_FLOORS.items():
     ALLOWED["export/" + folder] = MODEL | KIT | {"export/" + lower for lower in below}
 ALLOWED.update({
     "launch": KIT | FRONT_ENDS,
-    "main": CORE | FRONT_ENDS | {"frame", "manual", "launch"} | EXPORT,
+    "main": CORE | KIT | FRONT_ENDS | {"frame", "manual", "launch"} | EXPORT,
 })
 
 # The folders whose includes are followed through every header they reach, so that a header

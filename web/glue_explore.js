@@ -8,8 +8,9 @@
 // or focused. A tap on one opens it in the studio, in place (TWL's state and the page's kept),
 // and Explore walks on around it. `program` is the running program (twl_glue.js), `sharing`
 // the address's design and palette, `message` the page's message line, `studio` the studio
-// (glue_studio.js), whose design is the current one once it has one.
-function twlExplore(program, sharing, message, studio) {
+// (glue_studio.js), whose design is the current one once it has one, `motion` the page's calm
+// spin (glue_motion.js).
+function twlExplore(program, sharing, message, studio, motion) {
   'use strict';
 
   const GRID = 24;           // the grid's thumbnails
@@ -144,7 +145,8 @@ function twlExplore(program, sharing, message, studio) {
   }
 
   // A gallery tile spins while pointed at or focused, as TWL spins a design (its palette writes,
-  // one each SPIN_PAUSE ms), but not for a visitor who asks for less motion.
+  // one each SPIN_PAUSE ms, or a calm spin's pause), but not for a visitor who asks for less
+  // motion.
   function spinTile(code, canvas, named) {
     stopTile();
     if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
@@ -159,7 +161,8 @@ function twlExplore(program, sharing, message, studio) {
     const turn = (now) => {
       if (state.spinning !== spin) return;
       spin.frame = requestAnimationFrame(turn);
-      const due = Math.min(Math.floor((now - spin.since) / SPIN_PAUSE), spin.writes.length);
+      const pause = motion.calm() ? motion.calmPause() : SPIN_PAUSE;
+      const due = Math.min(Math.floor((now - spin.since) / pause), spin.writes.length);
       if (due <= 0 || spin.writes.length === 0) return;
       for (let i = 0; i < due; i += 1) {
         const [attribute, color] = spin.writes[spin.at];
@@ -300,8 +303,15 @@ function twlExplore(program, sharing, message, studio) {
     return state.gallery;
   }
 
+  // Explore is offered once there is a design to explore around.
+  function followDesign() {
+    const button = element('explore');
+    if (button) button.hidden = (currentCode() || '') === '';
+  }
+
   // The page's buttons.
   function start() {
+    followDesign();
     const button = element('explore');
     if (button) button.addEventListener('click', () => explore());
     const close = element('explore-close');
@@ -315,6 +325,7 @@ function twlExplore(program, sharing, message, studio) {
 
   return {
     start: start,
+    followDesign: followDesign,
     explore: explore,
     explored: explored,
     thumbnail: thumbnail,

@@ -1,5 +1,6 @@
 // The printer: when a child program has ended, what it printed into the printer's file is taken
-// out of the page's memory and offered to the page (the "printed" event) as LPT1.PRN.
+// out of the page's memory and offered to the page (the "printed" event) as LPT1.PRN, with its
+// text as the module reads it off the paper (UTF-8 lines, for a text file any device opens).
 function twlPrinter(events) {
   'use strict';
 
@@ -12,8 +13,13 @@ function twlPrinter(events) {
       return;  // nothing was printed
     }
     if (bytes.length === 0) return;
-    events.emit('printed',
-      { name: 'LPT1.PRN', bytes: bytes, text: new TextDecoder('latin1').decode(bytes) });
+    const at = Module._malloc(bytes.length);
+    HEAPU8.set(bytes, at);
+    const pointer = Module._twl_printed_text(at, bytes.length);
+    Module._free(at);
+    const text = UTF8ToString(pointer);
+    Module._free(pointer);
+    events.emit('printed', { name: 'LPT1.PRN', bytes: bytes, text: text });
   }
 
   return { printed: printed };

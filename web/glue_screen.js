@@ -1,8 +1,10 @@
 // The screen on the page: each frame of 640 x 350 RGBA pixels drawn into the canvas "screen",
 // scaled up by whole numbers, at most once a display frame (the newest frame of each, fetched
 // from the module then; only the rows that changed are converted, copied and put); the screen's
-// rows and pixels as the program shows them (or as it left them when it ended); full screen. `program` is the running program (twl_glue.js).
-function twlScreen(program) {
+// rows and pixels as the program shows them (or as it left them when it ended); full screen.
+// `program` is the running program (twl_glue.js), `motion` the page's calm spin
+// (glue_motion.js), which may hold a frame's palette back.
+function twlScreen(program, motion) {
   'use strict';
 
   const WIDTH = 640;
@@ -35,10 +37,14 @@ function twlScreen(program) {
     if (program.ended !== null) {
       image.data.set(program.ended.pixels);
     } else if (program.frontEnd) {
-      if (drawing.rowsAt === 0) drawing.rowsAt = Module._malloc(8);
-      const rgba = Module._twl_frame(program.frontEnd, drawing.rowsAt);
-      first = HEAP32[drawing.rowsAt >> 2];
-      rows = HEAP32[(drawing.rowsAt >> 2) + 1];
+      if (drawing.rowsAt === 0) drawing.rowsAt = Module._malloc(16);
+      const now = performance.now();
+      const rgba = Module._twl_frame(program.frontEnd, motion.holdPalette(now) ? 1 : 0,
+        drawing.rowsAt);
+      const facts = drawing.rowsAt >> 2;
+      first = HEAP32[facts];
+      rows = HEAP32[facts + 1];
+      motion.frameDrawn(now, HEAP32[facts + 2] !== 0, HEAP32[facts + 3] !== 0);
       if (rows <= 0) return;
       const from = first * WIDTH * 4;
       // A new view each time: the heap's buffer is replaced when memory grows.

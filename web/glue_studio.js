@@ -7,7 +7,8 @@
 // screen, a few passes at a time between frames, the newest request drawn and older ones
 // dropped. It tells the page (studio.js) what to show through `events` ('studio'). `sharing` is
 // the address's part, `program` the running program, `twl` what the studio asks of TWL's side:
-// { typeKey(name), awaiting() } (the keyboard's typing, what TWL waits for).
+// { typeKey(name), awaiting(), calmPause() } (the keyboard's typing, what TWL waits for, the
+// shortest pause of a calm spin in milliseconds, 0 when the visitor has not asked for one).
 function twlStudio(program, sharing, events, twl) {
   'use strict';
 
@@ -231,9 +232,11 @@ function twlStudio(program, sharing, events, twl) {
     }
     if (on === undefined || Boolean(on) === spinning.on) return spinState();
     spinning.on = Boolean(on);
-    if (spinning.on && delay === undefined && !spinning.delaySet && program.frontEnd) {
-      // TWL's own start colour rotation delay, as set in its options.
-      spinning.delay = Math.max(5, Module._twl_rotation_delay(program.frontEnd));
+    if (spinning.on && delay === undefined && !spinning.delaySet) {
+      // TWL's own start colour rotation delay, as set in its options; a calm spin's pause at
+      // least.
+      const own = program.frontEnd ? Module._twl_rotation_delay(program.frontEnd) : 50;
+      spinning.delay = Math.max(5, own, twl.calmPause());
     }
     if (delay !== undefined) spinning.delaySet = true;
     if (spinning.on) {

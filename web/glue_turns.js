@@ -1,6 +1,7 @@
 // The program's turns: the keys typed and not yet taken, the waits that suspend the program
 // (Asyncify) until a key or a time resumes it, the yields that give the browser one turn, and
-// the promises of window.twl that follow them (ready, waiting, nextWait).
+// the promises of window.twl that follow them (ready, waiting, nextWait); who wants to know
+// when the keys not yet taken change (the key bar's sign of keys TWL has not read).
 function twlTurns(program) {
   'use strict';
 
@@ -14,14 +15,17 @@ function twlTurns(program) {
   const idleWaiters = [];  // waiting(): the program waits for a key, none is typed
   const waitWaiters = [];  // nextWait(): the program waits, for a key or a time
   const yieldChannel = new MessageChannel();
+  const keysListeners = [];
 
   function attach(keysWaiting) {
     turn.keysWaiting = keysWaiting;
     countKeys();
   }
 
-  function countKeys() {
+  // The keys not yet taken changed: one typed (`taken` null) or `taken` taken by the program.
+  function countKeys(taken = null) {
     if (turn.keysWaiting) HEAP32[turn.keysWaiting >> 2] = keys.length;
+    for (const listener of keysListeners) listener(taken);
   }
 
   function typeKey(code) {
@@ -30,9 +34,11 @@ function twlTurns(program) {
     if (turn.waiter !== null && turn.waiter.onKey) resume();
   }
 
+  // The program polls for keys often (a drawing at every pass): only a key taken is news.
   function takeKey() {
-    const key = keys.length > 0 ? keys.shift() : -1;
-    countKeys();
+    if (keys.length === 0) return -1;
+    const key = keys.shift();
+    countKeys(key);
     return key;
   }
 
@@ -102,5 +108,7 @@ function twlTurns(program) {
     nextWait: nextWait,
     yieldTurn: yieldTurn,
     release: release,
+    pending: () => keys.slice(),
+    onKeysChanged: (listener) => keysListeners.push(listener),
   };
 }

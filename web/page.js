@@ -69,6 +69,9 @@
     link.href = URL.createObjectURL(new Blob([print.bytes], { type: 'text/plain' }));
     link.download = print.name;
     link.textContent = 'Download ' + print.name;
+    const textLink = element('print-text');
+    if (textLink.href) URL.revokeObjectURL(textLink.href);
+    textLink.href = URL.createObjectURL(new Blob([print.text], { type: 'text/plain;charset=utf-8' }));
     offered.text = print.text;
     element('print-offer').hidden = false;
     showMessage({ text: 'The print has ended: its ' + print.bytes.length +

@@ -11,9 +11,11 @@ const TWL = (function () {
     ended: null,   // the last screen once the program has ended: { status, rows, pixels }
   };
   const events = twlEvents();
-  const screen = twlScreen(program);
-  const mirror = twlMirror(screen);
   const turns = twlTurns(program);
+  const motion = twlMotion(turns);
+  const screen = twlScreen(program, motion);
+  motion.onRepaint(screen.present);
+  const mirror = twlMirror(screen);
   const sound = twlSound();
   const files = twlFiles(events, twlStorage());
   const started = twlSettlers();  // the module's functions and the folder are there
@@ -29,11 +31,13 @@ const TWL = (function () {
     fullScreen: screen.toggleFullScreen,
     wakeAudio: sound.start,
   });
-  const keyBar = twlKeyBar(events, keyboard, () => screen.canvas && screen.canvas.focus());
+  const keyBar = twlKeyBar(events, keyboard, turns, () => screen.canvas && screen.canvas.focus());
   const studio = twlStudio(program, sharing, events, { typeKey: keyboard.typeKeyName,
-    awaiting: keyBar.state });
+    awaiting: keyBar.state, calmPause: () => (motion.calm() ? motion.calmPause() : 0) });
   events.on('awaiting', mirror.awaiting);
-  const explore = twlExplore(program, sharing, events.message, studio);
+  const explore = twlExplore(program, sharing, events.message, studio, motion);
+  events.on('awaiting', explore.followDesign);
+  events.on('studio', explore.followDesign);
   const tools = twlTools(program, studio);
 
   function attach(pointer, keysWaitingPointer, keyTable) {
@@ -88,6 +92,8 @@ const TWL = (function () {
     type: turns.typeKey,
     awaiting: keyBar.state,
     capsLock: keyboard.capsLock,
+    motion: motion.report,
+    setCalmSpin: motion.setCalm,
     frames: screen.frames,
     beeps: sound.beeps,
     waiting: turns.waiting,
@@ -136,7 +142,10 @@ const TWL = (function () {
     finished: finished,
     message: events.message,
     status: title.show,
-    awaiting: keyBar.awaiting,
+    awaiting: (json) => {
+      motion.awaiting(json);
+      keyBar.awaiting(json);
+    },
     filesChanged: files.changed,
   };
 })();

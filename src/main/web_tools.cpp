@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/command/export_commands.h"
@@ -89,7 +90,7 @@ twl::Result<PageMade> MakeTool(const std::vector<std::string>& words) {
   if (template_tool && names("--format")) {
     return twl::Failed(
         "the page makes the pin template as a document to print, not as a file of a format: "
-        "leave out --format, open the template and print it, choosing the browser's "
+        "leave out the format, open the template and print it, choosing the browser's "
         "\"Save as PDF\" printer for a PDF (at 100 %, \"Actual size\")");
   }
   const bool takes_design = command.design == DesignUse::kAlways || names("--used-pins");
@@ -131,6 +132,51 @@ twl::Result<PageMade> MakeTool(const std::vector<std::string>& words) {
   return made;
 }
 
+// The page's own words for an option named in a message or note: the page's fields by their
+// labels ("Pin circle", "Picture dpi"), any other option as a script names it among the
+// options it hands the page ("usedPins" for --used-pins).
+std::string PageOptionWords(std::string_view option) {
+  if (option == "diameter") return "the pin circle";
+  if (option == "dpi") return "the picture dpi";
+  std::string key;
+  for (std::size_t i = 0; i < option.size(); ++i) {
+    if (option[i] == '-' && i + 1 < option.size()) {
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(option[++i])));
+    } else {
+      key += option[i];
+    }
+  }
+  return key;
+}
+
+// `text` in the page's words: no command-line option ("--dpi") is left in it.
+std::string InPageWords(const std::string& text) {
+  const auto lower = [&](std::size_t i) {
+    return i < text.size() && (std::islower(static_cast<unsigned char>(text[i])) != 0);
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool option = text.compare(i, 2, "--") == 0 && lower(i + 2) &&
+                        (i == 0 || std::isalnum(static_cast<unsigned char>(text[i - 1])) == 0);
+    if (!option) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i + 2;
+    while (lower(end) || (end < text.size() && text[end] == '-')) ++end;
+    const std::string words = PageOptionWords(std::string_view(text).substr(i + 2, end - i - 2));
+    // "option --dpi does not apply" reads "the picture dpi does not apply".
+    constexpr std::string_view kOption = "option ";
+    if (words.rfind("the ", 0) == 0 && out.size() >= kOption.size() &&
+        out.compare(out.size() - kOption.size(), kOption.size(), kOption) == 0) {
+      out.resize(out.size() - kOption.size());
+    }
+    out += words;
+    i = end;
+  }
+  return out;
+}
+
 void PutWord(char* at, std::size_t word) {
   const auto value = static_cast<std::uint32_t>(word);
   std::memcpy(at, &value, 4);
@@ -154,9 +200,9 @@ char* twl_tool_export(const char* words, int count) {
   const twl::Result<PageMade> tool = MakeTool(list);
   const PageMade refused;
   const PageMade& made = tool ? *tool : refused;
-  const std::string text = !tool               ? tool.message()
+  const std::string text = !tool               ? InPageWords(tool.message())
                            : made.note.empty() ? made.file_name
-                                               : made.file_name + "\n" + made.note;
+                                               : made.file_name + "\n" + InPageWords(made.note);
   const std::size_t pixel_bytes = made.picture.pixels.size() * 4;
   const std::size_t data_size = made.bytes.size() + pixel_bytes;
   const std::size_t size = 24 + text.size() + data_size + made.picture.chunks.size();

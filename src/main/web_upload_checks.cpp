@@ -8,16 +8,10 @@
 
 #include "model/design_file_text.h"
 #include "numbers/outcome.h"
+#include "page_string.h"
 #include "platform/web/uploaded_name.h"
 
 namespace {
-
-// A copy of `text` the page frees (the module's free).
-char* PageString(const std::string& text) {
-  char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
 
 // Why G does not take a file whose reading failed with `code`, in the page's words.
 std::string DesignProblem(twl::ErrorCode code) {

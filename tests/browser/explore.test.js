@@ -183,9 +183,10 @@ test('the first grid of 24 thumbnails is on the page within half a second', asyn
   await page.done();
 });
 
-test('no design yet: Explore says so; a code TWL cannot draw gives no grid', async () => {
+test('no design yet: Explore is not offered and says so; a code TWL cannot draw gives no grid', async () => {
   const page = await kit.openPage(web.browser, web.url);
-  await page.click('#explore');
+  assert.equal(await page.$eval('#explore', (button) => button.hidden), true);
+  assert.deepEqual(await page.evaluate(() => window.twl.explore()), []);
   assert.match(await page.$eval('#message', (box) => box.textContent), /No design yet/);
   assert.deepEqual(await page.evaluate(() => window.twl.explore('X-1-2')), []);
   assert.match(await page.$eval('#message', (box) => box.textContent), /cannot explore/);

@@ -44,12 +44,16 @@ test('a phone draws demonstration 3, spins and stops it, and types a triangle de
     document.getElementById('screen').addEventListener('keydown', () => { window.canvasKeys += 1; });
   });
   await untilState(page, { wait: 'key', activity: 'menu' });
-  // Every key shown (Tab is not, at a menu) is large enough to tap.
-  const sizes = await page.$$eval('#key-bar button:not([hidden])', (buttons) => buttons.map((b) => {
+  // Every key shown is large enough to tap; Caps Lock and Tab stand aside on a touch phone,
+  // whose taps arrive as TWL wants them.
+  const sizes = await page.$$eval('#key-bar button', (buttons) => buttons.map((b) => {
     const box = b.getBoundingClientRect();
-    return [b.textContent, box.width, box.height];
+    return [b.id || b.textContent, box.width, box.height];
   }));
-  for (const [label, width, height] of sizes) {
+  const shown = sizes.filter(([, width]) => width > 0);
+  assert.deepEqual(sizes.filter(([, width]) => width === 0).map(([label]) => label),
+    ['caps-lock', 'tab-key']);
+  for (const [label, width, height] of shown) {
     assert.ok(width >= 44 && height >= 44, `${label}: ${width} x ${height}`);
   }
   // The hints name no key a phone lacks.
@@ -262,5 +266,80 @@ test('a spin at its shortest pause draws no more frames than the display shows',
   assert.ok(counted.frames <= counted.display + 1, JSON.stringify(counted));
   assert.ok(counted.frames > 0);
   assert.match((await page.evaluate(() => window.twl.rows()))[2], / 5 /);
+  await page.done();
+});
+
+test('by keyboard alone: Enter on a key keeps the focus on the bar, on the key now at its place', async () => {
+  const page = await kit.openPage(web.browser, web.url);
+  await untilState(page, { wait: 'key', activity: 'menu' });
+  await kit.typeAndSettle(page, '');
+  const place = await page.$$eval('#keys [data-key]', (keys) =>
+    keys.findIndex((key) => key.dataset.key === 'R'));
+  await page.focus('#keys [data-key="R"]');
+  await page.keyboard.press('Enter');
+  await untilState(page, { wait: 'key', menu: '1234Q' });
+  await kit.typeAndSettle(page, '');
+  const focused = await page.evaluate(() => {
+    const keys = [...document.querySelectorAll('#keys [data-key]')];
+    return [keys.indexOf(document.activeElement), keys.length];
+  });
+  assert.deepEqual(focused, [Math.min(place, focused[1] - 1), 5]);
+  // Enter again types the key now there (Q, the last of the demonstrations' menu).
+  await page.keyboard.press('Enter');
+  await untilState(page, { wait: 'key', activity: 'menu', menu: 'TOWLPGSDXHRQ' });
+  assert.ok(await page.evaluate(() => document.activeElement.closest('#key-bar') !== null));
+  await page.done();
+});
+
+test('a key typed while TWL counts the view delay is shown as waiting until TWL reads it', async () => {
+  const page = await kit.openPage(web.browser, web.url + '#d=T-120-120-5-4-68C8');
+  await page.evaluate(() => {
+    window.pendingSeen = [];
+    const box = document.getElementById('keys-pending');
+    new MutationObserver(() => window.pendingSeen.push([box.textContent,
+      [...document.querySelectorAll('#keys .pending')].map((key) => key.dataset.key)]))
+      .observe(box, { childList: true, characterData: true, subtree: true });
+  });
+  // Just after a count, the next look for a key is a second away.
+  await kit.untilRow(page, 22, 'TDELAY 2');
+  await page.click('#keys [data-key="R"]');
+  await untilState(page, { activity: 'spinning' });
+  await page.waitForFunction(() => document.getElementById('keys-pending').textContent === '',
+    { polling: 10, timeout: 30000 });
+  const seen = await page.evaluate(() => window.pendingSeen);
+  assert.deepEqual(seen[0], ['Typed, for TWL to read when it next looks: R', ['R']]);
+  assert.deepEqual(seen[seen.length - 1], ['', []]);
+  // The sign is said politely.
+  assert.equal(await page.$eval('#keys-pending', (box) => box.getAttribute('role')), 'status');
+  await page.done();
+});
+
+test('on a 390 x 844 touch phone every control of the page is at least 44 x 44 px', async () => {
+  const page = await kit.openPage(web.browser, web.url + '#d=T-120-120-5-4-68C8');
+  await page.emulate({
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+  });
+  await untilState(page, { activity: 'viewing' });
+  // Every part opened: the maker's tools, the gallery, the studio with the design, Explore.
+  await page.evaluate(async () => {
+    for (const box of document.querySelectorAll('details')) box.open = true;
+    await window.twl.studio.open('T-120-120-5-4-68C8', 1);
+    document.getElementById('explore').click();
+    await window.twl.explored();
+    // The page laid out again after it all.
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  });
+  const small = await page.evaluate(() => {
+    const controls = document.querySelectorAll('button, a[href], input, select, summary, textarea, ' +
+      '[tabindex]:not([tabindex="-1"])');
+    return [...controls].map((control) => {
+      const box = control.getBoundingClientRect();
+      return [control.id || control.textContent.trim().slice(0, 30) || control.tagName,
+        Math.round(box.width), Math.round(box.height)];
+    }).filter(([, width, height]) => (width > 0 || height > 0) && (width < 44 || height < 44));
+  });
+  assert.deepEqual(small, []);
+  assert.deepEqual(page.errors, []);
   await page.done();
 });

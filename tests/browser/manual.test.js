@@ -57,6 +57,13 @@ test('the manual from the help menu downloads as ten pages of 66 lines', async (
   assert.match(webPages[nine], /In this web page the pages go to the page's printer: once DOCLST/);
   assert.match(webPages[nine], /Demo TWL Designs Menu Help Screen:/);
   assert.doesNotMatch(webPages[nine], /TWL_PRINTER|\(lp\)|type DOCLST/);
+
+  // The same pages as a text file a phone opens: UTF-8, lines ended by a line feed alone.
+  const asText = await page.$eval('#print-text', async (link) => [link.target,
+    await (await fetch(link.href)).text(), (await fetch(link.href)).headers.get('content-type')]);
+  assert.equal(asText[0], '_blank');
+  assert.match(asText[2], /^text\/plain;\s*charset=utf-8$/);
+  assert.equal(asText[1], webPages.join('\n') + '\n');
   assert.deepEqual(page.errors, []);
   await page.done();
 });

@@ -103,7 +103,7 @@ test('the text follows the screen through a question, an error, a drawing and it
   await page.done();
 });
 
-test('a phone saves a design by taps: no Y at the name prompt, the answer field focused', async () => {
+test('a phone saves a design by taps (no Y at the name prompt, the answer field focused) and G opens it by a tap on its name', async () => {
   const page = await kit.openPage(web.browser, web.url + '#d=T-120-120-5-4-68C8');
   await page.emulate(PHONE);
   await untilState(page, { wait: 'none', activity: 'viewing' });
@@ -121,6 +121,20 @@ test('a phone saves a design by taps: no Y at the name prompt, the answer field 
   await page.type('#answer', 'TAPPED');
   await page.tap('#keys [data-key="Enter"]');
   await page.waitForFunction(() => window.twl.files().includes('TAPPED.T^W'),
+    { polling: 10, timeout: 30000 });
+  // G lists the design files, each a button that types its name: a tap opens it, no typing.
+  await untilState(page, { wait: 'key', activity: 'menu' });
+  await page.tap('#keys [data-key="G"]');
+  await untilState(page, { wait: 'text', activity: 'typing' });
+  await kit.typeAndSettle(page, '');
+  const listed = await page.$$eval('#keys .file-key', (keys) =>
+    keys.map((k) => [k.textContent, k.getAttribute('aria-label')]));
+  assert.deepEqual(listed, [['TAPPED', 'Design file TAPPED']]);
+  // A list to tap keeps the touch keyboard away.
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'answer');
+  await page.tap('#keys .file-key');
+  await untilState(page, { activity: 'viewing' });
+  await page.waitForFunction(() => document.title.includes('TAPPED.T^W'),
     { polling: 10, timeout: 30000 });
   assert.deepEqual(page.errors, []);
   await page.done();

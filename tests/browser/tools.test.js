@@ -146,17 +146,21 @@ test('options twl-export refuses, or a kind the page does not know, give a clear
     ['template', { diameter: '500mm', format: 'pdf' },
       /print it, choosing the browser's "Save as PDF" printer/],
     ['template', {}, /give the diameter of the pin circle/],
-    ['template', { diameter: '500mm', overlap: '6cm' }, /--overlap 6cm is out of range: from 0 to 50mm/],
-    ['template', { diameter: '500mm', dpi: 300 }, /option --dpi does not apply to template/],
-    ['svg', { diameter: '100mm', page: 'A4', margin: '2m' }, /--margin 2m is out of range/],
+    ['template', { diameter: '500mm', overlap: '6cm' }, /^overlap 6cm is out of range: from 0 to 50mm$/],
+    ['template', { diameter: '500mm', dpi: 300 }, /^the picture dpi does not apply to template/],
+    ['svg', { diameter: '100mm', page: 'A4', margin: '2m' }, /^margin 2m is out of range/],
     ['list-csv', {}, /give the diameter of the pin circle/],
     ['list-csv', { diameter: '5 parsecs' }, /is not a length such as 500mm/],
-    ['list-csv', { diameter: '500mm', dpi: 300 }, /option --dpi does not apply to list/],
-    ['player', { diameter: '500mm', colour: 3 }, /unknown option --colour/],
-    ['png', { diameter: '100mm', dpi: 0 }, /--dpi 0 is out of range: from 1 to 10000/],
+    ['list-csv', { diameter: '500mm', dpi: 300 }, /the picture dpi does not apply to list/],
+    ['player', { diameter: '500mm', colour: 3 }, /unknown option colour/],
+    // The page's own fields by their labels, no command-line word in any message.
+    ['png', { diameter: '100mm', dpi: 0 }, /^the picture dpi 0 is out of range: from 1 to 10000$/],
+    ['png', { diameter: '0', dpi: 300 }, /^the pin circle 0 is out of range: from 1mm to 100m$/],
     ['gif', {}, /unknown kind "gif" \(png, svg, spin, template, list-csv, list-text, player\)/],
   ]) {
-    assert.match(await pageRefusal(page, kind, options), message, kind + JSON.stringify(options));
+    const refusal = await pageRefusal(page, kind, options);
+    assert.match(refusal, message, kind + JSON.stringify(options));
+    assert.doesNotMatch(refusal, /--/, kind + JSON.stringify(options));
   }
   assert.ok((await page.evaluate(() => window.twl.rows().join('\n'))).includes('TDELAY'));
   await page.done();

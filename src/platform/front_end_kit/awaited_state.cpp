@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/front_end_kit/listed_files.h"
 #include "platform/front_end_kit/menu_click.h"
 #include "platform/front_end_kit/question_keys.h"
 #include "platform/machine/code_page.h"
@@ -61,6 +62,11 @@ AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind, std::string_vi
     }
     state.answers = QuestionKeysOnScreen(screen);
   }
+  if (kind == WaitKind::kText) {
+    for (const std::string& name : FilesListedOnScreen(screen)) {
+      state.files.push_back(CodePageToUtf8(name));
+    }
+  }
   if (kind == WaitKind::kAnyKey) {
     state.activity = "reading";
   } else if (!state.menu.empty()) {
@@ -86,6 +92,11 @@ std::string AwaitedJson(const AwaitedState& state) {
   for (std::size_t i = 0; i < state.words.size(); ++i) {
     if (i > 0) json += ',';
     AppendJsonString(json, state.words[i]);
+  }
+  json += "],\"files\":[";
+  for (std::size_t i = 0; i < state.files.size(); ++i) {
+    if (i > 0) json += ',';
+    AppendJsonString(json, state.files[i]);
   }
   json += "]}";
   return json;

@@ -22,6 +22,8 @@ struct AwaitedState {
   std::string answers;  // the answer letters of the question on the screen
   // What each menu letter's line says, in the order of `menu` (UTF-8), for naming its keys.
   std::vector<std::string> words;
+  // The design files a name prompt's screen lists, as their names are typed (UTF-8).
+  std::vector<std::string> files;
   friend bool operator==(const AwaitedState&, const AwaitedState&) = default;
 };
 
@@ -30,7 +32,8 @@ struct AwaitedState {
 AwaitedState AwaitedOnScreen(const Screen& screen, WaitKind kind, std::string_view acting = {});
 
 // The state as the page reads it:
-// {"wait":"key","activity":"menu","menu":"TO","answers":"","words":["Triangle ...","Options"]}.
+// {"wait":"key","activity":"menu","menu":"TO","answers":"","words":["Triangle
+// ...","Options"],"files":[]}.
 std::string AwaitedJson(const AwaitedState& state);
 
 }  // namespace twl

@@ -15,9 +15,10 @@ const std::uint8_t* twl_pixels(void* front_end) {
   return static_cast<twl::WebFrontEnd*>(front_end)->Pixels();
 }
 
-// The frame to draw, with its changed rows: `rows_out` holds the first of them and how many.
-const std::uint8_t* twl_frame(void* front_end, std::int32_t* rows_out) {
-  return static_cast<twl::WebFrontEnd*>(front_end)->Frame(rows_out, rows_out + 1);
+// The frame to draw, its palette held when `hold_palette` is not 0: `facts` (four int32) holds
+// the first changed row, how many, whether the palette changed and whether it is held back.
+const std::uint8_t* twl_frame(void* front_end, int hold_palette, std::int32_t* facts) {
+  return static_cast<twl::WebFrontEnd*>(front_end)->Frame(hold_palette != 0, facts);
 }
 
 // The short code of the current design, or "" when there is none.

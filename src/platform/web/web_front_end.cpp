@@ -56,11 +56,14 @@ void WebFrontEnd::ConvertFrame() {
   ScreenPixels(*screen_, PixelOrder::kRgba, rgba_.data(), kScreenWidth * 4);
 }
 
-WebFrontEnd::RowRange WebFrontEnd::ConvertChangedRows() {
+WebFrontEnd::RowRange WebFrontEnd::ConvertChangedRows(bool hold_palette) {
   const std::uint8_t* now = screen_->pixels().data();
   const std::size_t row_bytes = kScreenWidth;
   RowRange rows{0, kScreenHeight};
-  if (converted_ && screen_->palette() == shown_palette_) {
+  // A palette held keeps the colours of the frame drawn last, while the pixels follow.
+  const Screen::Palette palette = hold_palette && converted_ ? shown_palette_ : screen_->palette();
+  rows.palette_changed = !converted_ || palette != shown_palette_;
+  if (!rows.palette_changed) {
     const auto same = [&](int y) {
       const std::size_t at = static_cast<std::size_t>(y) * row_bytes;
       return std::memcmp(now + at, shown_attributes_.data() + at, row_bytes) == 0;
@@ -71,20 +74,23 @@ WebFrontEnd::RowRange WebFrontEnd::ConvertChangedRows() {
   const std::size_t from = static_cast<std::size_t>(rows.first) * row_bytes;
   const std::size_t count = static_cast<std::size_t>(rows.end - rows.first) * row_bytes;
   if (count > 0) {
-    AttributesToPixels(now + from, kScreenWidth, rows.end - rows.first, screen_->palette(),
-                       PixelOrder::kRgba, rgba_.data() + from, kScreenWidth * 4);
+    AttributesToPixels(now + from, kScreenWidth, rows.end - rows.first, palette, PixelOrder::kRgba,
+                       rgba_.data() + from, kScreenWidth * 4);
     std::memcpy(shown_attributes_.data() + from, now + from, count);
   }
-  shown_palette_ = screen_->palette();
+  shown_palette_ = palette;
   converted_ = true;
+  rows.palette_held = screen_->palette() != shown_palette_;
   return rows;
 }
 
-const std::uint8_t* WebFrontEnd::Frame(std::int32_t* first_row, std::int32_t* rows) {
+const std::uint8_t* WebFrontEnd::Frame(bool hold_palette, std::int32_t* facts) {
   RowRange range;
-  if (screen_ != nullptr) range = ConvertChangedRows();
-  *first_row = range.first;
-  *rows = range.end - range.first;
+  if (screen_ != nullptr) range = ConvertChangedRows(hold_palette);
+  facts[0] = range.first;
+  facts[1] = range.end - range.first;
+  facts[2] = range.palette_changed ? 1 : 0;
+  facts[3] = range.palette_held ? 1 : 0;
   return reinterpret_cast<const std::uint8_t*>(rgba_.data());
 }
 

@@ -81,9 +81,11 @@ class WebFrontEnd : public FrontEnd {
   const std::string& Rows();
   const std::uint8_t* Pixels();
   // The frame as the page draws it: the screen through its palette, 640 x 350 RGBA, converted
-  // only in the rows that differ from the frame the page drew last, which are `rows` rows from
-  // `first_row` on (0 rows: the same frame).
-  const std::uint8_t* Frame(std::int32_t* first_row, std::int32_t* rows);
+  // only in the rows that differ from the frame the page drew last. With `hold_palette` the
+  // frame keeps the palette of the frame drawn last (the page's calm spin). `facts` receives
+  // the first row converted, how many (0: the same frame), whether the palette differs from
+  // the last frame's, and whether the screen's palette is held back (1 or 0).
+  const std::uint8_t* Frame(bool hold_palette, std::int32_t* facts);
 
  private:
   struct InProcessProgram {
@@ -95,12 +97,15 @@ class WebFrontEnd : public FrontEnd {
   bool FrameOutdated() const;
   void ConvertFrame();
   // Converts the rows that differ from the frame the page drew last (all of them when the
-  // palette changed or none was drawn) and keeps its attributes; the rows converted, first..end.
+  // palette changed or none was drawn) and keeps its attributes; the rows converted, first..end,
+  // whether the palette changed, and whether the screen's palette was held back.
   struct RowRange {
     int first = 0;
     int end = 0;
+    bool palette_changed = false;
+    bool palette_held = false;
   };
-  RowRange ConvertChangedRows();
+  RowRange ConvertChangedRows(bool hold_palette);
   void Show();
   // Hands the browser a turn when the program has computed without one for a frame's time.
   void YieldWhenDue();
