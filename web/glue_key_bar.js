@@ -16,6 +16,9 @@ function twlKeyBar(events, keyboard, turns, focusScreen) {
   const capsButton = document.getElementById('caps-lock');
   const tabKey = document.getElementById('tab-key');
   const pendingBox = document.getElementById('keys-pending');
+  // Always shown (Caps Lock and Tab stand aside on touch): where the focus goes from a bar
+  // left without keys.
+  const largeText = document.getElementById('large-text');
   const shown = { state: { wait: 'none', activity: '', menu: '', answers: '', words: [], files: [] },
     ended: false, json: '', pending: '' };
   // What TWL waits for may change several times between two frames (a drawing starts and
@@ -95,7 +98,7 @@ function twlKeyBar(events, keyboard, turns, focusScreen) {
     if (focused >= 0) {
       const there = bar.children[Math.min(focused, bar.children.length - 1)];
       if (there) there.focus({ preventScroll: true });
-      else (capsButton || answer).focus({ preventScroll: true });
+      else if (largeText) largeText.focus({ preventScroll: true });
     }
     showPending();
     const line = isLine(state) && !shown.ended;
