@@ -334,7 +334,9 @@ test('on a 390 x 844 touch phone every control of the page is at least 44 x 44 p
     const controls = document.querySelectorAll('button, a[href], input, select, summary, textarea, ' +
       '[tabindex]:not([tabindex="-1"])');
     return [...controls].map((control) => {
-      const box = control.getBoundingClientRect();
+      // A checkbox is tapped by its label.
+      const target = control.type === 'checkbox' && control.closest('label') || control;
+      const box = target.getBoundingClientRect();
       return [control.id || control.textContent.trim().slice(0, 30) || control.tagName,
         Math.round(box.width), Math.round(box.height)];
     }).filter(([, width, height]) => (width > 0 || height > 0) && (width < 44 || height < 44));
