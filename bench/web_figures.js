@@ -46,6 +46,7 @@ process.env.TWL_BUILD_DIR = build;
 const kit = require('../tests/browser/browser_kit');
 const repeats = Number(repeatsText || 5);
 
+const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -105,7 +106,10 @@ async function pageDrawingMs(browser, url, before, lastCode) {
     }
     await page.done();
   }
-  return { first: median(first), again: median(again) };
+  // The page's clock counts in steps of 0.1 ms (a page that is not cross-origin isolated), so
+  // the drawings again are also given as a mean, which the steps do not round.
+  return { first: median(first), again: median(again), againMean: mean(again),
+    firstMean: mean(first) };
 }
 
 // Every file of the site, its folders' too (the icons): the page's service worker fetches them
@@ -156,9 +160,11 @@ async function main() {
       const native = nativeDrawingMs(c.before, c.last);
       const page = await pageDrawingMs(browser, server.url, c.before, c.last === '\n' ? 13 :
         c.last.codePointAt(0));
-      console.log(`${c.name}: native headless ${native.toFixed(1)} ms; page ${page.again.toFixed(1)} ` +
+      console.log(`${c.name}: native headless ${native.toFixed(2)} ms; page ${page.again.toFixed(1)} ` +
         `ms (${(page.again / native).toFixed(2)}x), its first drawing ${page.first.toFixed(1)} ms ` +
-        `(${(page.first / native).toFixed(2)}x) (medians)`);
+        `(${(page.first / native).toFixed(2)}x) (medians); means: page ${page.againMean.toFixed(2)} ms ` +
+        `(${(page.againMean / native).toFixed(2)}x), first ${page.firstMean.toFixed(2)} ms ` +
+        `(${(page.firstMean / native).toFixed(2)}x)`);
     }
   } finally {
     await browser.close();

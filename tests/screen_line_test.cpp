@@ -1,10 +1,12 @@
 // Lines drawn by runs give exactly the pixels of the step-by-step walk they replace: every chord
-// between two pins of the designer's circle, in both directions, and lines leaving the screen.
+// between two pins of the designer's circle, in both directions, lines leaving the screen, and
+// random lines of every slope on it and off it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "model/pin_table.h"
@@ -121,6 +123,37 @@ TEST(ScreenLineTest, LinesLeavingTheScreenKeepTheReferencePixelsOnIt) {
   for (const Case& c : cases) {
     EXPECT_TRUE(DrawsExactly(c.x1, c.y1, c.x2, c.y2))
         << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+  }
+}
+
+// Lines of every slope and both directions, wholly on the screen and leaving it at one end or
+// both, with a fixed seed: each has exactly the reference pixels, and so does the line reversed.
+TEST(ScreenLineTest, RandomLinesOnAndOffTheScreenHaveTheReferencePixels) {
+  std::mt19937 random(29);
+  struct Range {
+    int low, high;
+  };
+  // Ends on the screen, ends near its edges, and ends far off it.
+  const Range xs[] = {
+      {0, kScreenWidth - 1}, {-20, 20}, {kScreenWidth - 20, kScreenWidth + 20}, {-3000, 3000}};
+  const Range ys[] = {
+      {0, kScreenHeight - 1}, {-20, 20}, {kScreenHeight - 20, kScreenHeight + 20}, {-3000, 3000}};
+  const auto pick = [&random](Range range) {
+    return std::uniform_int_distribution<int>(range.low, range.high)(random);
+  };
+  for (int i = 0; i < 1500; ++i) {
+    const Range x_range = xs[i % 4];
+    const Range y_range = ys[(i / 4) % 4];
+    // Half the lines have their other end on the screen, the rest anywhere in the same ranges.
+    const bool inside = i % 2 == 0;
+    const int x1 = pick(x_range);
+    const int y1 = pick(y_range);
+    const int x2 = inside ? pick(xs[0]) : pick(x_range);
+    const int y2 = inside ? pick(ys[0]) : pick(y_range);
+    EXPECT_TRUE(DrawsExactly(x1, y1, x2, y2))
+        << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+    EXPECT_TRUE(DrawsExactly(x2, y2, x1, y1))
+        << "(" << x2 << ", " << y2 << ") to (" << x1 << ", " << y1 << ")";
   }
 }
 

@@ -54,16 +54,21 @@ foreach(glue_file ${web_glue})
 endforeach()
 set(web_library ${CMAKE_CURRENT_SOURCE_DIR}/web/twl_library.js)
 
+# Asyncify instruments every function that may reach a wait, and takes an indirect call for one
+# that may: operator new calls the new handler so, which would make all that allocates (a
+# string, the pass count written late, and so each line drawn) pay the instrumentation. Its
+# handler never waits, so the functions in web/asyncify_never_waits.json are left as compiled.
 add_executable(twl_web src/main/web_main.cpp src/main/web_upload_checks.cpp src/main/web_tools.cpp
                src/main/web_explore.cpp src/main/web_studio.cpp src/main/web_last_design.cpp
                src/main/web_studio_facts.cpp src/main/web_printed_text.cpp)
 target_link_libraries(twl_web PRIVATE twl_designer twl_manual twl_web_front_end twl_export_command)
 set_target_properties(twl_web PROPERTIES OUTPUT_NAME twl SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${web_site}
-                      LINK_DEPENDS "${web_glue};${web_library}")
+                      LINK_DEPENDS "${web_glue};${web_library};${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify_never_waits.json")
 target_link_options(twl_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[twl_page_wait,twl_page_yield]"
+  "-sASYNCIFY_REMOVE=@${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify_never_waits.json"
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_twl_rows,_twl_pixels,_twl_frame,_twl_design_code,_twl_click_key,_twl_palette_number,_twl_rotation_delay,_twl_upload_name,_twl_upload_problem,_twl_caps_lock_code,_twl_printed_text,_twl_tool_export,_twl_code_problem,_twl_explore_codes,_twl_share_address,_twl_explore_thumbnail,_twl_studio_rules,_twl_studio_fields,_twl_studio_code,_twl_studio_start,_twl_studio_draw,_twl_studio_pass_count,_twl_studio_pixels,_twl_studio_end,_twl_take_design,_twl_studio_facts,_twl_studio_facts_start,_twl_studio_facts_step,_twl_studio_facts_take,_twl_studio_facts_end,_twl_studio_recolor,_twl_studio_spin,_twl_studio_thumbnail]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"

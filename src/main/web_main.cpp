@@ -20,7 +20,6 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/printer_clock.h"
 #include "platform/machine/run_to_end.h"
-#include "platform/web/quiet_front_end.h"
 #include "platform/web/web_front_end.h"
 
 // Tells the page where the program state is (nullptr once the program has ended), for the
@@ -73,11 +72,11 @@ int AddressPalette(int argc, char** argv, twl::WebFrontEnd& front_end) {
   return 1;
 }
 
-// A drawing nobody sees, on a machine and in a state of its own: a triangle of short chords,
-// 262 passes of 12 chords, enough for the browser to compile the drawing loop for speed, and
-// the first second of its view delay (which then would spin: that is left to a real design).
-void WarmUpDrawing() {
-  twl::QuietFrontEnd quiet;
+// A drawing nobody sees, on a machine and in a state of its own, on the page's front end kept
+// quiet: a triangle of short chords, 262 passes of 12 chords, enough for the browser to compile
+// the drawing loop for speed, and the first second of its view delay (which then would spin:
+// that is left to a real design).
+void WarmUpDrawing(twl::FrontEnd& quiet) {
   twl::SystemPrinterClock printer_clock;
   twl::Machine machine(quiet, printer_clock);
   twl::Program program(machine);

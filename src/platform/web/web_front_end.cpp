@@ -105,7 +105,7 @@ void WebFrontEnd::Show() {
 }
 
 void WebFrontEnd::Present(bool waiting) {
-  if (!FrameOutdated()) return;
+  if (warming_ || !FrameOutdated()) return;
   // Between waits, a frame is shown when the browser gets its turn (YieldWhenDue).
   if (!waiting) return;
   Show();
@@ -115,7 +115,7 @@ void WebFrontEnd::YieldWhenDue() {
   if (++polls_ < kPollsPerClockRead) return;
   polls_ = 0;
   const double now = twl_page_now_ms();
-  if (now - last_yield_ms_ < kFrameMs) return;
+  if (warming_ || now - last_yield_ms_ < kFrameMs) return;
   if (FrameOutdated()) Show();
   twl_page_yield();
   last_yield_ms_ = twl_page_now_ms();
@@ -136,17 +136,19 @@ std::optional<Key> WebFrontEnd::TakeKey() {
 
 Outcome<std::optional<Key>> WebFrontEnd::PollKey() {
   YieldWhenDue();
+  if (warming_) return std::optional<Key>();
   return TakeKey();
 }
 
 Outcome<Key> WebFrontEnd::WaitKey() {
+  if (warming_) return Stop::End(0);
   for (;;) {
     if (std::optional<Key> key = TakeKey()) return *key;
     if (FrameOutdated()) Show();
     if (warm_up_) {
-      const std::function<void()> warm_up = std::move(warm_up_);
+      const std::function<void(FrontEnd&)> warm_up = std::move(warm_up_);
       warm_up_ = nullptr;
-      warm_up();
+      WarmUp(warm_up);
       continue;  // a key typed meanwhile is taken first
     }
     twl_page_wait(-1, 1);
@@ -154,11 +156,28 @@ Outcome<Key> WebFrontEnd::WaitKey() {
   }
 }
 
+void WebFrontEnd::WarmUp(const std::function<void(FrontEnd&)>& warm_up) {
+  // The warm-up's machine attaches its own screen; the program's is put back as it was shown.
+  const Screen* screen = screen_;
+  const bool shown = shown_;
+  const bool converted = converted_;
+  const std::uint64_t shown_generation = shown_generation_;
+  warming_ = true;
+  warm_up(*this);
+  warming_ = false;
+  screen_ = screen;
+  shown_ = shown;
+  converted_ = converted;
+  shown_generation_ = shown_generation;
+}
+
 double WebFrontEnd::NowSeconds() {
+  if (warming_) return 0;
   return (twl_page_now_ms() - start_ms_) / 1000.0;
 }
 
 Status WebFrontEnd::Sleep(double seconds) {
+  if (warming_) return {};
   // A short sleep (the spin's pause between two colour changes) shows its frame only once a
   // display frame has passed since the last one, so a fast spin converts no frame the display
   // would not show; a longer sleep shows it at once.
@@ -178,6 +197,7 @@ Status WebFrontEnd::Sleep(double seconds) {
 }
 
 void WebFrontEnd::Beep() {
+  if (warming_) return;
   twl_page_beep();
 }
 
@@ -204,19 +224,21 @@ bool WebFrontEnd::RunChildInProcess(std::string_view command) {
 }
 
 void WebFrontEnd::SetStatus(const std::string& status) {
+  if (warming_) return;
   if (status == status_) return;
   status_ = status;
   twl_page_status(status_.c_str());
 }
 
 void WebFrontEnd::SetActivity(std::string_view activity) {
+  if (warming_) return;
   AwaitedState state;
   state.activity = activity;
   TellAwaited(state);
 }
 
 std::string_view WebFrontEnd::Awaiting(WaitKind kind) {
-  if (screen_ == nullptr) return {};
+  if (warming_ || screen_ == nullptr) return {};
   TellAwaited(AwaitedOnScreen(*screen_, kind, offered_));
   return awaited_.activity;
 }
@@ -229,6 +251,7 @@ void WebFrontEnd::TellAwaited(const AwaitedState& state) {
 }
 
 void WebFrontEnd::FilesChanged() {
+  if (warming_) return;
   twl_page_files_changed();
 }
 

@@ -39,7 +39,9 @@ class WebFrontEnd : public FrontEnd {
   // The page's key bar and hints follow what the program does and what it waits for.
   void SetActivity(std::string_view activity) override;
   std::string_view Awaiting(WaitKind kind) override;
-  void OfferKeys(std::string_view keys) override { offered_ = keys; }
+  void OfferKeys(std::string_view keys) override {
+    if (!warming_) offered_ = keys;
+  }
   // Tells the page, which keeps the current folder in the browser's storage.
   void FilesChanged() override;
 
@@ -70,9 +72,12 @@ class WebFrontEnd : public FrontEnd {
   // of the menu line "(X) = ..." there, or 0 when the point is on no menu line.
   int ClickKey(double x, double y) const;
   // Work done once, the first time the program waits for a key with none typed, after the
-  // screen is shown: the program entry gives it a small drawing on a machine of its own, so
-  // that the browser has compiled the drawing code for speed before a visitor's first drawing.
-  void SetWarmUp(std::function<void()> warm_up) { warm_up_ = std::move(warm_up); }
+  // screen is shown: the program entry gives it a small drawing on a machine of its own, run on
+  // this front end kept quiet (it shows nothing, tells the page nothing, takes no key, gives no
+  // turn and sleeps no time; its clock stands still and a wait for a key ends the drawing), so
+  // that the browser has compiled the drawing code and this front end's own for speed, as a
+  // drawing calls them, before a visitor's first drawing.
+  void SetWarmUp(std::function<void(FrontEnd&)> warm_up) { warm_up_ = std::move(warm_up); }
   // A message on the page beside the screen; a problem when `error` is set.
   void ShowMessage(const std::string& text, bool error);
 
@@ -109,6 +114,8 @@ class WebFrontEnd : public FrontEnd {
   void Show();
   // Hands the browser a turn when the program has computed without one for a frame's time.
   void YieldWhenDue();
+  // Runs the warm-up on this front end, quiet, and shows the program's own screen again after.
+  void WarmUp(const std::function<void(FrontEnd&)>& warm_up);
   // Hands `state` to the page when it differs from what the page was told last.
   void TellAwaited(const AwaitedState& state);
 
@@ -123,7 +130,8 @@ class WebFrontEnd : public FrontEnd {
   std::function<std::string()> design_code_;
   std::function<int()> palette_number_;
   std::function<int()> rotation_delay_;
-  std::function<void()> warm_up_;
+  std::function<void(FrontEnd&)> warm_up_;
+  bool warming_ = false;  // the warm-up runs: nothing is shown, told, taken or waited for
   std::string code_;
   std::string status_;
   AwaitedState awaited_;
