@@ -57,7 +57,11 @@ async function offlinePage(browser, url) {
 // Chromium hands a page's storage writes on to the browser a moment later, and a reload may
 // start in a new renderer before they arrive: waits until another page of the same origin
 // reads what this one wrote, as a reload then will.
-async function untilStored(page) {
+// Reloads the page once the browser holds what it stored (Chromium hands storage writes on a
+// moment later, to other pages and to the page reloaded): another page at the same address must
+// read it, and the reloaded page must have found it as its document started (else it is
+// reloaded again, a few times at most), so that what it shows is what it read back.
+async function reloadKept(page) {
   const written = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
   const other = await page.browserContext().newPage();
   try {
@@ -67,6 +71,19 @@ async function untilStored(page) {
       { polling: 20, timeout: 10000 }, written);
   } finally {
     await other.close();
+  }
+  if (!page.keptWatch) {
+    page.keptWatch = true;
+    await page.evaluateOnNewDocument(() => {
+      window.storedAtStart = JSON.stringify(Object.entries(localStorage).sort());
+    });
+  }
+  for (let attempt = 1; ; attempt += 1) {
+    await page.reload({ waitUntil: 'load' });
+    const read = await page.evaluate(() => window.storedAtStart);
+    if (read === written) return;
+    if (attempt === 5) assert.equal(read, written, 'the browser gave back what the page stored');
+    console.log('# reload ' + attempt + ' found the storage of before: reloaded again');
   }
 }
 
@@ -103,8 +120,7 @@ test('the player guides the winding of demonstration 1', async () => {
     assert.equal(await page.$eval('#change', (e) => e.textContent),
       'change thread to dark grey: its thread waits at pin 9');
 
-    await untilStored(page);
-    await page.reload({ waitUntil: 'load' });
+    await reloadKept(page);
     assert.equal((await shown(page)).step, '10', 'a reload comes back to the step');
 
     assert.deepEqual(await page.evaluate(() => window.twlPlayer.chords()), walk);
@@ -290,16 +306,14 @@ test('a wrong "go to step" keeps the place and says why; "done up to" is kept', 
     assert.equal(await page.$eval('#mark', (b) => b.disabled), true, 'marked here already');
     await page.evaluate(() => window.twlPlayer.go(125));
     assert.equal(await page.$eval('#mark', (b) => b.disabled), false);
-    await untilStored(page);
-    await page.reload({ waitUntil: 'load' });
+    await reloadKept(page);
     assert.deepEqual([(await place(page)).step, (await place(page)).done],
       ['125', 'done up to step 120']);
     await page.select('#order', 'colour');
     assert.equal((await place(page)).done, 'nothing marked done yet');
     await page.click('#mark');
     await page.select('#order', 'walk');
-    await untilStored(page);
-    await page.reload({ waitUntil: 'load' });
+    await reloadKept(page);
     assert.equal((await place(page)).done, 'done up to step 120');
     await page.select('#order', 'colour');
     assert.equal((await place(page)).done, 'done up to step 1');
