@@ -28,24 +28,6 @@ function twlExplore(program, sharing, message, studio, motion) {
   };
   const element = (id) => document.getElementById(id);
 
-  function takeText(pointer) {
-    const text = UTF8ToString(pointer);
-    Module._free(pointer);
-    return text;
-  }
-
-  // `call` given `text` as a C string of the module's heap.
-  function withText(text, call) {
-    const size = lengthBytesUTF8(text) + 1;
-    const pointer = Module._malloc(size);
-    stringToUTF8(text, pointer, size);
-    try {
-      return call(pointer);
-    } finally {
-      Module._free(pointer);
-    }
-  }
-
   function palette() {
     if (studio.has()) return studio.get().palette;
     if (program.frontEnd) return Module._twl_palette_number(program.frontEnd);
@@ -62,13 +44,13 @@ function twlExplore(program, sharing, message, studio, motion) {
 
   // "" when TWL draws `code` as it stands, else why not.
   function problemOf(code) {
-    return withText(code, (text) => takeText(Module._twl_code_problem(text)));
+    return twlWithText(code, (text) => twlTakeText(Module._twl_code_problem(text)));
   }
 
   // The variations of `code`, in the grid's order, as { code, label } (what it changed, "index
   // 13"); [] for no design TWL draws.
   function variations(code, count) {
-    const text = withText(code, (pointer) => takeText(Module._twl_explore_codes(pointer, count)));
+    const text = twlWithText(code, (pointer) => twlTakeText(Module._twl_explore_codes(pointer, count)));
     if (text === '') return [];
     return text.replace(/\n$/, '').split('\n').map((line) => {
       const [variation, label] = line.split('\t');
@@ -93,7 +75,7 @@ function twlExplore(program, sharing, message, studio, motion) {
     const size = width * height * 4;
     const pixels = Module._malloc(size);
     try {
-      const drawn = withText(code, (text) =>
+      const drawn = twlWithText(code, (text) =>
         Module._twl_explore_thumbnail(text, paletteNumber, width, height, pixels));
       return drawn ? new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + size)) : null;
     } finally {
@@ -150,10 +132,10 @@ function twlExplore(program, sharing, message, studio, motion) {
   function spinTile(code, canvas, named) {
     stopTile();
     if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches) return;
-    const pointer = withText(code, (text) => Module._twl_studio_start(text));
+    const pointer = twlWithText(code, (text) => Module._twl_studio_start(text));
     if (!pointer) return;
     Module._twl_studio_draw(pointer, 32767);
-    const cycle = JSON.parse(withText(code, (text) => takeText(Module._twl_studio_spin(text, named))));
+    const cycle = JSON.parse(twlWithText(code, (text) => twlTakeText(Module._twl_studio_spin(text, named))));
     const spin = { canvas: canvas, pointer: pointer, writes: cycle.writes || [],
       colors: cycle.start || [], at: 0, since: performance.now(), frame: 0,
       pixels: Module._malloc(WIDTH * HEIGHT * 4), palette: Module._malloc(16) };

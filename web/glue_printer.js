@@ -13,12 +13,8 @@ function twlPrinter(events) {
       return;  // nothing was printed
     }
     if (bytes.length === 0) return;
-    const at = Module._malloc(bytes.length);
-    HEAPU8.set(bytes, at);
-    const pointer = Module._twl_printed_text(at, bytes.length);
-    Module._free(at);
-    const text = UTF8ToString(pointer);
-    Module._free(pointer);
+    const text = twlWithBytes(bytes, (at, length) =>
+      twlTakeText(Module._twl_printed_text(at, length)));
     events.emit('printed', { name: 'LPT1.PRN', bytes: bytes, text: text });
   }
 

@@ -43,25 +43,8 @@ function twlStudio(program, sharing, events, twl) {
     factsWork: null,   // facts being made over frames: { pointer, resolve, chunk }
   };
 
-  function takeText(pointer) {
-    const text = UTF8ToString(pointer);
-    Module._free(pointer);
-    return text;
-  }
-
-  function withText(text, call) {
-    const size = lengthBytesUTF8(text) + 1;
-    const pointer = Module._malloc(size);
-    stringToUTF8(text, pointer, size);
-    try {
-      return call(pointer);
-    } finally {
-      Module._free(pointer);
-    }
-  }
-
   function rules() {
-    if (state.rules === null) state.rules = JSON.parse(takeText(Module._twl_studio_rules()));
+    if (state.rules === null) state.rules = JSON.parse(twlTakeText(Module._twl_studio_rules()));
     return state.rules;
   }
 
@@ -79,7 +62,7 @@ function twlStudio(program, sharing, events, twl) {
 
   // The fields of `code` in `palette`, or null (with the problem in `problem`) for no design.
   function fieldsOf(code, palette) {
-    const made = JSON.parse(withText(String(code), (text) => takeText(Module._twl_studio_fields(text))));
+    const made = JSON.parse(twlWithText(String(code), (text) => twlTakeText(Module._twl_studio_fields(text))));
     if (made.problem !== undefined) return { problem: made.problem };
     made.palette = Number(palette);
     return made;
@@ -94,7 +77,7 @@ function twlStudio(program, sharing, events, twl) {
     const words = [typeLetter(fields.type) || '?', fields.length1, fields.length2,
       fields.rotations, fields.index].map((value) => String(value).trim())
       .concat(fields.colours.map(String));
-    const made = JSON.parse(withText(words.join('\n'), (text) => takeText(Module._twl_studio_code(text))));
+    const made = JSON.parse(twlWithText(words.join('\n'), (text) => twlTakeText(Module._twl_studio_code(text))));
     Object.assign(made.problems, problems);
     if (Object.keys(made.problems).length > 0) made.code = '';
     return made;
@@ -185,8 +168,8 @@ function twlStudio(program, sharing, events, twl) {
 
   function startCycle() {
     const kept = state.kept;
-    const made = JSON.parse(withText(kept.code, (code) =>
-      takeText(Module._twl_studio_spin(code, kept.palette))));
+    const made = JSON.parse(twlWithText(kept.code, (code) =>
+      twlTakeText(Module._twl_studio_spin(code, kept.palette))));
     const spin = state.spin;
     spin.writes = made.writes || [];
     spin.colors = made.start || [];
@@ -275,7 +258,7 @@ function twlStudio(program, sharing, events, twl) {
       return promise;
     }
     endDrawing();
-    const pointer = withText(code, (text) => Module._twl_studio_start(text));
+    const pointer = twlWithText(code, (text) => Module._twl_studio_start(text));
     if (!pointer) {
       settle({ code: code, palette: palette, failed: true });
       return promise;
@@ -446,9 +429,9 @@ function twlStudio(program, sharing, events, twl) {
     const shown = state.shown;
     const key = shown.code + ' ' + shown.palette + ' ' + String(diameter);
     if (state.facts === null || state.facts.key !== key) {
-      state.facts = { key: key, text: withText(shown.code, (code) =>
-        withText(String(diameter), (size) =>
-          takeText(Module._twl_studio_facts(code, shown.palette, size)))) };
+      state.facts = { key: key, text: twlWithText(shown.code, (code) =>
+        twlWithText(String(diameter), (size) =>
+          twlTakeText(Module._twl_studio_facts(code, shown.palette, size)))) };
     }
     return JSON.parse(state.facts.text);
   }
@@ -467,7 +450,7 @@ function twlStudio(program, sharing, events, twl) {
       state.factsWork = null;
     }
     if (state.facts !== null && state.facts.key === key) return Promise.resolve(facts(diameter));
-    const pointer = withText(shown.code, (code) => withText(String(diameter), (size) =>
+    const pointer = twlWithText(shown.code, (code) => twlWithText(String(diameter), (size) =>
       Module._twl_studio_facts_start(code, shown.palette, size)));
     return new Promise((resolve) => {
       const work = { pointer: pointer, resolve: resolve, chunk: 1 };
@@ -478,7 +461,7 @@ function twlStudio(program, sharing, events, twl) {
         for (;;) {
           const before = performance.now();
           if (Module._twl_studio_facts_step(pointer, work.chunk)) {
-            state.facts = { key: key, text: takeText(Module._twl_studio_facts_take(pointer)) };
+            state.facts = { key: key, text: twlTakeText(Module._twl_studio_facts_take(pointer)) };
             Module._twl_studio_facts_end(pointer);
             state.factsWork = null;
             resolve(JSON.parse(state.facts.text));
@@ -516,7 +499,7 @@ function twlStudio(program, sharing, events, twl) {
     if (state.shown === null) return Promise.resolve('the studio has no design yet');
     if (!program.state || program.ended !== null) return Promise.resolve('TWL is not running');
     const code = state.shown.code;
-    if (!withText(code, (text) => Module._twl_take_design(program.state, text))) {
+    if (!twlWithText(code, (text) => Module._twl_take_design(program.state, text))) {
       return Promise.resolve('TWL does not take ' + code);
     }
     state.twlCode = code;

@@ -9,28 +9,14 @@ function twlUploads(files, events, started) {
   const state = { started: false };
   started.then(() => { state.started = true; }, () => {});
 
-  // A module string (malloc'ed by the module) as text, freed.
-  function takeText(pointer) {
-    const text = UTF8ToString(pointer);
-    Module._free(pointer);
-    return text;
-  }
-
-  // Plain calls, never ccall: ccall takes the suspended program for one of its own.
   function storedName(uploaded) {
-    const size = lengthBytesUTF8(uploaded) + 1;
-    const text = Module._malloc(size);
-    stringToUTF8(uploaded, text, size);
-    const name = takeText(Module._twl_upload_name(text));
-    Module._free(text);
+    const name = twlWithText(uploaded, (text) => twlTakeText(Module._twl_upload_name(text)));
     return name === '' ? null : name;
   }
 
   function designProblem(bytes) {
-    const copy = Module._malloc(Math.max(1, bytes.length));
-    HEAPU8.set(bytes, copy);
-    const problem = takeText(Module._twl_upload_problem(copy, bytes.length));
-    Module._free(copy);
+    const problem = twlWithBytes(bytes, (copy, length) =>
+      twlTakeText(Module._twl_upload_problem(copy, length)));
     return problem === '' ? null : problem;
   }
 
