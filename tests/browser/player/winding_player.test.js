@@ -57,21 +57,11 @@ async function offlinePage(browser, url) {
 // Chromium hands a page's storage writes on to the browser a moment later, and a reload may
 // start in a new renderer before they arrive: waits until another page of the same origin
 // reads what this one wrote, as a reload then will.
-// Reloads the page once the browser holds what it stored (Chromium hands storage writes on a
-// moment later, to other pages and to the page reloaded): another page at the same address must
-// read it, and the reloaded page must have found it as its document started (else it is
-// reloaded again, a few times at most), so that what it shows is what it read back.
+// Reloads the page and checks that it found, as its document started, what it had stored.
+// Chromium hands storage writes on a moment later and may give a page reloaded at once the
+// storage of before, so a reload that found that is made again (twenty times at most).
 async function reloadKept(page) {
   const written = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
-  const other = await page.browserContext().newPage();
-  try {
-    await other.goto(page.url(), { waitUntil: 'load' });
-    await other.waitForFunction(
-      (w) => JSON.stringify(Object.entries(localStorage).sort()) === w,
-      { polling: 20, timeout: 10000 }, written);
-  } finally {
-    await other.close();
-  }
   if (!page.keptWatch) {
     page.keptWatch = true;
     await page.evaluateOnNewDocument(() => {
@@ -82,7 +72,7 @@ async function reloadKept(page) {
     await page.reload({ waitUntil: 'load' });
     const read = await page.evaluate(() => window.storedAtStart);
     if (read === written) return;
-    if (attempt === 5) assert.equal(read, written, 'the browser gave back what the page stored');
+    if (attempt === 20) assert.equal(read, written, 'the browser gave back what the page stored');
     console.log('# reload ' + attempt + ' found the storage of before: reloaded again');
   }
 }
